@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/render/Image.h"
+
+#include <functional>
+#include <memory>
+
+namespace render {
+
+struct Sampling {
+    bool repeats = false;
+
+    // Only textures with mip levels follow the texture quality setting.
+    bool hasMipLevels = false;
+};
+
+// A picture to draw with. It needs no device: the pixels are painted and uploaded when it is first drawn, so a game
+// that is not drawn pays nothing for its pictures.
+class Texture {
+public:
+    explicit Texture(Image image, Sampling sampling = {});
+
+    // `paint` fills an image of that size, once, when the pixels are first needed.
+    Texture(core::IVec2 size, std::function<void(Image&)> paint, Sampling sampling = {});
+
+    core::IVec2 size() const { return size_; }
+    Sampling sampling() const { return sampling_; }
+    const Image& image();
+
+    // For a texture that changes, such as an atlas: the caller may write the rows from `first` up to `end`, and only
+    // those are uploaded again.
+    Image& editRows(int first, int end);
+
+private:
+    core::IVec2 size_;
+    Sampling sampling_;
+    std::function<void(Image&)> paint_;
+    Image image_;
+    int firstChangedRow_ = 0;
+    int endOfChangedRows_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A part of a texture, as the UI shows it.
+struct Sprite {
+    TexturePtr texture;
+    core::Rect area{{0, 0}, {1, 1}}; // In texture coordinates.
+    core::Vec4 border;               // Left, bottom, right and top, in pixels: what a sliced image does not stretch.
+
+    explicit operator bool() const { return texture != nullptr; }
+    core::Vec2 size() const { return texture ? area.size() * core::Vec2{texture->size()} : core::Vec2{}; }
+};
+
+} // namespace render

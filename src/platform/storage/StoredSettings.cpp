@@ -1,0 +1,152 @@
+#include "platform/storage/StoredSettings.h"
+
+#include "platform/core/Provided.h"
+
+#include <cmath>
+
+namespace storage {
+namespace {
+
+namespace fs = std::filesystem;
+using Access = SettingsFile::Access;
+
+// About two seconds: a broken disk must not slow every frame.
+constexpr int kCommitsBetweenRetries = 120;
+
+} // namespace
+
+StoredSettings::StoredSettings(const fs::path& folder) : path_(folder / "settings.db") {
+    auto failure = connect(values_);
+    if (failure && failure->isDamage && setAside(failure->reason)) failure = connect(values_);
+    if (!failure) return;
+
+    // A folder that cannot be written may still hold the player's progress.
+    SettingsFile readOnly{path_, Access::ReadOnly};
+    values_ = readOnly.readAll();
+    hasReadTheFile_ = !readOnly.failure();
+    reportUnsaved(failure->reason);
+}
+
+StoredSettings::~StoredSettings() { flush(); }
+
+template <class T>
+const T* StoredSettings::find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int StoredSettings::getInt(std::string_view key, int fallback) const {
+    const int* value = find<int>(key);
+    return value ? *value : fallback;
+}
+
+float StoredSettings::getFloat(std::string_view key, float fallback) const {
+    const float* value = find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string StoredSettings::getText(std::string_view key, std::string_view fallback) const {
+    const std::string* value = find<std::string>(key);
+    return value ? *value : std::string{fallback};
+}
+
+void StoredSettings::set(std::string_view key, Value value) {
+    // The file gives no such number back, and memory must agree with it.
+    if (const float* real = std::get_if<float>(&value); real && !std::isfinite(*real)) value = {};
+
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;
+    pending_[std::string{key}] = value;
+    values_[std::string{key}] = std::move(value);
+}
+
+void StoredSettings::commit() {
+    if (commitsToSkip_ > 0) {
+        --commitsToSkip_;
+    } else if (!writePending()) {
+        commitsToSkip_ = kCommitsBetweenRetries;
+    }
+}
+
+bool StoredSettings::flush() {
+    if (!writePending()) return false;
+    if (file_) file_->flush();
+    return true;
+}
+
+std::optional<SettingsFile::Failure> StoredSettings::connect(Values& stored) {
+    std::error_code leftToTheOpening;
+    fs::create_directories(path_.parent_path(), leftToTheOpening);
+    stored = file_.emplace(path_, Access::ReadWrite).readAll();
+    auto failure = file_->failure();
+    if (failure) file_.reset();
+    return failure;
+}
+
+bool StoredSettings::setAside(const std::string& reason) {
+    std::error_code error;
+    std::string newName;
+    for (int number = 1; newName.empty() || fs::exists(newName, error); ++number) {
+        newName = fmt::format("{}.unreadable-{}", path_.string(), number);
+    }
+    fs::rename(path_, newName, error);
+    if (error) return false;
+    for (const char* side : {"-wal", "-shm", "-journal"})
+        fs::rename(path_.string() + side, newName + side, error);
+
+    report(fmt::format("The saved progress could not be read ({}). It is kept as {}, and the game starts anew.", reason,
+                       newName));
+    return true;
+}
+
+bool StoredSettings::reconnect() {
+    Values stored;
+    if (const auto failure = connect(stored)) {
+        reportUnsaved(failure->reason);
+        return false;
+    }
+    if (!hasReadTheFile_ && !stored.empty()) {
+        file_.reset();
+        reportUnsaved("it holds progress that could not be loaded; restart the game to get that back");
+        return false;
+    }
+    hasReadTheFile_ = true;
+    // The file may have been removed meanwhile, so it gets everything that it lacks.
+    for (const auto& entry : values_) {
+        if (!stored.contains(entry.first)) pending_.insert(entry);
+    }
+    return true;
+}
+
+bool StoredSettings::writePending() {
+    if (pending_.empty()) return true;
+    const bool isRetry = !file_;
+    if (isRetry && !reconnect()) return false;
+
+    file_->write(pending_);
+    if (file_->failure()) {
+        const std::string reason = file_->failure()->reason;
+        file_.reset();
+        reportUnsaved(reason);
+        return false;
+    }
+    pending_.clear();
+    if (isRetry) trouble_.clear();
+    return true;
+}
+
+void StoredSettings::report(std::string sentence) {
+    if (sentence == trouble_) return;
+    trouble_ = std::move(sentence);
+    core::logError("{}", trouble_);
+    troubleArose.raise();
+}
+
+void StoredSettings::reportUnsaved(std::string_view reason) {
+    report(fmt::format("Progress cannot be saved to {} ({}). The game goes on, and keeps trying.", path_.string(),
+                       reason));
+}
+
+StoredSettings& settings() { return core::Provided<StoredSettings>::get(); }
+
+} // namespace storage

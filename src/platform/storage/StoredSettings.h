@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/storage/SettingsFile.h"
+
+#include <string_view>
+
+namespace storage {
+
+// The key-value store that survives between runs: `settings.db` in the data folder. Values are read from memory;
+// changes reach the file at the next commit, all together or not at all.
+//
+// Whatever happens to the disk, the store keeps working in memory, and never writes over data that it has not read.
+class StoredSettings {
+public:
+    // Reads the file. One that is damaged is set aside under another name.
+    explicit StoredSettings(const std::filesystem::path& folder);
+    ~StoredSettings();
+
+    bool has(std::string_view key) const { return values_.contains(key); }
+
+    // The fallback where the key is missing or holds another kind.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getText(std::string_view key, std::string_view fallback = {}) const;
+
+    void setInt(std::string_view key, int value) { set(key, value); }
+    void setFloat(std::string_view key, float value) { set(key, value); }
+    void setText(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+    // Call it once a frame. After a failure the changes stay pending, and it tries again a little later.
+    void commit();
+
+    // Commits now and waits for the disk: for focus loss and exit. False if changes are still pending.
+    bool flush();
+
+    // The last thing that went wrong, as a sentence for the player; empty when nothing has, or saving works again.
+    const std::string& trouble() const { return trouble_; }
+    core::Event<> troubleArose;
+
+private:
+    template <class T>
+    const T* find(std::string_view key) const;
+    void set(std::string_view key, Value value);
+
+    std::optional<SettingsFile::Failure> connect(Values& stored);
+    bool setAside(const std::string& reason);
+    bool reconnect();
+    bool writePending();
+    void report(std::string sentence);
+    void reportUnsaved(std::string_view reason);
+
+    std::filesystem::path path_;
+    std::optional<SettingsFile> file_;
+    Values values_;
+    Values pending_;
+    bool hasReadTheFile_ = true;
+    int commitsToSkip_ = 0;
+    std::string trouble_;
+};
+
+// The running game's store.
+StoredSettings& settings();
+
+} // namespace storage

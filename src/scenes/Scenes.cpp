@@ -1,0 +1,9 @@
+#include "scenes/Scenes.h"
+
+#include "scenes/startup/StartScene.h"
+
+namespace scenes {
+
+void registerAll(scene::Registry& registry) { registry.addScene(kFirstScene, startup::buildStartScene); }
+
+} // namespace scenes

@@ -23,4 +23,11 @@ void Game::runFrame(float seconds) {
     settings_.commit();
 }
 
+void Game::setFocus(bool hasFocus) {
+    world_.system<window::Application>().setFocus(hasFocus);
+    if (!hasFocus) settings_.flush();
+}
+
+bool Game::shutdown() { return settings_.flush(); }
+
 } // namespace app

@@ -14,8 +14,16 @@ class Game {
 public:
     explicit Game(const Environment& environment);
 
-    // The first frame ends in the first scene.
+    // The first frame ends in the first scene. Each frame ends with a commit of the stored settings.
     void runFrame(float seconds);
+
+    // Whether the player is looking at the game; whoever owns the window reports each change here. On the way out of
+    // focus the stored settings are written out at once, since a phone may end a game in the background unasked.
+    void setFocus(bool hasFocus);
+
+    // Writes out the stored settings, for the end of the process; frames may still follow. True if nothing is left
+    // unsaved. Destroying the game does the same.
+    bool shutdown();
 
     scene::World& world() { return world_; }
     core::WallClock& clock() { return clock_; }

@@ -32,7 +32,9 @@ void addWorldCommands(Driver& driver) {
         if (count < 0) throw Failure{"time cannot run backwards"};
         driver.runFrames(count);
     });
-    driver.addCommand("clock", [&](Arguments& arguments) { driver.game().clock().advance(arguments.whole()); });
+    driver.addCommand("clock", [&](Arguments& arguments) { driver.game().clock().advance(arguments.number()); });
+    driver.addCommand("focus",
+                      [&](Arguments& arguments) { driver.game().setFocus(arguments.either("gained", "lost")); });
     driver.addCommand("scene", [&](Arguments& arguments) {
         if (!driver.world().loadScene(arguments.text())) throw Failure{"there is no such scene"};
         driver.runFrames(1);

@@ -4,7 +4,7 @@
 
 namespace drive {
 
-// The commands of time, scenes and the object tree: wait, frames, clock, scene, until scene, tree.
+// The commands of time, focus, scenes and the object tree: wait, frames, clock, focus, scene, until scene, tree.
 void addWorldCommands(Driver& driver);
 
 } // namespace drive

@@ -21,6 +21,9 @@ constexpr ArrayType kTextArray{3, "string"};
 constexpr ArrayType kVector3Array{5, "Vector3"};
 constexpr std::size_t kLongestEntry = 255;
 
+// The Base64 text of the shortest header, the type byte alone, is four characters long.
+constexpr std::size_t kShortestHeader = 4;
+
 void reportCorrupt(std::string_view key) { core::logError("Corrupt preference file for {}", key); }
 
 // The bytes after the type byte, if they make whole elements of the right type.
@@ -94,7 +97,7 @@ std::vector<std::string> PackedSettingsStore::getTextArray(std::string_view key)
     if (!settings_.has(key)) return {};
     const std::string stored = settings_.getText(key);
     const std::size_t bar = stored.find('|');
-    if (bar == std::string::npos) {
+    if (bar == std::string::npos || bar < kShortestHeader) {
         reportCorrupt(key);
         return {};
     }

@@ -65,6 +65,22 @@ int bindValue(sqlite3_stmt* statement, int place, const Value& value) {
     return sqlite3_bind_null(statement, place);
 }
 
+// Why the tables are not those of a settings file, or null if they are or there are none.
+const char* foreignContent(sqlite3* database) {
+    {
+        const Statement others = prepare(database, "SELECT count(*) FROM sqlite_master WHERE tbl_name != 'settings'");
+        if (others && sqlite3_step(others.get()) == SQLITE_ROW && sqlite3_column_int(others.get(), 0) != 0) {
+            return "it holds tables that are not the game's";
+        }
+    }
+    const bool hasTable = sqlite3_table_column_metadata(database, nullptr, "settings", nullptr, nullptr, nullptr,
+                                                        nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (hasTable && !prepare(database, "SELECT key, value FROM settings LIMIT 0")) {
+        return "its table of settings is not the game's";
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void SettingsFile::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -84,6 +100,11 @@ SettingsFile::SettingsFile(const std::filesystem::path& file, Access access) {
     if (!check(verdict ? sqlite3_step(verdict.get()) : sqlite3_errcode(database))) return;
     if (textColumn(verdict.get(), 0) != "ok") failure_ = {"its pages do not fit together", true};
     sqlite3_reset(verdict.get());
+    if (failure_) return;
+
+    // Nor is a file of another program's tables changed, not even by the choice of log below.
+    if (const char* foreign = foreignContent(database)) failure_ = {foreign, true};
+    if (failure_) return;
 
     // With a write-ahead log a commit is one append, and does not wait for the disk.
     execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"

@@ -2,6 +2,8 @@
 
 #include "platform/core/Provided.h"
 
+#include <unistd.h>
+
 #include <cmath>
 
 namespace storage {
@@ -16,15 +18,13 @@ constexpr int kCommitsBetweenRetries = 120;
 } // namespace
 
 StoredSettings::StoredSettings(const fs::path& folder) : path_(folder / "settings.db") {
-    auto failure = connect(values_);
-    if (failure && failure->isDamage && setAside(failure->reason)) failure = connect(values_);
+    const auto failure = open(values_);
     if (!failure) return;
 
     // A folder that cannot be written may still hold the player's progress.
     SettingsFile readOnly{path_, Access::ReadOnly};
     values_ = readOnly.readAll();
     hasReadTheFile_ = !readOnly.failure();
-    reportUnsaved(failure->reason);
 }
 
 StoredSettings::~StoredSettings() { flush(); }
@@ -83,28 +83,39 @@ std::optional<SettingsFile::Failure> StoredSettings::connect(Values& stored) {
     return failure;
 }
 
-bool StoredSettings::setAside(const std::string& reason) {
+std::optional<SettingsFile::Failure> StoredSettings::open(Values& stored) {
+    auto failure = connect(stored);
+    if (failure && failure->isDamage) {
+        if (const std::optional<std::string> problem = setAside(failure->reason)) {
+            reportUnreadable(failure->reason, *problem);
+            return failure;
+        }
+        failure = connect(stored);
+    }
+    if (failure) reportUnsaved(failure->reason);
+    return failure;
+}
+
+std::optional<std::string> StoredSettings::setAside(const std::string& reason) {
     std::error_code error;
     std::string newName;
     for (int number = 1; newName.empty() || fs::exists(newName, error); ++number) {
         newName = fmt::format("{}.unreadable-{}", path_.string(), number);
     }
     fs::rename(path_, newName, error);
-    if (error) return false;
+    if (error) return explained(error.message());
     for (const char* side : {"-wal", "-shm", "-journal"})
         fs::rename(path_.string() + side, newName + side, error);
 
     report(fmt::format("The saved progress could not be read ({}). It is kept as {}, and the game starts anew.", reason,
                        newName));
-    return true;
+    return std::nullopt;
 }
 
 bool StoredSettings::reconnect() {
+    // What could not be read was not loaded either, so a file set aside now loses nothing.
     Values stored;
-    if (const auto failure = connect(stored)) {
-        reportUnsaved(failure->reason);
-        return false;
-    }
+    if (open(stored)) return false;
     if (!hasReadTheFile_ && !stored.empty()) {
         file_.reset();
         reportUnsaved("it holds progress that could not be loaded; restart the game to get that back");
@@ -144,7 +155,22 @@ void StoredSettings::report(std::string sentence) {
 
 void StoredSettings::reportUnsaved(std::string_view reason) {
     report(fmt::format("Progress cannot be saved to {} ({}). The game goes on, and keeps trying.", path_.string(),
-                       reason));
+                       explained(reason)));
+}
+
+void StoredSettings::reportUnreadable(std::string_view reason, std::string_view problem) {
+    report(
+        fmt::format("The saved progress in {} could not be read ({}), and it cannot be set aside ({}). The game goes "
+                    "on without it, leaves the file as it is, and saves nothing until it can.",
+                    path_.string(), reason, problem));
+}
+
+std::string StoredSettings::explained(std::string_view reason) const {
+    // The library names the file it failed on, where the player needs to know which folder to mend.
+    if (access(path_.parent_path().c_str(), W_OK | X_OK) != 0) {
+        return fmt::format("the folder {} cannot be written", path_.parent_path().string());
+    }
+    return std::string{reason};
 }
 
 StoredSettings& settings() { return core::Provided<StoredSettings>::get(); }

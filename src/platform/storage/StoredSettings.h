@@ -44,11 +44,14 @@ private:
     void set(std::string_view key, Value value);
 
     std::optional<SettingsFile::Failure> connect(Values& stored);
-    bool setAside(const std::string& reason);
+    std::optional<SettingsFile::Failure> open(Values& stored);
+    std::optional<std::string> setAside(const std::string& reason);
     bool reconnect();
     bool writePending();
     void report(std::string sentence);
     void reportUnsaved(std::string_view reason);
+    void reportUnreadable(std::string_view reason, std::string_view problem);
+    std::string explained(std::string_view reason) const;
 
     std::filesystem::path path_;
     std::optional<SettingsFile> file_;

@@ -189,6 +189,26 @@ TEST_F(Lifecycle, ASceneWakesTogetherAndOnlyKeptRootsSurviveIt) {
     EXPECT_TRUE(world.find<Probe>());
 }
 
+TEST_F(Lifecycle, OneBehaviourCanBeDestroyedAtTheFramesEndAndInactiveOnesStillTakeDirectCalls) {
+    Object& object = world.create("a");
+    Probe& kept = probe(object);
+    const Handle<Probe> doomed = probe(object);
+    runFrames(1);
+    take();
+
+    doomed->destroyBehaviour();
+    doomed->destroyBehaviour();
+    EXPECT_TRUE(doomed);
+    object.setActive(false);
+    kept.on["call"] = [&] { journal.emplace_back("called while inactive"); };
+    kept.on["call"]();
+    runFrames(1);
+    EXPECT_THAT(take(), ElementsAre("a disable", "a disable", "called while inactive", "a destroy"));
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(object.behaviours().size(), 1u);
+    EXPECT_EQ(object.get<Probe>(), &kept);
+}
+
 TEST_F(Lifecycle, UnknownScenesAndTemplatesAreErrorsThatChangeNothing) {
     world.create("stays");
     EXPECT_FALSE(world.loadScene("Nowhere"));

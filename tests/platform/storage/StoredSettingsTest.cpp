@@ -5,6 +5,7 @@
 #include "platform/core/TemporaryFolder.h"
 #include "platform/storage/FolderLock.h"
 #include "support/LogCapture.h"
+#include "support/StoredRows.h"
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -28,23 +29,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
 
-// Each key of the file as "kind:value", read by a connection of its own. That recovers the log of a killed writer as
-// the game would; without the log, it sees only what has reached the main file.
 std::map<std::string, std::string> rowsIn(const fs::path& file, bool withTheLog = true) {
-    sqlite3* database = nullptr;
-    const std::string uri = "file:" + file.string() + (withTheLog ? "?mode=rw" : "?immutable=1");
-    std::map<std::string, std::string> rows;
-    if (sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-        sqlite3_exec(
-            database, "SELECT key, typeof(value) || ':' || value FROM settings",
-            [](void* found, int, char** columns, char**) {
-                (*static_cast<std::map<std::string, std::string>*>(found))[columns[0]] = columns[1] ? columns[1] : "";
-                return 0;
-            },
-            &rows, nullptr);
-    }
-    sqlite3_close(database);
-    return rows;
+    return support::storedRows(file, withTheLog);
 }
 
 std::string schemaOf(const fs::path& file) {

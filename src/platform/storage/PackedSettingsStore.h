@@ -12,8 +12,12 @@ namespace storage {
 //
 // A boolean is the int 1 or 0. An array of floats or 3D vectors is the Base64 text of a type byte and little-endian
 // floats; 2D vectors and colours are float arrays. A text array is the Base64 text of its type byte and one length byte
-// for each entry (in UTF-16 units), then "|", then the entries. A corrupt array is a logged error and reads as empty,
-// which makes a corrupt vector or colour zero.
+// for each entry (in UTF-16 units), then "|", then the entries.
+//
+// Reading never fails. A stored array that is not whole (text that is not Base64, bytes that make no whole element, a
+// "|" before the fourth character, an entry that runs past the end or ends inside a character) logs "Corrupt preference
+// file for KEY"; one of another type logs "KEY is not a ... array". Both read as empty, which makes a vector or colour
+// zero.
 class PackedSettingsStore {
 public:
     explicit PackedSettingsStore(StoredSettings& settings) : settings_(settings) {}

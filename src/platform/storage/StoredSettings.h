@@ -7,10 +7,15 @@
 
 namespace storage {
 
-// The key-value store that survives between runs: `settings.db` in the data folder. Values are read from memory;
-// changes reach the file at the next commit, all together or not at all.
+// The key-value store that survives between runs: `settings.db` in the data folder, one SQLite table
+// settings(key TEXT PRIMARY KEY, value) of INTEGER, REAL or TEXT values. Reads come from memory; the keys changed since
+// the last commit reach the file at the next one, all together or not at all, so a process killed at any moment leaves
+// its last whole commit.
 //
-// Whatever happens to the disk, the store keeps working in memory, and never writes over data that it has not read.
+// Whatever happens to the disk, the store keeps working in memory and never writes over data that it has not read. A
+// file that is not a settings file is renamed to "settings.db.unreadable-N", or left alone where that is impossible; a
+// commit that fails is tried again a little later. Each trouble is logged once, as a sentence for the player. Only one
+// process may use a data folder at a time: see FolderLock.
 class StoredSettings {
 public:
     // Reads the file. One that is damaged is set aside under another name.

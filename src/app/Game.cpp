@@ -2,6 +2,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Application.h"
 #include "scenes/Scenes.h"
@@ -14,6 +15,7 @@ Game::Game(const Environment& environment)
 
     world_.addSystem<window::Application>(environment.screenSize);
     world_.addSystem<input::Input>();
+    world_.addSystem<render::Graphics>();
     world_.addSystem<ui::UiSystem>(world_);
 
     scenes::registerAll(world_.registry());

@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -72,7 +73,10 @@ UiSystem::UiSystem(scene::World& world) : world_(world) {}
 UiSystem::UiSystem(scene::World& world, std::vector<std::filesystem::path> fontFolders)
     : world_(world), typesetter_(std::move(fontFolders)) {}
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() {
+    if (auto* graphics = world_.findSystem<render::Graphics>(); graphics && graphics->overlay() == &overlay_)
+        graphics->setOverlay(nullptr);
+}
 
 core::IVec2 UiSystem::screenSize() const {
     const auto* application = world_.findSystem<window::Application>();
@@ -315,7 +319,10 @@ std::vector<Text*> UiSystem::visibleTexts() {
 
 void UiSystem::beforeUpdates() { handleFingers(); }
 
-void UiSystem::endFrame() { refresh(); }
+void UiSystem::endFrame() {
+    refresh();
+    if (auto* graphics = world_.findSystem<render::Graphics>()) graphics->setOverlay(&overlay_);
+}
 
 void UiSystem::handleFingers() {
     auto* input = world_.findSystem<input::Input>();

@@ -28,8 +28,10 @@ public:
     scene::World& world() { return world_; }
     core::WallClock& clock() { return clock_; }
     storage::StoredSettings& settings() { return settings_; }
+    std::uint64_t seed() const { return seed_; }
 
 private:
+    std::uint64_t seed_;
     core::WallClock clock_;
     core::Random random_;
     storage::StoredSettings settings_;

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "drive/DrawCommands.h"
+#include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
 
 namespace drive {
@@ -13,6 +15,8 @@ int framesIn(float seconds) { return core::truncateToInt(std::round(seconds / kF
 
 Driver::Driver(const app::Environment& environment, std::ostream& output) : game_(environment), output_(output) {
     addWorldCommands(*this);
+    addUiCommands(*this);
+    addDrawCommands(*this);
     runFrames(1);
 }
 
@@ -25,6 +29,7 @@ bool Driver::run(std::string_view script) {
         } catch (const Failure& failure) {
             output_ << fmt::format("line {}: {}\nfailed: {}\nscene: {}\n", number, core::trimmed(line), failure.what(),
                                    world().sceneName());
+            printVisibleTexts(*this);
             return false;
         }
     }

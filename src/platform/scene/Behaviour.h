@@ -30,6 +30,7 @@ public:
     virtual ~Behaviour() = default;
 
     Object& object() const { return *object_; }
+    bool hasObject() const { return object_ != nullptr; } // False only while `Object::addConfigured` configures it.
     World& world() const;
     GameTime& time() const;
 

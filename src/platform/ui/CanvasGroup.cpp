@@ -1,0 +1,45 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/scene/Object.h"
+
+namespace ui {
+
+void CanvasGroup::changed() {
+    if (hasObject()) object().markBranchChanged();
+}
+
+void CanvasGroup::setAlpha(float alpha) {
+    alpha = core::clamp01(alpha);
+    if (alpha == alpha_) return;
+    alpha_ = alpha;
+    changed();
+}
+
+void CanvasGroup::setInteractable(bool interactable) {
+    interactable_ = interactable;
+    changed();
+}
+
+void CanvasGroup::setBlocksInput(bool blocks) {
+    blocksInput_ = blocks;
+    changed();
+}
+
+bool CanvasGroup::allowsPressing(const scene::Object& object) {
+    for (const scene::Object* at = &object; at; at = at->parent()) {
+        const CanvasGroup* group = at->get<CanvasGroup>();
+        if (group && group->isEnabled() && !group->interactable_) return false;
+    }
+    return true;
+}
+
+float CanvasGroup::alphaAt(const scene::Object& object) {
+    float alpha = 1;
+    for (const scene::Object* at = &object; at; at = at->parent()) {
+        const CanvasGroup* group = at->get<CanvasGroup>();
+        if (group && group->isEnabled()) alpha *= group->alpha_;
+    }
+    return alpha;
+}
+
+} // namespace ui

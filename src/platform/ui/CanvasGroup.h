@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+
+// Settings for an object and everything below it: transparency multiplies down the tree, and a group that is not
+// interactable makes every control below it unpressable, while one that does not block input lets the pointer pass
+// through to what lies behind.
+namespace ui {
+
+class CanvasGroup : public scene::Behaviour {
+public:
+    float alpha() const { return alpha_; }
+    void setAlpha(float alpha);
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool interactable);
+
+    bool blocksInput() const { return blocksInput_; }
+    void setBlocksInput(bool blocks);
+
+    // Whether the groups at and above the object allow pressing, and the transparency that they give it together.
+    static bool allowsPressing(const scene::Object& object);
+    static float alphaAt(const scene::Object& object);
+
+private:
+    void changed();
+
+    float alpha_ = 1;
+    bool interactable_ = true;
+    bool blocksInput_ = true;
+};
+
+} // namespace ui

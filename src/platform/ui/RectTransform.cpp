@@ -1,0 +1,64 @@
+#include "platform/ui/RectTransform.h"
+
+namespace ui {
+
+void RectTransform::changed() {
+    if (hasObject()) object().markBranchChanged();
+}
+
+void RectTransform::setAnchors(core::Vec2 min, core::Vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    changed();
+}
+
+void RectTransform::setPivot(core::Vec2 pivot) {
+    pivot_ = pivot;
+    changed();
+}
+
+void RectTransform::setAnchoredPosition(core::Vec2 position) {
+    anchoredPosition_ = position;
+    changed();
+}
+
+void RectTransform::setSizeDelta(core::Vec2 size) {
+    sizeDelta_ = size;
+    changed();
+}
+
+void RectTransform::setOffsets(core::Vec2 min, core::Vec2 max) {
+    sizeDelta_ = max - min;
+    anchoredPosition_ = min + sizeDelta_ * pivot_;
+    changed();
+}
+
+void RectTransform::fillParent() {
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    setOffsets({0, 0}, {0, 0});
+}
+
+std::array<core::Vec2, 4> RectTransform::screenCorners() const {
+    const core::Mat4& matrix = object().worldMatrix();
+    const auto at = [&](float x, float y) { return core::Vec2{matrix * core::Vec4{x, y, 0, 1}}; };
+    return {at(rect_.min.x, rect_.min.y), at(rect_.min.x, rect_.max.y), at(rect_.max.x, rect_.max.y),
+            at(rect_.max.x, rect_.min.y)};
+}
+
+core::Rect RectTransform::screenBounds() const {
+    const auto corners = screenCorners();
+    core::Rect bounds{corners[0], corners[0]};
+    for (const core::Vec2& corner : corners) {
+        bounds.min = glm::min(bounds.min, corner);
+        bounds.max = glm::max(bounds.max, corner);
+    }
+    return bounds;
+}
+
+bool RectTransform::containsScreenPoint(core::Vec2 point) const {
+    const core::Vec3 local = object().pointToLocal({point, object().position().z});
+    return rect_.contains(core::Vec2{local});
+}
+
+} // namespace ui

@@ -1,0 +1,454 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/render/Graphics.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DebugLabel.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/Painter.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TriggerArea2D.h"
+#include "platform/window/Application.h"
+
+#include <climits>
+
+namespace ui {
+namespace {
+
+// A finger has to move this share of the screen's height, and at least the pixels, before a drag begins; less is a
+// shaky tap.
+constexpr float kDragThresholdShare = 0.012f;
+constexpr float kDragThresholdPixels = 8;
+
+// The screen when no application says otherwise.
+constexpr core::IVec2 kDefaultScreen{1280, 720};
+
+// The debug label's size, as a share of the screen's height.
+constexpr float kDebugLabelShare = 0.05f;
+
+template <class Handler, class Call>
+void sendTo(scene::Object* object, Call call) {
+    if (!object || !object->isActive()) return;
+    // A handler may change the object's behaviours, so the list is copied first.
+    std::vector<core::Handle<scene::Behaviour>> behaviours;
+    for (const auto& behaviour : object->behaviours())
+        behaviours.emplace_back(behaviour.get());
+    for (scene::Behaviour* behaviour : behaviours) {
+        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<Handler*>(behaviour)) call(*handler);
+    }
+}
+
+template <class Handler>
+bool takes(const scene::Object& object) {
+    return std::ranges::any_of(object.behaviours(), [](const auto& behaviour) {
+        return behaviour->isActiveAndEnabled() && dynamic_cast<Handler*>(behaviour.get()) != nullptr;
+    });
+}
+
+template <class Handler>
+scene::Object* nearestTaking(scene::Object* object) {
+    for (scene::Object* at = object; at; at = at->parent()) {
+        if (takes<Handler>(*at)) return at;
+    }
+    return nullptr;
+}
+
+bool hasCanvasAbove(const scene::Object& object) {
+    for (const scene::Object* at = object.parent(); at; at = at->parent()) {
+        if (at->get<Canvas>()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+UiSystem::UiSystem(scene::World& world) : world_(world) {}
+
+UiSystem::UiSystem(scene::World& world, std::vector<std::filesystem::path> fontFolders)
+    : world_(world), typesetter_(std::move(fontFolders)) {}
+
+UiSystem::~UiSystem() {
+    if (auto* graphics = world_.findSystem<render::Graphics>(); graphics && graphics->overlay() == &overlay_)
+        graphics->setOverlay(nullptr);
+}
+
+core::IVec2 UiSystem::screenSize() const {
+    const auto* application = world_.findSystem<window::Application>();
+    return application ? application->screenSize() : kDefaultScreen;
+}
+
+void UiSystem::addCanvas(Canvas& canvas) {
+    if (std::ranges::any_of(canvases_, [&](const CanvasCache& cache) { return cache.canvas == &canvas; })) return;
+    canvases_.push_back({.canvas = &canvas});
+    overlayStale_ = true;
+}
+
+void UiSystem::removeCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const CanvasCache& cache) { return !cache.canvas || cache.canvas == &canvas; });
+    overlayStale_ = true;
+}
+
+void UiSystem::addTriggerArea(TriggerArea2D& area) {
+    areas_.emplace_back(&area);
+    areasById_[area.object().id()] = &area;
+}
+
+void UiSystem::removeTriggerArea(TriggerArea2D& area) {
+    const std::uint64_t id = area.object().id();
+    std::erase_if(areas_, [&](const auto& handle) { return !handle || handle == &area; });
+    for (auto contact = contacts_.begin(); contact != contacts_.end();) {
+        if (contact->first != id && contact->second != id) {
+            ++contact;
+            continue;
+        }
+        TriggerArea2D* other = areasById_[contact->first == id ? contact->second : contact->first];
+        contact = contacts_.erase(contact);
+        if (!other) continue;
+        sendTo<TriggerHandler2D>(&area.object(), [&](TriggerHandler2D& handler) { handler.onTriggerExit2D(*other); });
+        sendTo<TriggerHandler2D>(&other->object(), [&](TriggerHandler2D& handler) { handler.onTriggerExit2D(area); });
+    }
+    areasById_.erase(id);
+}
+
+void UiSystem::addDebugLabel(DebugLabel& label) {
+    debugLabels_.emplace_back(&label);
+    debugLabelsChanged_ = true;
+}
+
+void UiSystem::removeDebugLabel(DebugLabel& label) {
+    std::erase_if(debugLabels_, [&](const auto& handle) { return !handle || handle == &label; });
+    debugLabelsChanged_ = true;
+}
+
+InputField* UiSystem::focus() const { return focus_; }
+
+void UiSystem::setFocus(InputField* field) {
+    InputField* previous = focus_;
+    focus_ = field;
+    if (previous && previous != field) previous->endEdit();
+    if (auto* input = world_.findSystem<input::Input>()) input->wantsTextEntry = field != nullptr;
+}
+
+const render::Overlay& UiSystem::overlay() {
+    refresh();
+    return overlay_;
+}
+
+void UiSystem::refresh() {
+    const core::IVec2 screen = screenSize();
+    std::erase_if(canvases_, [](const CanvasCache& cache) { return !cache.canvas; });
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        text::GlyphAtlas& atlas = typesetter_.atlas();
+        if (atlas.isFull()) atlas.clear();
+        for (CanvasCache& cache : canvases_) {
+            Canvas& canvas = *cache.canvas;
+            if (hasCanvasAbove(canvas.object())) continue;
+            const std::uint32_t revision = canvas.object().branchRevision();
+            if (cache.valid && cache.revision == revision && cache.screen == screen &&
+                cache.atlasGeneration == atlas.generation())
+                continue;
+            Layout::run(canvas, screen);
+            ++counts_.layoutPasses;
+            build(cache);
+            cache.revision = canvas.object().branchRevision();
+            cache.screen = screen;
+            cache.atlasGeneration = atlas.generation();
+            cache.valid = true;
+            overlayStale_ = true;
+        }
+        if (debugLabelsChanged_ || debugScreen_ != screen ||
+            debugLayer_.overlay.batches.empty() != debugLabels_.empty())
+            buildDebugLayer();
+        // Texts that found the atlas full are drawn again into a fresh one.
+        if (!atlas.isFull()) break;
+    }
+    if (overlayStale_) assemble();
+}
+
+void UiSystem::build(CanvasCache& cache) {
+    ++counts_.rebuilds;
+    cache.layers.clear();
+    Canvas& canvas = *cache.canvas;
+    scene::Object& root = canvas.object();
+    cache.layers.push_back({.sortOrder = canvas.sortOrder(), .order = root.id()});
+    const core::Rect screen{{0, 0}, core::Vec2{cache.screen == core::IVec2{} ? screenSize() : screenSize()}};
+    const RectTransform* rect = root.get<RectTransform>();
+    draw(root, {1, screen, true, 0, rect ? rect->rect() : core::Rect{}}, cache);
+}
+
+void UiSystem::draw(scene::Object& object, DrawState state, CanvasCache& cache) {
+    if (!object.isActive()) return;
+    if (const Canvas* nested = object.get<Canvas>();
+        nested && &object != &cache.canvas->object() && nested->isEnabled()) {
+        cache.layers.push_back({.sortOrder = nested->sortOrder(), .order = object.id()});
+        state.layer = cache.layers.size() - 1;
+    }
+    if (const CanvasGroup* group = object.get<CanvasGroup>(); group && group->isEnabled()) {
+        state.alpha *= group->alpha();
+        state.blocks = state.blocks && group->blocksInput();
+    }
+    const RectTransform* rectTransform = object.get<RectTransform>();
+    const core::Rect rect = rectTransform ? rectTransform->rect() : state.parentRect;
+
+    Layer& layer = cache.layers[state.layer];
+    const text::GlyphAtlas& atlas = typesetter_.atlas();
+    for (const auto& behaviour : object.behaviours()) {
+        auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
+        if (!graphic || !graphic->isEnabled()) continue;
+        Painter painter{layer.overlay, atlas.texture(), atlas.whiteUv()};
+        painter.setTransform(object.worldMatrix());
+        painter.setClip(state.clip);
+        painter.setAlpha(state.alpha);
+        // What lies wholly outside its masks is neither drawn nor touched.
+        if (!painter.isVisible(rect)) continue;
+        if (state.alpha > 0) graphic->paint(painter, rect);
+        if (auto* text = dynamic_cast<Text*>(graphic); text && state.alpha * text->color().a > 0)
+            layer.texts.emplace_back(text);
+        if (graphic->isPointerTarget() && state.blocks)
+            layer.hits.push_back({graphic, glm::inverse(object.worldMatrix()), rect, state.clip});
+    }
+    if (const Mask* mask = object.get<Mask>(); mask && mask->isEnabled() && rectTransform)
+        state.clip = state.clip.intersection(rectTransform->screenBounds());
+
+    state.parentRect = rect;
+    for (scene::Object* child : object.children())
+        draw(*child, state, cache);
+}
+
+void UiSystem::buildDebugLayer() {
+    debugLabelsChanged_ = false;
+    debugScreen_ = screenSize();
+    debugLayer_ = {.sortOrder = INT_MAX};
+    std::erase_if(debugLabels_, [](const auto& handle) { return !handle; });
+    const float height = std::floor(static_cast<float>(debugScreen_.y) * kDebugLabelShare);
+    text::TextSettings settings;
+    settings.size = std::max(height, 1.0f);
+    settings.wrap = false;
+    settings.richText = false;
+    const text::GlyphAtlas& atlas = typesetter_.atlas();
+    Painter painter{debugLayer_.overlay, atlas.texture(), atlas.whiteUv()};
+    float top = static_cast<float>(debugScreen_.y);
+    for (DebugLabel* label : debugLabels_) {
+        if (label->text().empty()) continue;
+        const text::ShapedText shaped = typesetter_.shape(label->text(), settings);
+        const core::Vec2 box{static_cast<float>(debugScreen_.x), height};
+        const text::TextBlock block = typesetter_.place(shaped, settings, box, 1);
+        for (const text::PlacedGlyph& glyph : block.glyphs) {
+            const core::Vec2 origin{0, top - height};
+            painter.quad({origin + glyph.area.min, origin + glyph.area.max}, glyph.uv, core::kWhite);
+        }
+        top -= height;
+    }
+    overlayStale_ = true;
+}
+
+std::vector<const UiSystem::Layer*> UiSystem::layersInOrder() {
+    std::vector<const Layer*> layers;
+    for (const CanvasCache& cache : canvases_) {
+        for (const Layer& layer : cache.layers)
+            layers.push_back(&layer);
+    }
+    layers.push_back(&debugLayer_);
+    std::ranges::stable_sort(layers, [](const Layer* a, const Layer* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->order < b->order;
+    });
+    return layers;
+}
+
+void UiSystem::assemble() {
+    overlayStale_ = false;
+    overlay_.vertices.clear();
+    overlay_.indices.clear();
+    overlay_.batches.clear();
+    for (const Layer* layer : layersInOrder()) {
+        const render::Overlay& part = layer->overlay;
+        const auto offset = static_cast<std::uint32_t>(overlay_.vertices.size());
+        overlay_.vertices.insert(overlay_.vertices.end(), part.vertices.begin(), part.vertices.end());
+        for (const std::uint32_t index : part.indices)
+            overlay_.indices.push_back(index + offset);
+        for (const render::Overlay::Batch& batch : part.batches) {
+            render::Overlay::Batch& last =
+                overlay_.batches.empty() ? overlay_.batches.emplace_back(batch) : overlay_.batches.back();
+            if (&last == &overlay_.batches.back() && overlay_.batches.size() == 1 && &batch == &part.batches.front() &&
+                offset == 0)
+                continue;
+            // Canvases that follow one another on the same texture share a draw call.
+            if (!batch.camera && !last.camera && last.texture == batch.texture)
+                last.indexCount += batch.indexCount;
+            else
+                overlay_.batches.push_back(batch);
+        }
+    }
+    std::erase_if(overlay_.batches, [](const auto& batch) { return !batch.camera && batch.indexCount == 0; });
+}
+
+UiSystem::Hit UiSystem::hitAt(core::Vec2 point) {
+    refresh();
+    const std::vector<const Layer*> layers = layersInOrder();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        for (auto entry = (*layer)->hits.rbegin(); entry != (*layer)->hits.rend(); ++entry) {
+            Graphic* graphic = entry->graphic;
+            if (!graphic || !graphic->isActiveAndEnabled() || !entry->clip.contains(point)) continue;
+            const core::Vec2 local{entry->toLocal * core::Vec4{point, 0, 1}};
+            if (!entry->rect.contains(local)) continue;
+            return {graphic, pressTargetOf(graphic->object())};
+        }
+    }
+    return {};
+}
+
+scene::Object* UiSystem::pressTargetOf(scene::Object& object) { return nearestTaking<PressHandler>(&object); }
+
+std::vector<Text*> UiSystem::visibleTexts() {
+    refresh();
+    std::vector<Text*> texts;
+    for (const Layer* layer : layersInOrder()) {
+        for (Text* text : layer->texts) {
+            if (text && text->isActiveAndEnabled() && !text->text().empty()) texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+void UiSystem::beforeUpdates() { handleFingers(); }
+
+void UiSystem::endFrame() {
+    refresh();
+    if (auto* graphics = world_.findSystem<render::Graphics>()) graphics->setOverlay(&overlay_);
+}
+
+void UiSystem::handleFingers() {
+    auto* input = world_.findSystem<input::Input>();
+    if (!input) return;
+    for (const input::Finger& finger : input->fingers()) {
+        const auto pointer = std::ranges::find(pointers_, finger.id, &Pointer::id);
+        if (finger.phase == input::Finger::Phase::Began) {
+            if (pointer != pointers_.end()) pointers_.erase(pointer);
+            press(finger);
+        } else if (pointer != pointers_.end()) {
+            if (finger.isLeaving()) {
+                Pointer leaving = *pointer;
+                pointers_.erase(pointer);
+                release(leaving, finger);
+            } else {
+                move(*pointer, finger);
+            }
+        }
+    }
+    // Fingers that vanished without a word are let go.
+    std::erase_if(pointers_, [&](const Pointer& pointer) {
+        return std::ranges::find(input->fingers(), pointer.id, &input::Finger::id) == input->fingers().end();
+    });
+}
+
+void UiSystem::press(const input::Finger& finger) {
+    const Hit hit = hitAt(finger.position);
+    scene::Object* hitObject = hit.graphic ? &hit.graphic->object() : nullptr;
+    Pointer pointer{.id = finger.id,
+                    .pressed = hit.pressTarget,
+                    .dragTarget = nearestTaking<DragHandler>(hitObject),
+                    .pressPosition = finger.position,
+                    .last = finger.position};
+
+    // A press anywhere but on the field being edited ends the edit.
+    if (InputField* field = focus_; field && (!hit.pressTarget || hit.pressTarget != &field->object()))
+        field->endEdit();
+
+    const PointerEvent event{.pointer = finger.id,
+                             .position = finger.position,
+                             .pressPosition = finger.position,
+                             .pressed = pointer.pressed,
+                             .dragged = nullptr};
+    pointers_.push_back(pointer);
+    sendTo<PressHandler>(hit.pressTarget, [&](PressHandler& handler) { handler.onPointerDown(event); });
+}
+
+void UiSystem::move(Pointer& pointer, const input::Finger& finger) {
+    if (finger.position == pointer.last) return;
+    PointerEvent event{.pointer = finger.id,
+                       .position = finger.position,
+                       .delta = finger.position - pointer.last,
+                       .pressPosition = pointer.pressPosition,
+                       .pressed = pointer.pressed,
+                       .dragged = pointer.dragTarget};
+    pointer.last = finger.position;
+    scene::Object* target = pointer.dragTarget;
+    if (!target) return;
+    if (!pointer.dragging) {
+        const float threshold =
+            std::max(kDragThresholdPixels, static_cast<float>(screenSize().y) * kDragThresholdShare);
+        if (glm::distance(finger.position, pointer.pressPosition) < threshold) return;
+        pointer.dragging = true;
+        sendTo<DragHandler>(target, [&](DragHandler& handler) { handler.onBeginDrag(event); });
+    }
+    sendTo<DragHandler>(target, [&](DragHandler& handler) { handler.onDrag(event); });
+}
+
+void UiSystem::release(Pointer& pointer, const input::Finger& finger) {
+    const PointerEvent event{.pointer = finger.id,
+                             .position = pointer.last,
+                             .pressPosition = pointer.pressPosition,
+                             .pressed = pointer.pressed,
+                             .dragged = pointer.dragTarget};
+    scene::Object* pressed = pointer.pressed;
+    sendTo<PressHandler>(pressed, [&](PressHandler& handler) { handler.onPointerUp(event); });
+    const bool ended = finger.phase == input::Finger::Phase::Ended;
+    if (ended && pressed && !pointer.dragging) {
+        const Hit hit = hitAt(pointer.last);
+        if (hit.graphic && hit.graphic->object().isAtOrBelow(*pressed))
+            sendTo<PressHandler>(pressed, [&](PressHandler& handler) { handler.onPointerClick(event); });
+    }
+    if (pointer.dragging) {
+        if (ended) {
+            const Hit hit = hitAt(pointer.last);
+            scene::Object* dropTarget = nearestTaking<DropHandler>(hit.graphic ? &hit.graphic->object() : nullptr);
+            sendTo<DropHandler>(dropTarget, [&](DropHandler& handler) { handler.onDrop(event); });
+        }
+        sendTo<DragHandler>(pointer.dragTarget, [&](DragHandler& handler) { handler.onEndDrag(event); });
+    }
+}
+
+void UiSystem::physicsStep() {
+    std::erase_if(areas_, [](const auto& handle) { return !handle; });
+    std::vector<std::pair<TriggerArea2D*, core::Rect>> shown;
+    for (TriggerArea2D* area : areas_) {
+        if (area->isActiveAndEnabled()) shown.emplace_back(area, area->screenArea());
+    }
+    std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (shown[i].second.intersection(shown[j].second).isEmpty()) continue;
+            TriggerArea2D& a = *shown[i].first;
+            TriggerArea2D& b = *shown[j].first;
+            const std::pair key{std::min(a.object().id(), b.object().id()), std::max(a.object().id(), b.object().id())};
+            touching.insert(key);
+            if (contacts_.insert(key).second) {
+                sendTo<TriggerHandler2D>(&a.object(), [&](TriggerHandler2D& handler) { handler.onTriggerEnter2D(b); });
+                sendTo<TriggerHandler2D>(&b.object(), [&](TriggerHandler2D& handler) { handler.onTriggerEnter2D(a); });
+            }
+            sendTo<TriggerHandler2D>(&a.object(), [&](TriggerHandler2D& handler) { handler.onTriggerStay2D(b); });
+            sendTo<TriggerHandler2D>(&b.object(), [&](TriggerHandler2D& handler) { handler.onTriggerStay2D(a); });
+        }
+    }
+    for (auto contact = contacts_.begin(); contact != contacts_.end();) {
+        if (touching.contains(*contact)) {
+            ++contact;
+            continue;
+        }
+        TriggerArea2D* a = areasById_[contact->first];
+        TriggerArea2D* b = areasById_[contact->second];
+        contact = contacts_.erase(contact);
+        if (!a || !b) continue;
+        sendTo<TriggerHandler2D>(&a->object(), [&](TriggerHandler2D& handler) { handler.onTriggerExit2D(*b); });
+        sendTo<TriggerHandler2D>(&b->object(), [&](TriggerHandler2D& handler) { handler.onTriggerExit2D(*a); });
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "platform/render/Overlay.h"
+#include "platform/scene/System.h"
+#include "platform/text/Typesetter.h"
+#include "platform/ui/PointerHandler.h"
+
+#include <set>
+
+namespace scene {
+class Object;
+class World;
+} // namespace scene
+
+// The UI of the world: it lays out and draws every canvas into one overlay, and turns the fingers of `input::Input`
+// into pointer events on the controls under them, one pointer per finger.
+//
+// Data flow in a frame: before the updates, the fingers are hit-tested against what the screen shows and their events
+// are sent; at the frame's end, every canvas whose branch changed is laid out and drawn again, and the overlay is put
+// together from the canvases in sort order. An unchanged canvas costs nothing. The renderer draws `overlay()`.
+namespace ui {
+
+class Canvas;
+class DebugLabel;
+class Graphic;
+class InputField;
+class Text;
+class TriggerArea2D;
+
+class UiSystem : public scene::System {
+public:
+    explicit UiSystem(scene::World& world);
+    UiSystem(scene::World& world, std::vector<std::filesystem::path> fontFolders);
+    ~UiSystem() override;
+
+    text::Typesetter& typesetter() { return typesetter_; }
+
+    // The frame's UI, up to date, in screen pixels from the bottom left.
+    const render::Overlay& overlay();
+
+    // What a finger landing at the point would touch: the topmost graphic that takes the pointer, and the object
+    // that would take the press (null where nothing takes it).
+    struct Hit {
+        Graphic* graphic = nullptr;
+        scene::Object* pressTarget = nullptr;
+    };
+    Hit hitAt(core::Vec2 point);
+
+    // The object that takes presses for this one: itself or the nearest above it.
+    static scene::Object* pressTargetOf(scene::Object& object);
+
+    // Texts that can be seen, in drawing order: active, not wholly transparent, and not cut away by a mask or the
+    // screen's edge.
+    std::vector<Text*> visibleTexts();
+
+    // How often canvases were laid out and drawn again, for tests of the caching.
+    struct Counts {
+        int layoutPasses = 0;
+        int rebuilds = 0;
+    };
+    const Counts& counts() const { return counts_; }
+
+    InputField* focus() const;
+    void setFocus(InputField* field);
+
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+    void addTriggerArea(TriggerArea2D& area);
+    void removeTriggerArea(TriggerArea2D& area);
+    void addDebugLabel(DebugLabel& label);
+    void removeDebugLabel(DebugLabel& label);
+    void debugLabelsChanged() { debugLabelsChanged_ = true; }
+
+    void beforeUpdates() override;
+    void physicsStep() override;
+    void endFrame() override;
+
+private:
+    struct HitEntry {
+        core::Handle<Graphic> graphic;
+        core::Mat4 toLocal;
+        core::Rect rect;
+        core::Rect clip;
+    };
+
+    struct Layer {
+        int sortOrder = 0;
+        std::uint64_t order = 0;
+        render::Overlay overlay;
+        std::vector<HitEntry> hits;
+        std::vector<core::Handle<Text>> texts;
+    };
+
+    struct CanvasCache {
+        core::Handle<Canvas> canvas;
+        std::uint32_t revision = 0;
+        core::IVec2 screen;
+        std::uint32_t atlasGeneration = 0;
+        bool valid = false;
+        std::vector<Layer> layers;
+    };
+
+    struct DrawState {
+        float alpha;
+        core::Rect clip;
+        bool blocks;
+        std::size_t layer;
+        core::Rect parentRect;
+    };
+
+    struct Pointer {
+        input::FingerId id;
+        core::Handle<scene::Object> pressed;
+        core::Handle<scene::Object> dragTarget;
+        core::Vec2 pressPosition;
+        core::Vec2 last;
+        bool dragging = false;
+    };
+
+    core::IVec2 screenSize() const;
+    void refresh();
+    void build(CanvasCache& cache);
+    void draw(scene::Object& object, DrawState state, CanvasCache& cache);
+    void assemble();
+    std::vector<const Layer*> layersInOrder();
+    void buildDebugLayer();
+
+    void handleFingers();
+    void press(const input::Finger& finger);
+    void move(Pointer& pointer, const input::Finger& finger);
+    void release(Pointer& pointer, const input::Finger& finger);
+
+    scene::World& world_;
+    text::Typesetter typesetter_;
+    std::vector<CanvasCache> canvases_;
+    Layer debugLayer_;
+    std::vector<core::Handle<DebugLabel>> debugLabels_;
+    bool debugLabelsChanged_ = false;
+    core::IVec2 debugScreen_;
+    render::Overlay overlay_;
+    bool overlayStale_ = true;
+    Counts counts_;
+
+    std::vector<Pointer> pointers_;
+    core::Handle<InputField> focus_;
+
+    std::vector<core::Handle<TriggerArea2D>> areas_;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> contacts_;
+    std::map<std::uint64_t, core::Handle<TriggerArea2D>> areasById_;
+};
+
+} // namespace ui

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/ProcessState.h"
 #include "platform/input/Input.h"
 #include "platform/window/Application.h"
@@ -13,6 +15,8 @@ Game::Game(const Environment& environment)
 
     world_.addSystem<window::Application>(environment.screenSize);
     world_.addSystem<input::Input>();
+    world_.addSystem<animation::AnimationSystem>();
+    world_.addSystem<audio::AudioSystem>();
 
     scenes::registerAll(world_.registry());
     world_.loadScene(scenes::kFirstScene);

@@ -16,6 +16,9 @@ struct Environment {
     core::IVec2 screenSize{1280, 720};
     core::WallClock clock;
     std::uint64_t seed = 1;
+
+    // A script plays without the sound device, which it neither needs nor may find.
+    bool hasSound = true;
 };
 
 // Where the user's programs keep their data, as the XDG convention has it.

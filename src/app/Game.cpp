@@ -20,7 +20,7 @@ Game::Game(const Environment& environment)
     world_.addSystem<render::Graphics>();
     world_.addSystem<ui::UiSystem>(world_);
     world_.addSystem<animation::AnimationSystem>();
-    world_.addSystem<audio::AudioSystem>();
+    world_.addSystem<audio::AudioSystem>(environment.hasSound ? audio::Output::Device : audio::Output::Silent);
 
     scenes::registerAll(world_.registry());
     world_.loadScene(scenes::kFirstScene);

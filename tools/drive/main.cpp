@@ -7,7 +7,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    app::Environment environment{.clock = core::WallClock{core::WallClock{}.now()}};
+    app::Environment environment{.clock = core::WallClock{core::WallClock{}.now()}, .hasSound = false};
     std::string scriptFile;
 
     app::CommandLine commandLine{"talmorix-drive", "Plays Talmorix by script, without a display."};

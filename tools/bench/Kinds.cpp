@@ -1,5 +1,6 @@
 #include "bench/Kinds.h"
 
+#include "bench/FrameBench.h"
 #include "bench/SceneBench.h"
 
 #include <array>
@@ -9,6 +10,7 @@ namespace bench {
 std::span<const Kind> kinds() {
     static constexpr std::array kAll{
         Kind{"scene", measureScene},
+        Kind{"frame", measureFrame},
     };
     return kAll;
 }

@@ -1,5 +1,7 @@
 #include "drive/DrawCommands.h"
 
+#include "drive/RenderShowcase.h"
+
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/PngFile.h"
 #include "platform/window/Application.h"
@@ -32,6 +34,7 @@ void shoot(Driver& driver, Drawing& drawing, const std::string& file) {
 } // namespace
 
 void addDrawCommands(Driver& driver) {
+    registerRenderShowcase(driver.world().registry());
     auto drawing = std::make_shared<Drawing>();
     driver.addCommand("shot", [&driver, drawing](Arguments& arguments) { shoot(driver, *drawing, arguments.text()); });
 }

@@ -86,6 +86,26 @@ struct OverlayState {
     GLuint indices = 0;
 };
 
+// A vertex array over buffers that are filled anew each time: position, texture coordinates and colour.
+template <class StreamVertex>
+void describeStream(OverlayState& stream, GLint positionSize) {
+    glGenVertexArrays(1, &stream.vertexArray);
+    glGenBuffers(1, &stream.vertices);
+    glGenBuffers(1, &stream.indices);
+    glBindVertexArray(stream.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.indices);
+    constexpr GLsizei stride = sizeof(StreamVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, positionSize, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(StreamVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(StreamVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(StreamVertex, color)));
+}
+
 void setColor(GLint location, core::Color color) {
     if (location >= 0) glUniform3f(location, color.r, color.g, color.b);
 }
@@ -165,34 +185,8 @@ struct FrameRenderer::Device {
 FrameRenderer::Device::Device() {
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     glGenVertexArrays(1, &emptyVertexArray);
-    for (OverlayState* stream : {&effectStream, &overlayStream}) {
-        glGenVertexArrays(1, &stream->vertexArray);
-        glGenBuffers(1, &stream->vertices);
-        glGenBuffers(1, &stream->indices);
-        glBindVertexArray(stream->vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, stream->vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream->indices);
-    }
-    glBindVertexArray(effectStream.vertexArray);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
-                          reinterpret_cast<const void*>(offsetof(EffectVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
-                          reinterpret_cast<const void*>(offsetof(EffectVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(EffectVertex),
-                          reinterpret_cast<const void*>(offsetof(EffectVertex, color)));
-    glBindVertexArray(overlayStream.vertexArray);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
-                          reinterpret_cast<const void*>(offsetof(OverlayVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
-                          reinterpret_cast<const void*>(offsetof(OverlayVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex),
-                          reinterpret_cast<const void*>(offsetof(OverlayVertex, color)));
+    describeStream<EffectVertex>(effectStream, 3);
+    describeStream<OverlayVertex>(overlayStream, 2);
     glBindVertexArray(0);
     glFrontFace(GL_CW);
 }
@@ -286,7 +280,7 @@ void FrameRenderer::Device::setCameraUniforms(Program& program, const Graphics& 
     const core::Vec3 towardsSun = glm::normalize(sky.towardsSun);
     glUniform3fv(program.at(Uniform::TowardsSun), 1, glm::value_ptr(towardsSun));
     setColor(program.at(Uniform::SunColor), sky.sun * sky.sunStrength);
-    setColor(program.at(Uniform::SkyColor), sky.zenith * 0.5f + sky.horizon * 0.5f);
+    setColor(program.at(Uniform::SkyColor), (sky.zenith * 0.5f + sky.horizon * 0.5f) * sky.skyStrength);
     setColor(program.at(Uniform::GroundColor), sky.ground * sky.skyStrength);
     setColor(program.at(Uniform::HazeColor), sky.haze);
     setColor(program.at(Uniform::Zenith), sky.zenith);
@@ -726,6 +720,13 @@ Image FrameRenderer::capture(const RenderTexture& texture) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, texture.size().x, texture.size().y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     return image;
+}
+
+void FrameRenderer::showColor(core::Color color, DrawTarget target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void FrameRenderer::drawFillTest(DrawTarget target) {

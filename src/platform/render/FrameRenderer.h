@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/World.h"
@@ -38,6 +39,9 @@ public:
 
     // The most anti-aliasing samples that this device gives.
     int mostSamples() const;
+
+    // Fills the target with one colour, such as the loading screen's before anything else can be drawn.
+    static void showColor(core::Color color, DrawTarget target);
 
     // One full-screen, depth-tested triangle that multiplies two textures: the cheapest frame that still fills every
     // pixel, to measure what the machine can do at all.

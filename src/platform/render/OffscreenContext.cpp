@@ -17,7 +17,8 @@ struct OffscreenContext::Egl {
         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
         if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-        eglTerminate(display);
+        // The display stays initialised for the next context: drivers are slow to load, and some lose memory each
+        // time they are unloaded.
     }
 };
 

@@ -30,6 +30,8 @@ TextureCache::~TextureCache() {
 
 GLuint TextureCache::bind(const TexturePtr& texture, int unit) {
     GLuint id = white_;
+    // An upload binds the new texture too, so it has to happen on the unit that it is meant for.
+    glActiveTexture(GL_TEXTURE0 + unit);
     if (texture) {
         const auto found = entries_.find(texture.get());
         Entry& entry = found != entries_.end() ? found->second : upload(texture);
@@ -46,7 +48,6 @@ GLuint TextureCache::bind(const TexturePtr& texture, int unit) {
         }
         id = entry.id;
     }
-    glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, id);
     return id;
 }

@@ -165,7 +165,9 @@ CollisionFlags CharacterCapsule::move(Vec3 motion) {
         bool onGround = false;
     };
     const bool wasGrounded = isGrounded();
+    const float halfHeight = std::max(settings_.height * 0.5f, settings_.radius);
     const Vec3 horizontal{motion.x, 0, motion.z};
+    const Vec3 start = self.position() + center_;
     const auto attempt = [&](Vec3 centre, float lift) {
         Outcome outcome;
         const float rise = lift + std::max(motion.y, 0.0f);
@@ -190,7 +192,10 @@ CollisionFlags CharacterCapsule::move(Vec3 motion) {
             } else {
                 const Vec3 landed = advance(centre, bottom, hit->fraction);
                 outcome.flags = static_cast<CollisionFlags>(outcome.flags | kCollidedBelow);
-                outcome.onGround = standsOn(*hit, landed);
+                // The round end could roll onto a ledge higher than a step, one frame at a time.
+                const float feet = start.y - halfHeight;
+                outcome.onGround =
+                    hit->point.y <= feet + settings_.stepOffset + kContactOffset && standsOn(*hit, landed);
                 if (outcome.onGround) {
                     centre = landed;
                 } else {
@@ -204,7 +209,6 @@ CollisionFlags CharacterCapsule::move(Vec3 motion) {
         return outcome;
     };
 
-    const Vec3 start = self.position() + center_;
     Vec3 centre = start;
     for (int push = 0; push < kDepenetrations; ++push) {
         setAt(centre);

@@ -21,7 +21,7 @@ RigidBody* Collider::body() const { return body_; }
 
 Bounds Collider::bounds() const {
     if (!physics_ || !shape_) {
-        const Vec3 centre = isActiveAndEnabled() ? object().pointToWorld(center_) : Vec3{};
+        const Vec3 centre = object().pointToWorld(center_);
         return {centre, centre};
     }
     btVector3 min;

@@ -50,6 +50,7 @@ public:
     // The body that it moves with, if any.
     RigidBody* body() const;
 
+    // Around its shape as it stands now; only its centre while it is out of the world.
     Bounds bounds() const;
 
 protected:

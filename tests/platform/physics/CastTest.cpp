@@ -1,3 +1,4 @@
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsTest.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -94,6 +95,31 @@ TEST_F(Casts, OverlapSphereFindsWhatTouchesTheBallOnTheGivenLayers) {
     EXPECT_THAT(names({0, 0, 2}, 0.5f, {.triggers = Triggers::Hit}), UnorderedElementsAre("Trigger"));
     EXPECT_FALSE(physics.checkSphere({0, 5, 0}, 1));
     EXPECT_TRUE(physics.checkSphere({0, 1.2f, 5}, 0.5f));
+}
+
+TEST_F(Casts, MeetMeshesAndGiveTheMiddleOfWhatTheyMet) {
+    // A square of two triangles, 4 m wide, standing across the cast at z 3, scaled to twice its size.
+    auto square = std::make_shared<CollisionMesh>(
+        CollisionMesh{{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3}});
+    scene::Object& mesh = world.build("Mesh", [&](scene::Object& object) {
+        object.setPosition({0, 0, 3});
+        object.setLocalScale({2, 2, 2});
+        object.add<MeshCollider>(square);
+    });
+    const std::optional<Hit> hit = physics.raycast({1.5f, 1.5f, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->object(), &mesh);
+    EXPECT_NEAR(hit->distance, 3, 1e-3f);
+    EXPECT_NEAR(glm::distance(hit->collider->bounds().centre(), Vec3(0, 0, 3)), 0, 0.1f);
+    EXPECT_FALSE(physics.raycast({2.5f, 0, 0}, {0, 0, 1}, 4));
+
+    // On a body it falls as the hull of its points.
+    mesh.add<RigidBody>();
+    wait(0.5f);
+    EXPECT_LT(mesh.position().y, -0.5f);
+
+    mesh.get<MeshCollider>()->setMesh(std::make_shared<CollisionMesh>(CollisionMesh{{{0, 0, 0}}, {0, 1, 2}}));
+    EXPECT_THAT(log.takeErrors(), testing::ElementsAre("Mesh has a mesh collider whose triangles name missing points"));
 }
 
 } // namespace

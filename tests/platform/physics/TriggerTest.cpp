@@ -1,3 +1,4 @@
+#include "platform/physics/CharacterCapsule.h"
 #include "platform/physics/PhysicsTest.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TriggerListener.h"
@@ -102,6 +103,20 @@ TEST_F(Triggers, AListenerMayDestroyWhatItHearsAbout) {
     EXPECT_THAT(take(), ElementsAre("Zone: enter Ball", "Zone: exit Ball"));
     EXPECT_EQ(world.findByName("Ball"), nullptr);
     EXPECT_EQ(physics.bodyCount(), 0u);
+}
+
+TEST_F(Triggers, HearACharacterWalkingThrough) {
+    scene::Object& player = world.build("Player", [&](scene::Object& object) {
+        object.setPosition({0, -1, -3});
+        object.add<CharacterCapsule>().setCenter({0, 1, 0});
+        object.add<TriggerJournal>(journal);
+    });
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames(1);
+        player.get<CharacterCapsule>()->move({0, 0, 0.1f});
+    }
+    EXPECT_THAT(take(),
+                ElementsAre("Zone: enter Player", "Player: enter Zone", "Zone: exit Player", "Player: exit Zone"));
 }
 
 TEST_F(Triggers, NeedABodyOrACharacterOnOneSide) {

@@ -42,7 +42,8 @@ struct CastFilter {
 // the fixed physics step after the behaviours' own step hooks, reports triggers and collisions, and answers casts.
 //
 //     auto& physics = world.system<physics::PhysicsWorld>();
-//     if (auto hit = physics.raycast(eye, forward, 100, {.layers = ~scene::layerMask(30)})) hit->object() ...
+//     const CastFilter notMe{.layers = kDefaultCastLayers & ~scene::layerMask(kLocalPlayerLayer)};
+//     if (auto hit = physics.raycast(eye, forward, 100, notMe)) hit->object().sendUpwards(...);
 //
 // Casts see the world as it stands at the call, also objects that code moved since the last step. Distances are in
 // metres and directions need not be unit length.

@@ -1,5 +1,5 @@
-#include "app/Game.h"
 #include "bench/FrameBench.h"
+#include "app/Game.h"
 #include "drive/RenderShowcase.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -8,7 +8,6 @@
 #include "platform/window/Window.h"
 
 #include <sys/resource.h>
-
 
 namespace bench {
 namespace {

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     core::TemporaryFolder dataFolder;
     bench::Run run{.environment = {.dataFolder = dataFolder.path(),
-                                   .clock = core::WallClock{*core::parseTimeStampText("2026-03-01T12:00:00Z")}},
+                                   .clock = core::WallClock{*core::parseTimeStampText("2026-03-01T12:00:00Z")},
+                                   .hasSound = false},
                    .deadline = started + bench::kLongestRun};
     std::string kindName;
 

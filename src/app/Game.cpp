@@ -2,6 +2,7 @@
 
 #include "platform/core/ProcessState.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/window/Application.h"
 #include "scenes/Scenes.h"
 
@@ -13,6 +14,7 @@ Game::Game(const Environment& environment)
 
     world_.addSystem<window::Application>(environment.screenSize);
     world_.addSystem<input::Input>();
+    world_.addSystem<render::Graphics>();
 
     scenes::registerAll(world_.registry());
     world_.loadScene(scenes::kFirstScene);

@@ -1,8 +1,59 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/Graphics.h"
 #include "platform/storage/FolderLock.h"
+#include "platform/window/Window.h"
 
 #include <random>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// While paused, the window looks for its return this often.
+constexpr int kPausedWaitMilliseconds = 100;
+
+// The loading screen's colour, the theme's ground.
+constexpr core::Color kLoadingColor = core::Color::fromHex(0x0E141B);
+
+// Draws frames until the player quits: input, one game frame, the picture, then a wait for the frame cap.
+void play(app::Game& game, window::Window& window) {
+    auto& application = game.world().system<window::Application>();
+    auto& input = game.world().system<input::Input>();
+    auto& graphics = game.world().system<render::Graphics>();
+
+    render::FrameRenderer renderer;
+    render::FrameRenderer::showColor(kLoadingColor, {0, window.drawableSize()});
+    window.present();
+    renderer.warmUp();
+
+    Clock::time_point last = Clock::now();
+    bool hadFocus = application.hasFocus();
+    while (!application.wantsToQuit()) {
+        window.handleEvents(application, input);
+        if (hadFocus && !application.hasFocus()) game.settings().flush();
+        hadFocus = application.hasFocus();
+        if (window.isPaused()) {
+            window.waitForEvents(kPausedWaitMilliseconds);
+            last = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        game.runFrame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        renderer.draw(game.world(), {0, window.drawableSize()});
+        window.present();
+        const auto frameLength = std::chrono::duration<double>(1.0 / graphics.targetFrameRate());
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameLength));
+    }
+    game.settings().flush();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     app::Environment environment{.dataFolder = app::userDataFolder(), .seed = std::random_device{}()};
@@ -16,6 +67,14 @@ int main(int argc, char** argv) {
     const storage::FolderLock lock{environment.dataFolder};
     if (lock.isHeldByAnother()) return 1;
 
+    std::string why;
+    const std::unique_ptr<window::Window> window =
+        window::Window::open({.title = "Talmorix", .size = environment.screenSize, .fullscreen = fullscreen}, why);
+    if (!window) {
+        core::logError("Talmorix cannot start, because {}.", why);
+        return 1;
+    }
+    environment.screenSize = window->drawableSize();
     app::Game game{environment};
-    game.runFrame(0);
+    play(game, *window);
 }

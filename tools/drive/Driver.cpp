@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/DrawCommands.h"
 #include "drive/WorldCommands.h"
 
 namespace drive {
@@ -13,6 +14,7 @@ int framesIn(float seconds) { return core::truncateToInt(std::round(seconds / kF
 
 Driver::Driver(const app::Environment& environment, std::ostream& output) : game_(environment), output_(output) {
     addWorldCommands(*this);
+    addDrawCommands(*this);
     runFrames(1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace render {
 
@@ -30,6 +31,11 @@ public:
     // For a texture that changes, such as an atlas: the caller may write the rows from `first` up to `end`, and only
     // those are uploaded again.
     Image& editRows(int first, int end);
+
+    // The rows written since the last call, as [first, end); empty when nothing changed. For the uploader.
+    std::pair<int, int> takeChangedRows() {
+        return {std::exchange(firstChangedRow_, 0), std::exchange(endOfChangedRows_, 0)};
+    }
 
 private:
     core::IVec2 size_;

@@ -4,6 +4,10 @@
 #include "platform/core/Math.h"
 #include "platform/scene/System.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace window {
 
 // The game's view of the process and the screen around it. It works without a window: a window, or a script in its
@@ -23,10 +27,16 @@ public:
     void quit() { wantsToQuit_ = true; }
     bool wantsToQuit() const { return wantsToQuit_; }
 
+    // Asks for the address to open in the user's browser. Only http and https addresses are taken; anything else is
+    // refused, logged and gives false. The window opens the taken ones after the frame.
+    bool openLink(std::string_view url);
+    std::vector<std::string> takeLinks() { return std::exchange(links_, {}); }
+
 private:
     core::IVec2 screenSize_;
     bool hasFocus_ = true;
     bool wantsToQuit_ = false;
+    std::vector<std::string> links_;
 };
 
 } // namespace window

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/scene/Object.h"
+
+#include <vector>
+
+namespace render {
+
+// One corner of the flat pieces that effects make each frame.
+struct EffectVertex {
+    core::Vec3 position; // World space.
+    core::Vec2 uv;
+    Pixel color;
+};
+
+// Where the camera that is drawing stands, for pieces that face it.
+struct EffectView {
+    core::Vec3 position;
+    core::Vec3 right;
+    core::Vec3 up;
+    core::Vec3 forward;
+};
+
+// Collects the quads of the frame's effects. Memory is kept from frame to frame, so a steady scene allocates nothing.
+class EffectGeometry {
+public:
+    struct Run {
+        TexturePtr texture;
+        Blend blend;
+        bool depthOffset; // Pulled towards the camera, so that it lies on a surface without fighting it.
+        float distance;   // From the camera, for drawing back to front.
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+    };
+
+    void clear();
+
+    // Starts the pieces of one effect. Later quads go into it until the next `begin`.
+    void begin(const TexturePtr& texture, Blend blend, float distance, bool depthOffset = false);
+
+    // Corners in order around the quad.
+    void quad(const EffectVertex& a, const EffectVertex& b, const EffectVertex& c, const EffectVertex& d);
+
+    const std::vector<EffectVertex>& vertices() const { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    std::vector<Run>& runs() { return runs_; }
+
+private:
+    std::vector<EffectVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Run> runs_;
+};
+
+// A behaviour that is drawn as quads made anew each frame for each camera: particles, trails, decals, 3D text.
+class Effect : public scene::Behaviour {
+public:
+    virtual void build(EffectGeometry& geometry, const EffectView& view) = 0;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+} // namespace render

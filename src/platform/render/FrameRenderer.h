@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/scene/World.h"
+
+#include <memory>
+
+namespace render {
+
+// Where a frame goes: a framebuffer of the current context (0 for a window's own) and its size in pixels.
+struct DrawTarget {
+    unsigned framebuffer = 0;
+    core::IVec2 size;
+};
+
+// Draws the world's Graphics into the current drawing context: every camera in order, the sky, the effects, then the
+// UI's overlay at the target's full size. The window and the off-screen context use this same code. It lives on the
+// thread of its context, and must be destroyed while that context is current.
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Compiles every program and draws with each once, out of sight, so that no compiler stalls a frame in play.
+    // Call it behind a loading screen.
+    void warmUp();
+
+    void draw(scene::World& world, DrawTarget target);
+
+    // What the target shows now, row 0 at the top.
+    Image capture(DrawTarget target) const;
+
+    // What the render texture holds, row 0 at the top; empty if no camera has drawn into it yet.
+    Image capture(const RenderTexture& texture) const;
+
+    // The most anti-aliasing samples that this device gives.
+    int mostSamples() const;
+
+    // Fills the target with one colour, such as the loading screen's before anything else can be drawn.
+    static void showColor(core::Color color, DrawTarget target);
+
+    // One full-screen, depth-tested triangle that multiplies two textures: the cheapest frame that still fills every
+    // pixel, to measure what the machine can do at all.
+    void drawFillTest(DrawTarget target);
+
+private:
+    struct Device;
+    std::unique_ptr<Device> device_;
+};
+
+} // namespace render

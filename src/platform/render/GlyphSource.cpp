@@ -1,0 +1,39 @@
+#include "platform/render/GlyphSource.h"
+
+#include <stb_easy_font.h>
+
+#include <string>
+
+namespace render {
+namespace {
+
+// The built-in font's line height in its own units.
+constexpr float kBlockLineHeight = 12;
+
+struct BlockVertex {
+    float x, y, z;
+    unsigned char color[4];
+};
+
+} // namespace
+
+core::Vec2 BlockGlyphs::layout(std::string_view text, std::vector<GlyphQuad>& quads) {
+    quads.clear();
+    std::string copy{text};
+    // The font writes four vertices of 16 bytes for each quad; 270 bytes of quads cover the worst glyph.
+    scratch_.resize(std::max<std::size_t>(copy.size() * 270, 1024));
+    unsigned char white[4] = {255, 255, 255, 255};
+    const int count = stb_easy_font_print(0, 0, copy.data(), white, scratch_.data(), static_cast<int>(scratch_.size()));
+    const auto* vertices = reinterpret_cast<const BlockVertex*>(scratch_.data());
+    for (int quad = 0; quad < count; ++quad) {
+        const BlockVertex& first = vertices[quad * 4];
+        const BlockVertex& third = vertices[quad * 4 + 2];
+        const core::Vec2 a{first.x / kBlockLineHeight, -first.y / kBlockLineHeight};
+        const core::Vec2 c{third.x / kBlockLineHeight, -third.y / kBlockLineHeight};
+        quads.push_back({{glm::min(a, c), glm::max(a, c)}, {{0, 0}, {1, 1}}});
+    }
+    const float lines = 1 + static_cast<float>(std::ranges::count(copy, '\n'));
+    return {static_cast<float>(stb_easy_font_width(copy.data())) / kBlockLineHeight, lines};
+}
+
+} // namespace render

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/Mesh.h"
+#include "platform/render/device/Gl.h"
+
+#include <unordered_map>
+
+namespace render::device {
+
+// The device copies of meshes: one vertex array each, with its buffers, made when the mesh is first drawn and let go
+// once nothing but the cache holds the mesh.
+class MeshCache {
+public:
+    struct Buffers {
+        MeshPtr mesh;
+        GLuint vertexArray = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLuint skin = 0;
+        GLsizei indexCount = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    const Buffers& get(const MeshPtr& mesh);
+    void collect(std::uint64_t frame);
+
+private:
+    std::unordered_map<const Mesh*, Buffers> entries_;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace render::device

@@ -1,0 +1,121 @@
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shapes.h"
+#include "support/DrawingTest.h"
+
+namespace {
+
+using render::Pixel;
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kBlack{0, 0, 0, 255};
+
+class FrameRendererTest : public support::DrawingTest {
+protected:
+    render::MeshRenderer& addBox(std::string_view name, core::Vec3 position, core::Vec3 size, core::Color color,
+                                 render::Shading shading = render::Shading::Unlit) {
+        auto material = std::make_shared<render::Material>(nullptr, color);
+        material->shading = shading;
+        return addMesh(name, position, render::shapes::box(size), material);
+    }
+
+    render::MeshRenderer& addMesh(std::string_view name, core::Vec3 position, render::MeshData mesh,
+                                  render::MaterialPtr material) {
+        scene::Object& object = world.create(name);
+        object.setPosition(position);
+        auto& renderer = object.add<render::MeshRenderer>();
+        renderer.setMesh(std::make_shared<render::Mesh>(std::move(mesh)));
+        renderer.setSharedMaterial(std::move(material));
+        return renderer;
+    }
+
+    static Pixel centre(const render::Image& image) { return image.at(kSize.x / 2, kSize.y / 2); }
+};
+
+TEST_F(FrameRendererTest, LitMeshIsBrighterOnItsSunnySide) {
+    addCamera();
+    graphics->sky.towardsSun = {1, 0, 0};
+    graphics->sky.hazeDistance = 1e6f;
+    addMesh("Ball", {0, 0, 3}, render::shapes::sphere(1, 32, 24),
+            std::make_shared<render::Material>(nullptr, core::Color{0.6f, 0.6f, 0.6f, 1}));
+    const render::Image image = draw();
+    const Pixel sunny = image.at(kSize.x / 2 + 8, kSize.y / 2);
+    const Pixel shaded = image.at(kSize.x / 2 - 8, kSize.y / 2);
+    EXPECT_GT(sunny.r, shaded.r + 40);
+    EXPECT_GT(shaded.r, 20) << "the side away from the sun still gets light from the sky";
+    EXPECT_TRUE(support::isNear(image.at(0, 0), kBlack)) << "the background stays the camera's";
+}
+
+TEST_F(FrameRendererTest, CameraDrawsOnlyTheLayersInItsMask) {
+    render::Camera& camera = addCamera();
+    camera.cullingMask = scene::layerMask(0);
+    addBox("Hidden", {0, 0, 3}, {1, 1, 1}, core::kWhite).object().setLayer(5);
+    EXPECT_TRUE(support::isNear(centre(draw()), kBlack));
+    camera.cullingMask = scene::layerMask(0, 5);
+    EXPECT_TRUE(support::isNear(centre(draw()), {255, 255, 255, 255}));
+}
+
+TEST_F(FrameRendererTest, WeaponCameraDrawsOverTheWorld) {
+    addCamera("WorldCamera").cullingMask = ~scene::layerMask(31);
+    render::Camera& inHand = addCamera("WeaponCamera");
+    inHand.cullingMask = scene::layerMask(31);
+    inHand.depth = 1;
+    inHand.clearFlags = render::ClearFlags::DepthOnly;
+    addBox("Wall", {0, 0, 2}, {10, 10, 0.1f}, core::Color{1, 0, 0, 1});
+    addBox("Gun", {0, 0, 5}, {1, 1, 1}, core::Color{0, 1, 0, 1}).object().setLayer(31);
+    const render::Image image = draw();
+    EXPECT_TRUE(support::isNear(centre(image), kGreen)) << "the gun lies behind the wall, yet shows in front";
+    EXPECT_TRUE(support::isNear(image.at(2, 2), kRed));
+}
+
+TEST_F(FrameRendererTest, OverlayDrawsItsTrianglesAndPlacesACameraBetweenThem) {
+    addCamera().background = core::Color{0, 0, 1, 1};
+    scene::Object& stage = world.create("Stage");
+    stage.setPosition({100, 0, 0});
+    auto& stageCamera = stage.addConfigured<render::Camera>([](render::Camera& camera) {
+        camera.onlyInOverlay = true;
+        camera.cullingMask = scene::layerMask(8);
+    });
+    addBox("Model", {100, 0, 3}, {1, 1, 1}, core::Color{0, 1, 0, 1}).object().setLayer(8);
+
+    // A red square over the left half, then the stage camera in the right half.
+    render::Overlay overlay;
+    const auto corner = [](float x, float y) { return render::OverlayVertex{{x, y}, {0, 0}, {255, 0, 0, 255}}; };
+    overlay.vertices = {corner(0, 0), corner(0, 48), corner(32, 48), corner(32, 0)};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.batches.push_back({.indexCount = 6});
+    overlay.batches.push_back({.camera = &stageCamera, .viewport = {{32, 0}, {64, 48}}, .clip = {{32, 0}, {64, 48}}});
+    graphics->setOverlay(&overlay);
+
+    const render::Image image = draw();
+    EXPECT_TRUE(support::isNear(image.at(8, 24), kRed));
+    EXPECT_TRUE(support::isNear(image.at(48, 24), kGreen)) << "the stage camera shows its model";
+    EXPECT_TRUE(support::isNear(image.at(62, 2), kBlue)) << "around its model the scene below shows";
+    EXPECT_EQ(graphics->stats.drawCalls, 2) << "one for the triangles, one for the model; the scene is empty";
+}
+
+TEST_F(FrameRendererTest, CameraDrawsIntoATextureThatMaterialsShow) {
+    auto target = std::make_shared<render::RenderTexture>(core::IVec2{32, 32});
+    scene::Object& studio = world.create("Studio");
+    studio.setPosition({50, 0, 0});
+    studio.addConfigured<render::Camera>([&](render::Camera& camera) {
+        camera.target = target;
+        camera.cullingMask = scene::layerMask(9);
+        camera.clearFlags = render::ClearFlags::SolidColor;
+        camera.background = core::Color{0, 0, 1, 1};
+    });
+    addBox("Subject", {50, 0, 3}, {1, 1, 1}, core::Color{1, 0, 0, 1}).object().setLayer(9);
+    addCamera().cullingMask = scene::layerMask(0);
+    addBox("Screen", {0, 0, 2}, {4, 4, 0.1f}, core::kWhite).material().main.texture = target->texture();
+
+    const render::Image image = draw();
+    const render::Image picture = renderer->capture(*target);
+    ASSERT_EQ(picture.size(), target->size());
+    EXPECT_TRUE(support::isNear(picture.at(16, 16), kRed));
+    EXPECT_TRUE(support::isNear(picture.at(1, 1), kBlue));
+    EXPECT_TRUE(support::isNear(centre(image), kRed)) << "the screen shows the picture";
+    EXPECT_EQ(target->drawnCount(), 1u);
+}
+
+} // namespace

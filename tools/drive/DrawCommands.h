@@ -1,0 +1,10 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace drive {
+
+// The commands that draw: shot. The drawing context is made at the first of them, off screen, at the screen's size.
+void addDrawCommands(Driver& driver);
+
+} // namespace drive

@@ -1,6 +1,7 @@
 #include "drive/DrawCommands.h"
 
 #include "drive/RenderShowcase.h"
+#include "drive/WeaponGallery.h"
 
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/PngFile.h"
@@ -35,6 +36,7 @@ void shoot(Driver& driver, Drawing& drawing, const std::string& file) {
 
 void addDrawCommands(Driver& driver) {
     registerRenderShowcase(driver.world().registry());
+    registerWeaponGallery(driver.world().registry());
     auto drawing = std::make_shared<Drawing>();
     driver.addCommand("shot", [&driver, drawing](Arguments& arguments) { shoot(driver, *drawing, arguments.text()); });
 }

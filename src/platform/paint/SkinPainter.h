@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/paint/SkinRecipe.h"
+#include "platform/render/Image.h"
+
+// Paints a skin from its recipe. Pure and deterministic: the same recipe and size give the same pixels everywhere.
+namespace paint {
+
+inline constexpr int kSkinSize = 512;
+
+// Fills the whole image, which keeps its size (any size; skins are made at kSkinSize).
+void paintSkin(const SkinRecipe& recipe, render::Image& image);
+
+} // namespace paint

@@ -40,6 +40,9 @@ public:
 
     virtual StoredRecords storedCases() = 0;
 
+    // Rebuilds the live cases from `GlobalVars.allCasesWithWeaponsOwnedURL`, once the catalogue's lists exist.
+    virtual void loadCasesWithWeapons() = 0;
+
     // Throws away the live cases and draws `count` new ones of the tier, as a cloud copy restores them.
     virtual void clearCases() = 0;
     virtual void generateNewCaseWithWeapons_FromCloud(CaseTier caseType, int numToGenerate) = 0;

@@ -118,7 +118,8 @@ void CaseWithWeapons::loadCaseWithWeapons(std::string_view caseDataStr) {
             if (core::contains(part, "att=")) {
                 weapon.attachablesOfWeaponUniqueName = valueAfter(part, "att=");
             } else if (core::contains(part, "stick=")) {
-                const std::vector<std::string_view> numbers = state::splitDroppingEmpty(valueAfter(part, "stick="), ".");
+                const std::string value = valueAfter(part, "stick=");
+                const std::vector<std::string_view> numbers = state::splitDroppingEmpty(value, ".");
                 const auto place = numbers.size() >= 2 ? core::parseInt(numbers[0]) : std::nullopt;
                 const auto sticker = numbers.size() >= 2 ? core::parseInt(numbers[1]) : std::nullopt;
                 if (place && sticker)

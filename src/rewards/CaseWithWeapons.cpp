@@ -51,7 +51,8 @@ void drawCombination(WeaponGenerated& weapon) {
     for (const weapons::WeaponAttachablesForModel& model : catalogue->weaponsAttachablesDataList) {
         if (model.modelOfWeapon != weapon.modelOfWeapon || model.subModelOfWeapon != weapon.subModelOfWeapon) continue;
         const auto& combinations = model.weaponsAttachablesCombinationList;
-        if (combinations.empty() || std::ranges::none_of(combinations, [](const auto& c) { return c.chanceFactorToWin > 0; }))
+        if (combinations.empty() ||
+            std::ranges::none_of(combinations, [](const auto& c) { return c.chanceFactorToWin > 0; }))
             continue;
         const auto& drawn = combinations[drawByWeight(combinations, [](const auto& c) { return c.chanceFactorToWin; })];
         weapon.attachablesOfWeaponUniqueName = drawn.uniqueNameOfAttachableCombination;
@@ -77,7 +78,8 @@ void CaseWithWeapons::generateCaseWithWeapons(CaseTier tier,
                                               const std::vector<WeaponDataForGeneration>& dataToGenerateWeapons) {
     tierOfCase = tier;
     for (const WeaponDataForGeneration& group : dataToGenerateWeapons) {
-        const std::vector<const weapons::WeaponVisualData*>& pool = AllWeaponsVisualData::generatedList(group.tierOfWeapon);
+        const std::vector<const weapons::WeaponVisualData*>& pool =
+            AllWeaponsVisualData::generatedList(group.tierOfWeapon);
         if (pool.empty()) {
             core::logError("The catalogue has no {} weapons for a case", core::nameOf(group.tierOfWeapon));
             continue;

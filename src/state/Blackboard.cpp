@@ -16,9 +16,9 @@ const core::ResetOnRestart resetBlackboard{[] {
 
 std::map<int, WeaponModel> BlackboardFields::defaultIndexToWeaponURL() {
     using enum WeaponModel;
-    return {{1, Melee},  {2, Glock},  {3, Fiveseven}, {4, USP},  {5, Deagle},         {6, Tec9},  {7, M3Super90},
-            {8, BM4},    {11, Mac10}, {12, P90},      {13, MP5S}, {14, UMP45},        {15, AUG},  {16, FrenchAssault},
-            {17, AK47},  {18, M4A1},  {19, SG556},    {20, Magnum}, {21, Scout}};
+    return {{1, Melee}, {2, Glock},  {3, Fiveseven}, {4, USP},     {5, Deagle}, {6, Tec9}, {7, M3Super90},
+            {8, BM4},   {11, Mac10}, {12, P90},      {13, MP5S},   {14, UMP45}, {15, AUG}, {16, FrenchAssault},
+            {17, AK47}, {18, M4A1},  {19, SG556},    {20, Magnum}, {21, Scout}};
 }
 
 std::map<WeaponModel, std::string> BlackboardFields::defaultBaseWeaponNames() {
@@ -122,9 +122,9 @@ void PropertyStores::storeHeavySkin(std::string& stored, std::string value) {
 
 WeaponTier tierOfName(std::string_view uniqueName) {
     constexpr std::array<std::pair<std::string_view, WeaponTier>, 4> kMarkers{{{"_C_", WeaponTier::Common},
-                                                                              {"_R_", WeaponTier::Rare},
-                                                                              {"_E_", WeaponTier::Epic},
-                                                                              {"_S_", WeaponTier::Special}}};
+                                                                               {"_R_", WeaponTier::Rare},
+                                                                               {"_E_", WeaponTier::Epic},
+                                                                               {"_S_", WeaponTier::Special}}};
     for (const auto& [marker, tier] : kMarkers) {
         if (uniqueName.find(marker) != std::string_view::npos) return tier;
     }
@@ -132,8 +132,8 @@ WeaponTier tierOfName(std::string_view uniqueName) {
 }
 
 int saturatingAdd(int count, long long change) {
-    return static_cast<int>(std::clamp<long long>(count + change, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(count + change, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace state

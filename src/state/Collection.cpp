@@ -20,8 +20,8 @@ std::array<std::string*, kOwnedTierCount> caseCounts() {
             &GlobalVars.specialCasesNum};
 }
 
-constexpr std::array<std::string_view, kOwnedTierCount> kWeaponCountKeys{
-    "commonWeaponsNumKrip", "rareWeaponsNumKrip", "epicWeaponsNumKrip", "specialWeaponsNumKrip"};
+constexpr std::array<std::string_view, kOwnedTierCount> kWeaponCountKeys{"commonWeaponsNumKrip", "rareWeaponsNumKrip",
+                                                                         "epicWeaponsNumKrip", "specialWeaponsNumKrip"};
 constexpr std::array<std::string_view, kOwnedTierCount> kCaseCountKeys{"commonCasesNumKrip", "rareCasesNumKrip",
                                                                        "epicCasesNumKrip", "specialCasesNumKrip"};
 
@@ -144,15 +144,13 @@ void Blackboard::LoadCasesWithWeapons() {
 void Blackboard::validateLoadedCases() { keepAllowed(allCasesWithWeaponsOwnedURL, caseCounts(), tierOfCaseRecord); }
 
 void Blackboard::LoadCasesWithWeapons_FromCloud(std::string_view commonCasesNumStr, std::string_view rareCasesNumStr,
-                                                std::string_view epicCasesNumStr,
-                                                std::string_view specialCasesNumStr) {
+                                                std::string_view epicCasesNumStr, std::string_view specialCasesNumStr) {
     allCasesWithWeaponsOwnedURL = splitRecords(storage::settings().getText("allCasesWithWeaponsOwnedURL"));
     validateLoadedCases_FromCloud(commonCasesNumStr, rareCasesNumStr, epicCasesNumStr, specialCasesNumStr);
 }
 
 void Blackboard::validateLoadedCases_FromCloud(std::string_view commonCasesNumStr, std::string_view rareCasesNumStr,
-                                               std::string_view epicCasesNumStr,
-                                               std::string_view specialCasesNumStr) {
+                                               std::string_view epicCasesNumStr, std::string_view specialCasesNumStr) {
     if (!ownedCasesStore) {
         core::logWarning("CasesWithWeaponsController is null");
         return;
@@ -237,8 +235,8 @@ void Blackboard::checkIfSomeSkinsAreDuplicated() {
 
 void Blackboard::saveSkinSelectedData(std::string_view skinUniqueName) {
     const std::string weapon = firstPiece(skinUniqueName);
-    const auto found = std::ranges::find_if(skinsSelectedArr,
-                                            [&](const std::string& skin) { return firstPiece(skin) == weapon; });
+    const auto found =
+        std::ranges::find_if(skinsSelectedArr, [&](const std::string& skin) { return firstPiece(skin) == weapon; });
     if (found != skinsSelectedArr.end()) *found = skinUniqueName;
     SaveGameData();
 }

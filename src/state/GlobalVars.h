@@ -48,42 +48,42 @@ struct PropertyStores {
 struct BlackboardFields {
     // Start-up, consent, language and bookkeeping
     std::string appVersion = "1.2.10";
-    bool isPrivacyAccepted = false;                              // saved
+    bool isPrivacyAccepted = false;                                   // saved
     LanguagesAvailable languageChoosed = LanguagesAvailable::English; // saved while isLanguageChoosed
-    bool isLanguageChoosed = false;                              // saved as the presence of "languageChoosed"
-    int GameLaunchedNum = 0;                                     // saved
+    bool isLanguageChoosed = false;                                   // saved as the presence of "languageChoosed"
+    int GameLaunchedNum = 0;                                          // saved
     bool isAnalyticsSent = false;
-    std::string lastTimeGameLaunched24h;                         // saved, TimeStampText
-    int gameLaunched24hRefreshedTimes = 0;                       // saved
-    bool isGameRatedWithRateBox = false;                         // saved
-    int newsVersionNumber = 0;                                   // saved
-    int savesMade = 0;                                           // saved
+    std::string lastTimeGameLaunched24h;   // saved, TimeStampText
+    int gameLaunched24hRefreshedTimes = 0; // saved
+    bool isGameRatedWithRateBox = false;   // saved
+    int newsVersionNumber = 0;             // saved
+    int savesMade = 0;                     // saved
     bool doWeNeedToMakeALoad = true;
     int mainMenuOpenMenuNum = 0;
     int objectsToNotDestroyOnLoadNum = 0;
 
     // Identity and accounts
     Property<std::string, &PropertyStores::storePlayerName> playerName{"PlayerName"}; // saved as "playerNameNew"
-    std::string playerNameChangedTimes{ScrambledCounterDefault};                        // saved
-    std::string playerNameKeysBuyed{kNoNameKeysBuyed};                                  // saved
-    std::string playfabMessageFromDevs;                                                 // cloud
-    bool isPlayFabConnected = false;                                                    // saved
-    bool isFacebookConnected = false;                                                   // saved
+    std::string playerNameChangedTimes{ScrambledCounterDefault};                      // saved
+    std::string playerNameKeysBuyed{kNoNameKeysBuyed};                                // saved
+    std::string playfabMessageFromDevs;                                               // cloud
+    bool isPlayFabConnected = false;                                                  // saved
+    bool isFacebookConnected = false;                                                 // saved
 
     // The match being set up or played
     bool isSinglePlayer = false;
     std::string gameModeChoosed = "DeathMatch";
     std::string mapChoosed = "District";
     std::string teamChoosed = "Team1";
-    int difficultyChoosed = 1;                  // saved
-    int terroristsTeamPlayersNum = 3;           // saved
-    int counterTerroristsTeamPlayersNum = 3;    // saved
+    int difficultyChoosed = 1;               // saved
+    int terroristsTeamPlayersNum = 3;        // saved
+    int counterTerroristsTeamPlayersNum = 3; // saved
     int roundsToWin = 5;
     int secondsToWin = 300;
     int playerID_thisGame = 0;
     bool isSpectatorChoosed = false;
-    int deathMatchLastBuyed_Pistol = 2;         // saved
-    int deathMatchLastBuyed_Heavy = 15;         // saved
+    int deathMatchLastBuyed_Pistol = 2; // saved
+    int deathMatchLastBuyed_Heavy = 15; // saved
 
     // Per life and per match
     bool thePlayerIsFlashed = false;
@@ -178,12 +178,12 @@ struct BlackboardFields {
         EpicKeysCurrent_Last{ScrambledCounterDefault}, SpecialKeysCurrent_Last{ScrambledCounterDefault};
 
     // Weapons, skins, cases and stickers
-    std::vector<std::string> weaponsInTheGameList{"Glock",  "USP",  "Deagle",        "M3Super90", "BM4",  "Mac10",
-                                                  "UMP45",  "AUG",  "FrenchAssault", "AK47",      "Scout", "Grenade",
-                                                  "M4A1",   "Bajonett", "Hand",      "Magnum",    "P90",  "Fiveseven",
-                                                  "Tec9",   "MP5S", "SG556"};
-    std::vector<std::string> skinsSelectedArr; // saved
-    std::string knifeModelChoosed = "Bajonett"; // saved
+    std::vector<std::string> weaponsInTheGameList{
+        "Glock", "USP",           "Deagle", "M3Super90", "BM4",     "Mac10", "UMP45",
+        "AUG",   "FrenchAssault", "AK47",   "Scout",     "Grenade", "M4A1",  "Bajonett",
+        "Hand",  "Magnum",        "P90",    "Fiveseven", "Tec9",    "MP5S",  "SG556"};
+    std::vector<std::string> skinsSelectedArr;                            // saved
+    std::string knifeModelChoosed = "Bajonett";                           // saved
     std::vector<std::string> skinsNewlyUnlockedArr, mapsNewlyUnlockedArr; // saved
     std::map<int, WeaponModel> IndexToWeaponURL = defaultIndexToWeaponURL();
     std::map<WeaponModel, std::string> weaponsChoosedToPlayWithDefault = defaultBaseWeaponNames();
@@ -199,24 +199,24 @@ struct BlackboardFields {
     std::vector<std::string> allWeaponsOwnedURL; // saved
     std::string commonWeaponsNum{ScrambledCounterDefault}, rareWeaponsNum{ScrambledCounterDefault},
         epicWeaponsNum{ScrambledCounterDefault}, specialWeaponsNum{ScrambledCounterDefault}; // saved
-    std::vector<std::string> allCasesWithWeaponsOwnedURL; // saved
+    std::vector<std::string> allCasesWithWeaponsOwnedURL;                                    // saved
     std::string commonCasesNum{ScrambledCounterDefault}, rareCasesNum{ScrambledCounterDefault},
         epicCasesNum{ScrambledCounterDefault}, specialCasesNum{ScrambledCounterDefault}; // saved
-    std::vector<std::string> stickersOwnedList; // saved
+    std::vector<std::string> stickersOwnedList;                                          // saved
     bool isThereChangeSinceLastCloudSave = false;
 
     // Rewards, promotions and social
     Property<std::string, &PropertyStores::storePromotion> activatedPromotion;
-    bool isRefundGivven = false;        // saved as a marker key
-    bool isCountryRewardGivven = false; // saved as a marker key
-    std::string rewardedCaseTimerStartTime;                               // saved
-    std::string rewardedAdsWatchedHomeMenu{ScrambledCounterDefault};      // saved
-    std::string rentAWeaponTimerStartTime, rewardedStickerTimerStartTime; // cloud
-    std::string rentAWeaponAdsWatchedHomeMenu{ScrambledCounterDefault};   // cloud
+    bool isRefundGivven = false;                                            // saved as a marker key
+    bool isCountryRewardGivven = false;                                     // saved as a marker key
+    std::string rewardedCaseTimerStartTime;                                 // saved
+    std::string rewardedAdsWatchedHomeMenu{ScrambledCounterDefault};        // saved
+    std::string rentAWeaponTimerStartTime, rewardedStickerTimerStartTime;   // cloud
+    std::string rentAWeaponAdsWatchedHomeMenu{ScrambledCounterDefault};     // cloud
     std::string rewardedStickerAdsWatchedHomeMenu{ScrambledCounterDefault}; // cloud
-    std::vector<std::string> socialMenuUsedButtonsArr;                    // saved
-    bool isAllSocialPrizeCollected = false;                               // saved
-    std::vector<std::string> storeMenuUsedButtonsArr;                     // saved
+    std::vector<std::string> socialMenuUsedButtonsArr;                      // saved
+    bool isAllSocialPrizeCollected = false;                                 // saved
+    std::vector<std::string> storeMenuUsedButtonsArr;                       // saved
     specialOfferPurchasesType _specialOfferPuchaseTypeSelected = specialOfferPurchasesType::None;
     std::string _specialOfferPurchaseSpecialCaseURL;
 
@@ -251,7 +251,6 @@ struct BlackboardFields {
     static std::map<WeaponModel, T> perChoosableModel(const T& value);
 };
 
-
 template <class T>
 std::map<WeaponModel, T> BlackboardFields::perChoosableModel(const T& value) {
     std::map<WeaponModel, T> map;
@@ -269,9 +268,7 @@ public:
     // Save and load (SaveLoad.cpp)
     void SaveGameData();
     bool LoadGameData();
-    static std::vector<std::string> convertStringArrToListArr(const std::vector<std::string>& strArr) {
-        return strArr;
-    }
+    static std::vector<std::string> convertStringArrToListArr(const std::vector<std::string>& strArr) { return strArr; }
 
     void resetGameVarsChangeTeamOnly();
 
@@ -303,9 +300,7 @@ public:
     bool checkIfEnoughCommonKeys(int keysToRemove) const { return enoughKeys(CommonKeysCurrent_Last, keysToRemove); }
     bool checkIfEnoughRareKeys(int keysToRemove) const { return enoughKeys(RareKeysCurrent_Last, keysToRemove); }
     bool checkIfEnoughEpicKeys(int keysToRemove) const { return enoughKeys(EpicKeysCurrent_Last, keysToRemove); }
-    bool checkIfEnoughSpecialKeys(int keysToRemove) const {
-        return enoughKeys(SpecialKeysCurrent_Last, keysToRemove);
-    }
+    bool checkIfEnoughSpecialKeys(int keysToRemove) const { return enoughKeys(SpecialKeysCurrent_Last, keysToRemove); }
 
     void zoomButtonClicked();
     void zoomButtonReleased() { isZoomButtonHolded = false; }
@@ -346,7 +341,6 @@ public:
     core::Event<> PistolWeaponHasBeenTaken;
     core::Event<> HeavyWeaponHasBeenTaken;
     core::Event<> ZoomButtonClickedEvent;
-
 
 private:
     void addKeys(std::string& counter, int keysToAdd);

@@ -68,10 +68,9 @@ void Statistics::killIsMadeEventDispatched() {
 }
 
 void Statistics::clearMatchListeners() {
-    for (core::Event<>* event :
-         {&TerroristHasBeenKilled, &CounterTerroristHasBeenKilled, &MP_TerroristHasBeenKilled,
-          &MP_CounterTerroristHasBeenKilled, &MP_KillHasBeenMadeWithHeadshot, &DiedAsTerrorist,
-          &DiedAsCounterTerrorist, &dailyMissionsGeneratedNumHasChanged, &gameFinishedEvent})
+    for (core::Event<>* event : {&TerroristHasBeenKilled, &CounterTerroristHasBeenKilled, &MP_TerroristHasBeenKilled,
+                                 &MP_CounterTerroristHasBeenKilled, &MP_KillHasBeenMadeWithHeadshot, &DiedAsTerrorist,
+                                 &DiedAsCounterTerrorist, &dailyMissionsGeneratedNumHasChanged, &gameFinishedEvent})
         event->clear();
     experienceEarnedThisGameEvent.clear();
     goldEarnedThisGameEvent.clear();

@@ -24,7 +24,6 @@ struct StatisticsEvents {
         MP_GunGameWonEvent, MP_DeathMatchGameWonEvent, MP_DeathMatchGameDrawEvent, teamGameWonEvent, gameFinishedEvent,
         dailyMissionsGeneratedNumHasChanged, GamePlaySettingsChangedEvent;
     core::Event<int> goldEarnedThisGameEvent, experienceEarnedThisGameEvent;
-
 };
 
 // Counters whose assignment raises an event of the store.
@@ -51,7 +50,8 @@ struct StatisticsFields {
     Property<std::string, &StatisticsStores::storeWeaponName> playerCurrentWeapon{"NoName"};
     Property<int, &StatisticsStores::scoringKill<&StatisticsEvents::TerroristHasBeenKilled>> TerroristsKilled;
     Property<int, &StatisticsStores::onlineKill<&StatisticsEvents::MP_TerroristHasBeenKilled>> MP_TerroristsKilled;
-    Property<int, &StatisticsStores::scoringKill<&StatisticsEvents::CounterTerroristHasBeenKilled>> CounterTerroristsKilled;
+    Property<int, &StatisticsStores::scoringKill<&StatisticsEvents::CounterTerroristHasBeenKilled>>
+        CounterTerroristsKilled;
     Property<int, &StatisticsStores::onlineKill<&StatisticsEvents::MP_CounterTerroristHasBeenKilled>>
         MP_CounterTerroristsKilled;
     Property<int, &StatisticsStores::onlineKill<&StatisticsEvents::MP_FFAHasBeenKilled>> MP_FFAKilled;

@@ -57,8 +57,8 @@ void Blackboard::updateAllBattlePointsAndCheckLvlUp(float points) {
 
     if (!areAllBattlePointsCalculated) {
         areAllBattlePointsCalculated = true;
-        allBPSummed = saturatingAdd(allBPSummed, std::accumulate(NextLevelNeededBattlePoints.begin(),
-                                                                 NextLevelNeededBattlePoints.end(), 0LL));
+        allBPSummed = saturatingAdd(
+            allBPSummed, std::accumulate(NextLevelNeededBattlePoints.begin(), NextLevelNeededBattlePoints.end(), 0LL));
     }
     if (points + _PlayerCurrentBattlePoints > static_cast<float>(allBPSummed)) {
         _PlayerCurrentBattlePoints = static_cast<float>(allBPSummed);
@@ -66,8 +66,8 @@ void Blackboard::updateAllBattlePointsAndCheckLvlUp(float points) {
         _PlayerCurrentBattlePoints += points;
     }
 
-    const long long reached = std::accumulate(NextLevelNeededBattlePoints.begin(),
-                                              NextLevelNeededBattlePoints.begin() + level, 0LL);
+    const long long reached =
+        std::accumulate(NextLevelNeededBattlePoints.begin(), NextLevelNeededBattlePoints.begin() + level, 0LL);
     if (_PlayerCurrentBattlePoints - static_cast<float>(reached) >
         static_cast<float>(NextLevelNeededBattlePoints[static_cast<std::size_t>(level)])) {
         _PlayerCurrentLevel_BattlePointsSystem = level + 1;

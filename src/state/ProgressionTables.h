@@ -8,8 +8,8 @@ namespace state {
 // The fixed tables of progression and prices, from assets/progression/progression.json. A faulty file is reported
 // with its field; the tables then hold what could be read, which keeps the game going without a level-up.
 struct ProgressionTables {
-    std::vector<int> battlePointSteps;      // 31 entries
-    std::vector<std::string> levelRewards;  // 30 entries
+    std::vector<int> battlePointSteps;     // 31 entries
+    std::vector<std::string> levelRewards; // 30 entries
     float factor = 0, baseEasy = 0, baseMedium = 0, baseHard = 0, baseOnline = 0;
     std::vector<int> experienceNeeded, experienceGold, experienceDiamonds; // 28 entries each
     int startingGold = 0;

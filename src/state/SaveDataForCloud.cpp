@@ -423,7 +423,8 @@ std::string PlayfabCreateCustomID::generateCustomID(int length) {
     constexpr std::string_view kAvailableChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string id;
     for (int count = 0; count < length; ++count)
-        id += kAvailableChars[static_cast<std::size_t>(core::random().range(0, static_cast<int>(kAvailableChars.size())))];
+        id += kAvailableChars[static_cast<std::size_t>(
+            core::random().range(0, static_cast<int>(kAvailableChars.size())))];
     return id;
 }
 

@@ -11,9 +11,9 @@ using storage::PackedSettingsStore;
 // Stored numbers that index tables are brought into these ranges.
 constexpr int kHighestLevel = 30; // the step from 30 to 31 never passes
 constexpr int kEasiest = 1, kHardest = 3;
-constexpr int kFewestPlayers = 1, kMostPlayers = 5; // a side of one to five, the player included
+constexpr int kFewestPlayers = 1, kMostPlayers = 5;                 // a side of one to five, the player included
 constexpr int kSmallestScreenScale = 30, kLargestScreenScale = 100; // percent of the device's resolution
-constexpr int kCrosshairStyles = 10;                                 // the editor's style catalogue
+constexpr int kCrosshairStyles = 10;                                // the editor's style catalogue
 constexpr int kFirstPistol = 2, kLastPistol = 6, kFirstHeavy = 7, kLastHeavy = 21;
 
 void saveField(PackedSettingsStore& store, std::string_view key, const StoredField& field) {
@@ -25,14 +25,22 @@ void saveField(PackedSettingsStore& store, std::string_view key, const StoredFie
             } else {
                 const auto& value = GlobalVars.*member;
                 using Value = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<Value, int>) settings.setInt(key, value);
-                else if constexpr (std::is_same_v<Value, float>) settings.setFloat(key, value);
-                else if constexpr (std::is_same_v<Value, bool>) store.setBool(key, value);
-                else if constexpr (std::is_same_v<Value, std::string>) settings.setText(key, value);
-                else if constexpr (std::is_same_v<Value, core::Vec2>) store.setVector2(key, value);
-                else if constexpr (std::is_same_v<Value, core::Color>) store.setColor(key, value);
-                else if constexpr (std::is_same_v<Value, std::vector<std::string>>) store.setTextArray(key, value);
-                else settings.setText(key, std::string{core::nameOf(value)});
+                if constexpr (std::is_same_v<Value, int>)
+                    settings.setInt(key, value);
+                else if constexpr (std::is_same_v<Value, float>)
+                    settings.setFloat(key, value);
+                else if constexpr (std::is_same_v<Value, bool>)
+                    store.setBool(key, value);
+                else if constexpr (std::is_same_v<Value, std::string>)
+                    settings.setText(key, value);
+                else if constexpr (std::is_same_v<Value, core::Vec2>)
+                    store.setVector2(key, value);
+                else if constexpr (std::is_same_v<Value, core::Color>)
+                    store.setColor(key, value);
+                else if constexpr (std::is_same_v<Value, std::vector<std::string>>)
+                    store.setTextArray(key, value);
+                else
+                    settings.setText(key, std::string{core::nameOf(value)});
             }
         },
         field);
@@ -49,13 +57,18 @@ void loadField(PackedSettingsStore& store, const StoredKey& entry, int version) 
                 auto& value = GlobalVars.*member;
                 using Value = std::decay_t<decltype(value)>;
                 const std::string_view key = entry.key;
-                if constexpr (std::is_same_v<Value, int>) value = settings.getInt(key, keeps ? value : 0);
-                else if constexpr (std::is_same_v<Value, float>) value = settings.getFloat(key, keeps ? value : 0);
-                else if constexpr (std::is_same_v<Value, bool>) value = store.getBool(key, keeps && value);
+                if constexpr (std::is_same_v<Value, int>)
+                    value = settings.getInt(key, keeps ? value : 0);
+                else if constexpr (std::is_same_v<Value, float>)
+                    value = settings.getFloat(key, keeps ? value : 0);
+                else if constexpr (std::is_same_v<Value, bool>)
+                    value = store.getBool(key, keeps && value);
                 else if constexpr (std::is_same_v<Value, std::string>)
                     value = settings.getText(key, keeps ? std::string_view{value} : std::string_view{});
-                else if constexpr (std::is_same_v<Value, core::Vec2>) value = store.getVector2(key, keeps ? value : Value{});
-                else if constexpr (std::is_same_v<Value, core::Color>) value = store.getColor(key, keeps ? value : Value{});
+                else if constexpr (std::is_same_v<Value, core::Vec2>)
+                    value = store.getVector2(key, keeps ? value : Value{});
+                else if constexpr (std::is_same_v<Value, core::Color>)
+                    value = store.getColor(key, keeps ? value : Value{});
                 else if constexpr (std::is_same_v<Value, std::vector<std::string>>) {
                     if (!keeps || settings.has(key)) value = store.getTextArray(key);
                 } else if (settings.has(key)) {
@@ -75,8 +88,8 @@ void bringIntoRange(Blackboard& blackboard) {
     const BlackboardFields defaults;
     blackboard._PlayerCurrentLevel_BattlePointsSystem =
         std::clamp(blackboard._PlayerCurrentLevel_BattlePointsSystem, 1, kHighestLevel);
-    const long long mostPoints =
-        std::accumulate(blackboard.NextLevelNeededBattlePoints.begin(), blackboard.NextLevelNeededBattlePoints.end(), 0LL);
+    const long long mostPoints = std::accumulate(blackboard.NextLevelNeededBattlePoints.begin(),
+                                                 blackboard.NextLevelNeededBattlePoints.end(), 0LL);
     blackboard._PlayerCurrentBattlePoints =
         std::clamp(blackboard._PlayerCurrentBattlePoints, 0.0f, static_cast<float>(mostPoints));
     blackboard.difficultyChoosed = std::clamp(blackboard.difficultyChoosed, kEasiest, kHardest);

@@ -55,6 +55,8 @@ private:
     static Lookup indexOf(std::string_view entries, std::string_view what);
     static int find(const Lookup& lookup, char character);
     void appendFiller(std::string& text, int fillerIndex) const;
+    void appendGroupStart(std::string& text) const;
+    void appendClosing(std::string& text) const;
 
     const ScramblerTables& tables_;
     Lookup alphabet_;

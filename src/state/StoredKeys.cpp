@@ -204,24 +204,24 @@ const CustomKey kOwnedCases{[](PackedSettingsStore&) { GlobalVars.SaveOwnedCases
                             [](PackedSettingsStore&, int) { GlobalVars.LoadCasesWithWeapons(); }};
 
 // The level and the points went plain in version 8; the keys kept the name of their scrambled past.
-const CustomKey kLevel{
-    [](PackedSettingsStore&) {
-        stored().setText("PlayerCurrentLevel_BattlePointsSystemKrip_",
-                         std::to_string(GlobalVars.PlayerCurrentLevel_BattlePointsSystem()));
-    },
-    [](PackedSettingsStore&, int) {
-        if (const auto level = core::parseInt(stored().getText("PlayerCurrentLevel_BattlePointsSystemKrip_")))
-            GlobalVars._PlayerCurrentLevel_BattlePointsSystem = *level;
-    }};
+const CustomKey kLevel{[](PackedSettingsStore&) {
+                           stored().setText("PlayerCurrentLevel_BattlePointsSystemKrip_",
+                                            std::to_string(GlobalVars.PlayerCurrentLevel_BattlePointsSystem()));
+                       },
+                       [](PackedSettingsStore&, int) {
+                           if (const auto level =
+                                   core::parseInt(stored().getText("PlayerCurrentLevel_BattlePointsSystemKrip_")))
+                               GlobalVars._PlayerCurrentLevel_BattlePointsSystem = *level;
+                       }};
 
-const CustomKey kPoints{
-    [](PackedSettingsStore&) {
-        stored().setText("PlayerCurrentBattlePointsKrip_", decimalText(GlobalVars.PlayerCurrentBattlePoints()));
-    },
-    [](PackedSettingsStore&, int) {
-        if (const auto points = parseDecimal(stored().getText("PlayerCurrentBattlePointsKrip_")))
-            GlobalVars._PlayerCurrentBattlePoints = *points;
-    }};
+const CustomKey kPoints{[](PackedSettingsStore&) {
+                            stored().setText("PlayerCurrentBattlePointsKrip_",
+                                             decimalText(GlobalVars.PlayerCurrentBattlePoints()));
+                        },
+                        [](PackedSettingsStore&, int) {
+                            if (const auto points = parseDecimal(stored().getText("PlayerCurrentBattlePointsKrip_")))
+                                GlobalVars._PlayerCurrentBattlePoints = *points;
+                        }};
 
 const CustomKey kSocialPrize{
     [](PackedSettingsStore&) {
@@ -267,13 +267,12 @@ const CustomKey kPlayerName{
             GlobalVars.playerName = Blackboard::autoGeneratePlayerName();
     }};
 
-const CustomKey kSavesMade{[](PackedSettingsStore&) {
-                               GlobalVars.savesMade = saturatingAdd(GlobalVars.savesMade, 1);
-                               stored().setInt("savesMade", GlobalVars.savesMade);
-                           },
-                           [](PackedSettingsStore&, int) {
-                               GlobalVars.savesMade = stored().getInt("savesMade", GlobalVars.savesMade);
-                           }};
+const CustomKey kSavesMade{
+    [](PackedSettingsStore&) {
+        GlobalVars.savesMade = saturatingAdd(GlobalVars.savesMade, 1);
+        stored().setInt("savesMade", GlobalVars.savesMade);
+    },
+    [](PackedSettingsStore&, int) { GlobalVars.savesMade = stored().getInt("savesMade", GlobalVars.savesMade); }};
 
 const CustomKey kVersion{[](PackedSettingsStore&) { stored().setInt(kVersionKey, kGameDataVersion); }, nullptr};
 

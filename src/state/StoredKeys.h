@@ -27,10 +27,9 @@ using FieldOf = T BlackboardFields::*;
 
 // What a stored key holds: a field in its stored form (a bool as 1 or 0, a vector or colour as a float array, a text
 // list as a text array, an enumeration by name), or a custom rule.
-using StoredField =
-    std::variant<FieldOf<int>, FieldOf<float>, FieldOf<bool>, FieldOf<std::string>, FieldOf<core::Vec2>,
-                 FieldOf<core::Color>, FieldOf<std::vector<std::string>>, FieldOf<QualitySettingsModes>,
-                 FieldOf<AntialiasingSettingsModes>, CustomKey>;
+using StoredField = std::variant<FieldOf<int>, FieldOf<float>, FieldOf<bool>, FieldOf<std::string>, FieldOf<core::Vec2>,
+                                 FieldOf<core::Color>, FieldOf<std::vector<std::string>>, FieldOf<QualitySettingsModes>,
+                                 FieldOf<AntialiasingSettingsModes>, CustomKey>;
 
 // What the load does where the key is missing: keep the field, or give it the reader's zero or empty value.
 enum class Missing { KeepsField, Clears };

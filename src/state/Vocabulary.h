@@ -10,16 +10,41 @@
 namespace state {
 
 enum class WeaponModel {
-    Melee, Glock, USP, Fiveseven, Tec9, Deagle, M3Super90, BM4, Mac10, UMP45, P90, AUG, FrenchAssault, AK47,
-    M4A1, Scout, Magnum, FragGrenade, SmokeGrenade, FlashGrenade, MolotovGrenade, CT_Hands, T_Hands, C4_Bomb,
-    None, Suicide, MP5S, SG556
+    Melee,
+    Glock,
+    USP,
+    Fiveseven,
+    Tec9,
+    Deagle,
+    M3Super90,
+    BM4,
+    Mac10,
+    UMP45,
+    P90,
+    AUG,
+    FrenchAssault,
+    AK47,
+    M4A1,
+    Scout,
+    Magnum,
+    FragGrenade,
+    SmokeGrenade,
+    FlashGrenade,
+    MolotovGrenade,
+    CT_Hands,
+    T_Hands,
+    C4_Bomb,
+    None,
+    Suicide,
+    MP5S,
+    SG556
 };
 constexpr auto enumNames(WeaponModel) {
     return std::to_array<std::string_view>(
-        {"Melee",        "Glock",       "USP",          "Fiveseven",      "Tec9",     "Deagle",  "M3Super90",
-         "BM4",          "Mac10",       "UMP45",        "P90",            "AUG",      "FrenchAssault", "AK47",
-         "M4A1",         "Scout",       "Magnum",       "FragGrenade",    "SmokeGrenade", "FlashGrenade",
-         "MolotovGrenade", "CT_Hands",  "T_Hands",      "C4_Bomb",        "None",     "Suicide", "MP5S", "SG556"});
+        {"Melee",    "Glock",   "USP",     "Fiveseven",   "Tec9",         "Deagle",        "M3Super90",
+         "BM4",      "Mac10",   "UMP45",   "P90",         "AUG",          "FrenchAssault", "AK47",
+         "M4A1",     "Scout",   "Magnum",  "FragGrenade", "SmokeGrenade", "FlashGrenade",  "MolotovGrenade",
+         "CT_Hands", "T_Hands", "C4_Bomb", "None",        "Suicide",      "MP5S",          "SG556"});
 }
 
 // The knife kind of the Melee model.
@@ -41,9 +66,7 @@ constexpr auto enumNames(WeaponCategory) {
 }
 
 enum class WeaponAttachableType { Silencer, KillsTracker };
-constexpr auto enumNames(WeaponAttachableType) {
-    return std::to_array<std::string_view>({"Silencer", "KillsTracker"});
-}
+constexpr auto enumNames(WeaponAttachableType) { return std::to_array<std::string_view>({"Silencer", "KillsTracker"}); }
 
 // The tier of a case, and of the keys that open it. Rented is the showcase of rentable weapons only.
 enum class CaseTier { Common, Rare, Epic, Special, Rented };
@@ -55,8 +78,23 @@ constexpr auto enumNames(CaseTier) {
 inline constexpr int kOwnedTierCount = 4;
 
 enum class LanguagesAvailable {
-    English, Russian, Brasil, Portugal, Turkish, Polish, Bulgarian, German, France, Italian, Spanish, Romanian,
-    Chinese, Japan, Korean, Indian, Thailand
+    English,
+    Russian,
+    Brasil,
+    Portugal,
+    Turkish,
+    Polish,
+    Bulgarian,
+    German,
+    France,
+    Italian,
+    Spanish,
+    Romanian,
+    Chinese,
+    Japan,
+    Korean,
+    Indian,
+    Thailand
 };
 constexpr auto enumNames(LanguagesAvailable) {
     return std::to_array<std::string_view>({"English", "Russian", "Brasil", "Portugal", "Turkish", "Polish",

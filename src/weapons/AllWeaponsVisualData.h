@@ -20,8 +20,8 @@ public:
     std::vector<WeaponModelAndSiluetteSprite> weaponsAndSiluettesList;
 
     // They point into the authored entries above.
-    std::vector<const WeaponVisualData*> BaseWeaponsGeneratedList, CommonWeaponsGeneratedList,
-        RareWeaponsGeneratedList, EpicWeaponsGeneratedList, SpecialWeaponsGeneratedList;
+    std::vector<const WeaponVisualData*> BaseWeaponsGeneratedList, CommonWeaponsGeneratedList, RareWeaponsGeneratedList,
+        EpicWeaponsGeneratedList, SpecialWeaponsGeneratedList;
     std::vector<const WeaponAttachablesCombination*> AllWeaponsAttachablesCombinations;
 
     // The live catalogue, or null before one exists.

@@ -13,11 +13,11 @@ namespace {
 constexpr std::size_t kMostStickerPlaces = 4;
 
 // The guns that bots carry, each of which needs a Common skin.
-constexpr std::array kGuns{WeaponModel::Glock,     WeaponModel::USP,    WeaponModel::Deagle, WeaponModel::Fiveseven,
-                           WeaponModel::Tec9,      WeaponModel::M3Super90, WeaponModel::BM4, WeaponModel::Mac10,
-                           WeaponModel::MP5S,      WeaponModel::UMP45,  WeaponModel::P90,    WeaponModel::AK47,
-                           WeaponModel::M4A1,      WeaponModel::FrenchAssault, WeaponModel::AUG, WeaponModel::SG556,
-                           WeaponModel::Scout,     WeaponModel::Magnum};
+constexpr std::array kGuns{WeaponModel::Glock, WeaponModel::USP,           WeaponModel::Deagle, WeaponModel::Fiveseven,
+                           WeaponModel::Tec9,  WeaponModel::M3Super90,     WeaponModel::BM4,    WeaponModel::Mac10,
+                           WeaponModel::MP5S,  WeaponModel::UMP45,         WeaponModel::P90,    WeaponModel::AK47,
+                           WeaponModel::M4A1,  WeaponModel::FrenchAssault, WeaponModel::AUG,    WeaponModel::SG556,
+                           WeaponModel::Scout, WeaponModel::Magnum};
 
 // A range in tenths, "[from, to]".
 std::vector<int> pairOf(const core::Data& range) {
@@ -69,7 +69,8 @@ void loadModelFile(const core::Data& file, CatalogueContent& content, std::set<s
     if (places.size() > kMostStickerPlaces) file["stickerPlaces"].reject("has more than four places");
 
     std::array<WeaponCategoryList, 5> perTier;
-    for (WeaponCategoryList& list : perTier) list = {displayName, model, subModel, {}};
+    for (WeaponCategoryList& list : perTier)
+        list = {displayName, model, subModel, {}};
 
     for (const core::Data& skin : file["skins"].items()) {
         const WeaponTier tier = skin["tier"].as<WeaponTier>();
@@ -153,7 +154,7 @@ std::vector<WeaponCategoryList>& categoryLists(AllWeaponsFromAllTiers& tier, Wea
 }
 
 std::array<const std::vector<WeaponCategoryList>*, 7> categoriesInOrder(const AllWeaponsFromAllTiers& tier) {
-    return {&tier.MeleeWeapons,   &tier.PistolWeapons, &tier.HeavyWeapons,     &tier.SMGWeapons,
+    return {&tier.MeleeWeapons,   &tier.PistolWeapons, &tier.HeavyWeapons,    &tier.SMGWeapons,
             &tier.AssaultWeapons, &tier.SniperWeapons, &tier.EquipmentWeapons};
 }
 
@@ -170,15 +171,15 @@ CatalogueContent CatalogueContent::load(std::string_view folder) {
         loadModelFile(open(path), content, names, tiersOfShape);
 
     std::set<Shape> shapes;
-    for (const auto& entry : tiersOfShape) shapes.insert(entry.first);
+    for (const auto& entry : tiersOfShape)
+        shapes.insert(entry.first);
     const core::Data attachables = open(fmt::format("{}/attachables.json", folder));
     loadAttachables(attachables, content, shapes);
 
     // Checks over the whole catalogue are reported on the attachables' file, the last one read.
     const auto hasTier = [&](WeaponModel model, WeaponTier tier) {
-        return std::ranges::any_of(tiersOfShape, [&](const auto& entry) {
-            return entry.first.model == model && entry.second.contains(tier);
-        });
+        return std::ranges::any_of(
+            tiersOfShape, [&](const auto& entry) { return entry.first.model == model && entry.second.contains(tier); });
     };
     for (const WeaponModel model : state::kChoosableModels) {
         if (!hasTier(model, WeaponTier::Base))

@@ -105,9 +105,9 @@ std::string ReturnWeaponURLforCurrentWeapon::generateWeaponURLfromWeaponModel(We
         weapon.playerLvlWhenWeaponWon = GlobalVars.PlayerCurrentLevel_BattlePointsSystem();
     }
     if (!found) return {};
-    weapon.weaponURL = namePart(weapon.uniqueName) + "()bp=" +
-                       KriptiraneShort::kriptirai(core::shortest(weapon.addBP_Multiplier)) + "()lvlPl=" +
-                       KriptiraneShort::kriptirai(std::to_string(weapon.playerLvlWhenWeaponWon));
+    weapon.weaponURL = namePart(weapon.uniqueName) +
+                       "()bp=" + KriptiraneShort::kriptirai(core::shortest(weapon.addBP_Multiplier)) +
+                       "()lvlPl=" + KriptiraneShort::kriptirai(std::to_string(weapon.playerLvlWhenWeaponWon));
     return weapon.weaponURL;
 }
 

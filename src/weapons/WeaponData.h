@@ -25,7 +25,7 @@ struct WeaponGenerated {
     WeaponModel modelOfWeapon = WeaponModel::Melee;
     SubWeaponModel subModelOfWeapon = SubWeaponModel::None;
     std::string attachablesOfWeaponUniqueName; // empty: no attachments
-    std::vector<core::Vec2> stickersOnWeapon;   // x the place from 0, y the sticker number
+    std::vector<core::Vec2> stickersOnWeapon;  // x the place from 0, y the sticker number
     int dropFactorChance = 0;
     bool selected = false;
     bool isRentedCreated = false;

@@ -74,8 +74,8 @@ std::string namePart(std::string_view uniqueName) {
 std::string stickerParts(const std::vector<core::Vec2>& stickers) {
     std::string parts;
     for (const core::Vec2& sticker : stickers) {
-        parts += fmt::format("()stick={}", KriptiraneShort::kriptirai(fmt::format(
-                                               "{}.{}", static_cast<int>(sticker.x), static_cast<int>(sticker.y))));
+        parts += fmt::format("()stick={}", KriptiraneShort::kriptirai(fmt::format("{}.{}", static_cast<int>(sticker.x),
+                                                                                  static_cast<int>(sticker.y))));
     }
     return parts;
 }

@@ -61,7 +61,8 @@ void WeaponsOwnedData::loadAllWeaponsOwned() {
         const auto chosen = GlobalVars.weaponsChoosedToPlayWith.find(weapon.modelOfWeapon);
         if (weapon.selected && chosen != GlobalVars.weaponsChoosedToPlayWith.end()) {
             chosen->second = static_cast<int>(weaponsOwnedList.size()) - 1;
-            if (weapon.modelOfWeapon == GlobalVars.rentedWeaponSelected) GlobalVars.rentedWeaponSelected = WeaponModel::None;
+            if (weapon.modelOfWeapon == GlobalVars.rentedWeaponSelected)
+                GlobalVars.rentedWeaponSelected = WeaponModel::None;
         }
     }
     loadDefaultWeapons();
@@ -93,7 +94,8 @@ state::StoredRecords WeaponsOwnedData::storedWeapons() {
     state::StoredRecords stored;
     for (WeaponGenerated& weapon : weaponsOwnedList) {
         if (weapon.tierOfWeapon == WeaponTier::Base) continue;
-        if (weapon.selected) weapon.weaponURL = ReturnWeaponURLforCurrentWeapon::generateURLfromWeaponGeneratedData(weapon);
+        if (weapon.selected)
+            weapon.weaponURL = ReturnWeaponURLforCurrentWeapon::generateURLfromWeaponGeneratedData(weapon);
         stored.records.push_back(weapon.weaponURL);
         int& count = stored.counts[static_cast<std::size_t>(weapon.tierOfWeapon) - 1];
         count = state::saturatingAdd(count, 1);

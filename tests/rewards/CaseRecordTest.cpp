@@ -26,9 +26,11 @@ TEST_F(CaseRecordTest, AGrantedCaseHoldsItsTiersCompositionAndReadsBackTheSame) 
     const CaseWithWeapons& granted = controller.allCasesList.front();
     ASSERT_EQ(granted.containingWeapons.size(), 15u);
     std::map<WeaponTier, int> tiers;
-    for (const auto& weapon : granted.containingWeapons) ++tiers[weapon.tierOfWeapon];
-    EXPECT_EQ(tiers, (std::map<WeaponTier, int>{{WeaponTier::Common, 1}, {WeaponTier::Rare, 2},
-                                                {WeaponTier::Epic, 3}, {WeaponTier::Special, 9}}));
+    for (const auto& weapon : granted.containingWeapons)
+        ++tiers[weapon.tierOfWeapon];
+    EXPECT_EQ(tiers,
+              (std::map<WeaponTier, int>{
+                  {WeaponTier::Common, 1}, {WeaponTier::Rare, 2}, {WeaponTier::Epic, 3}, {WeaponTier::Special, 9}}));
 
     CaseWithWeapons read;
     read.loadCaseWithWeapons(granted.caseURL);
@@ -50,10 +52,10 @@ TEST_F(CaseRecordTest, AGrantedCaseHoldsItsTiersCompositionAndReadsBackTheSame) 
 TEST_F(CaseRecordTest, ADamagedRecordKeepsWhatReads) {
     cases();
     using state::KriptiraneShort;
-    const std::string record = "?CaseType=" + KriptiraneShort::kriptirai("Epic") + weapons::namePart("AK47_C_Boreal") +
-                               "()chdr=" + KriptiraneShort::kriptirai("7") + "()stick=" +
-                               KriptiraneShort::kriptirai("123456789012345678.9") + "()stick=" +
-                               KriptiraneShort::kriptirai("1.3") + "?garbage" + weapons::namePart("Nothing_C_Here");
+    const std::string record =
+        "?CaseType=" + KriptiraneShort::kriptirai("Epic") + weapons::namePart("AK47_C_Boreal") +
+        "()chdr=" + KriptiraneShort::kriptirai("7") + "()stick=" + KriptiraneShort::kriptirai("123456789012345678.9") +
+        "()stick=" + KriptiraneShort::kriptirai("1.3") + "?garbage" + weapons::namePart("Nothing_C_Here");
     CaseWithWeapons read;
     read.loadCaseWithWeapons(record);
     EXPECT_EQ(read.tierOfCase, CaseTier::Epic);

@@ -76,8 +76,10 @@ TEST_F(SaveLoadTest, EverythingAPlayerEarnsBuysOrSetsSurvivesARestart) {
     PlayerSaveData.TerroristsKilled = 11;
     PlayerSaveData.dailyMissionsList = {{3, 1, 0}, {7, 5, 1}};
     GlobalVars.addStickers({4, 4});
-    GlobalVars.allWeaponsOwnedURL.insert(GlobalVars.allWeaponsOwnedURL.begin(), weaponRecord("AK47_R_CopperWire", true));
-    GlobalVars.allWeaponsOwnedURL.insert(GlobalVars.allWeaponsOwnedURL.begin(), weaponRecord("T_Hands_E_FireSerpent", true));
+    GlobalVars.allWeaponsOwnedURL.insert(GlobalVars.allWeaponsOwnedURL.begin(),
+                                         weaponRecord("AK47_R_CopperWire", true));
+    GlobalVars.allWeaponsOwnedURL.insert(GlobalVars.allWeaponsOwnedURL.begin(),
+                                         weaponRecord("T_Hands_E_FireSerpent", true));
     WeaponsOwnedData::Instance()->loadAllWeaponsOwned();
     rewards::CasesWithWeaponsController::Instance()->generateNewCaseWithWeapons(CaseTier::Special, 2);
     const std::string newestCase = rewards::CasesWithWeaponsController::Instance()->allCasesList.front().caseURL;
@@ -178,7 +180,8 @@ TEST_F(SaveLoadTest, EveryOlderDataVersionLoadsItsKeys) {
             packed.setVector2("jumpButtonPosition", {1, 2});
             settings.setText("goldCurrencyCurrentKriptiran", KriptiraneEasy::kriptirai("1234"));
             std::vector<std::string> skins;
-            for (int skin = 0; skin < 19; ++skin) skins.push_back(fmt::format("Weapon{}_Basic_1", skin));
+            for (int skin = 0; skin < 19; ++skin)
+                skins.push_back(fmt::format("Weapon{}_Basic_1", skin));
             packed.setTextArray("skinsSelectedArr", skins);
             packed.setTextArray("basicBlueprintsCollectedKriptiran",
                                 std::vector<std::string>{"Glock_Basic_2***" + KriptiraneEasy::kriptirai("3")});
@@ -202,13 +205,19 @@ TEST_F(SaveLoadTest, EveryOlderDataVersionLoadsItsKeys) {
     };
     const auto& skins = GlobalVars.skinsSelectedArr;
     const VersionCase cases[] = {
-        {0, [&] { EXPECT_EQ(GlobalVars.sensitivityLookValue, 50); EXPECT_EQ(skins.size(), 21u); }},
-        {1, [&] {
+        {0,
+         [&] {
+             EXPECT_EQ(GlobalVars.sensitivityLookValue, 50);
+             EXPECT_EQ(skins.size(), 21u);
+         }},
+        {1,
+         [&] {
              EXPECT_EQ(GlobalVars.sensitivityLookValue, 50);
              EXPECT_EQ(GlobalVars.sensitivityLookValue_Y, 150);
              EXPECT_EQ(GlobalVars.jumpButtonPosition, (core::Vec2{-480, 86}));
          }},
-        {2, [&] {
+        {2,
+         [&] {
              EXPECT_EQ(GlobalVars.goldCurrencyCurrent, 1234);
              EXPECT_EQ(GlobalVars.goldBonus, 40000);
              EXPECT_EQ(GlobalVars.jumpButtonPosition, (core::Vec2{1, 2}));
@@ -217,18 +226,21 @@ TEST_F(SaveLoadTest, EveryOlderDataVersionLoadsItsKeys) {
              EXPECT_THAT(GlobalVars.basicBlueprintsCollected, testing::ElementsAre("Glock_Basic_2***3"));
              EXPECT_EQ(GlobalVars.GameLaunchedNum, 1);
          }},
-        {3, [&] {
+        {3,
+         [&] {
              EXPECT_EQ(GlobalVars.goldBonus, 0);
              EXPECT_EQ(GlobalVars.GameLaunchedNum, 42);
              EXPECT_EQ(skins[19], "Magnum_Basic_1");
              EXPECT_EQ(GlobalVars.terroristsTeamPlayersNum, 3);
          }},
-        {4, [&] {
+        {4,
+         [&] {
              EXPECT_EQ(GlobalVars.terroristsTeamPlayersNum, 5);
              EXPECT_EQ(GlobalVars.difficultyChoosed, 1);
              EXPECT_EQ(skins[19], "Glock_Basic_1"); // no migration, only the completion
          }},
-        {5, [&] {
+        {5,
+         [&] {
              EXPECT_EQ(GlobalVars.difficultyChoosed, 2);
              EXPECT_EQ(GlobalVars.diamondCurrencyCurrent, 15);
              EXPECT_EQ(GlobalVars.qualitySettings, QualitySettingsModes::Medium);
@@ -236,12 +248,18 @@ TEST_F(SaveLoadTest, EveryOlderDataVersionLoadsItsKeys) {
              EXPECT_EQ(skins[19], "P90_Basic_1");
              EXPECT_EQ(GlobalVars.roomName_MP, "");
          }},
-        {6, [&] { EXPECT_EQ(GlobalVars.roomName_MP, "room"); EXPECT_EQ(GlobalVars.knifeModelChoosed, "Bajonett"); }},
-        {7, [&] {
+        {6,
+         [&] {
+             EXPECT_EQ(GlobalVars.roomName_MP, "room");
+             EXPECT_EQ(GlobalVars.knifeModelChoosed, "Bajonett");
+         }},
+        {7,
+         [&] {
              EXPECT_EQ(GlobalVars.knifeModelChoosed, "Huntsman");
              EXPECT_FALSE(GlobalVars.isLanguageChoosed);
          }},
-        {8, [&] {
+        {8,
+         [&] {
              EXPECT_FLOAT_EQ(GlobalVars.PlayerCurrentBattlePoints(), 60.5f);
              EXPECT_EQ(GlobalVars.PlayerCurrentLevel_BattlePointsSystem(), 30);
              EXPECT_TRUE(GlobalVars.isLanguageChoosed);
@@ -251,7 +269,8 @@ TEST_F(SaveLoadTest, EveryOlderDataVersionLoadsItsKeys) {
              EXPECT_EQ(GlobalVars.stickersOwnedList.size(), 24u);
              EXPECT_EQ(GlobalVars.deathMatchLastBuyed_Heavy, 15);
          }},
-        {9, [&] {
+        {9,
+         [&] {
              EXPECT_EQ(GlobalVars.deathMatchLastBuyed_Heavy, 15);
              EXPECT_EQ(GlobalVars.lastTimeGameLaunched24h, "");
              EXPECT_EQ(GlobalVars.crosshairStyleChoosed, 4);

@@ -1,6 +1,6 @@
+#include "state/Scrambler.h"
 #include "platform/core/Provided.h"
 #include "platform/core/Random.h"
-#include "state/Scrambler.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,8 @@ TEST_F(ScramblerTest, EveryTableSetGivesBackWhatItScrambledAndDropsForeignCharac
 TEST_F(ScramblerTest, ShiftsWrapAroundTheAlphabet) {
     const std::string alphabet = [] {
         std::string letters;
-        for (char c = 33; letters.size() < kScramblerTableSize; ++c) letters += c;
+        for (char c = 33; letters.size() < kScramblerTableSize; ++c)
+            letters += c;
         return letters;
     }();
     ScramblerTables tables{alphabet, {}, alphabet, {}, alphabet};
@@ -79,7 +80,7 @@ TEST_F(ScramblerTest, ShiftsWrapAroundTheAlphabet) {
     };
     const char last = alphabet.back();
     const char first = alphabet.front();
-    EXPECT_EQ(scrambler.dekriptirai(group(alphabet[0], alphabet[65])), std::string{last});  // 66 forward
+    EXPECT_EQ(scrambler.dekriptirai(group(alphabet[0], alphabet[65])), std::string{last}); // 66 forward
     EXPECT_EQ(scrambler.dekriptirai(group(alphabet[0], last)), std::string{first});
     EXPECT_EQ(scrambler.dekriptirai(group(alphabet[1], alphabet[5])), std::string{alphabet[5]}); // 67
     EXPECT_EQ(scrambler.dekriptirai(group(alphabet[2], alphabet[5])), std::string{alphabet[5]}); // 134
@@ -88,8 +89,15 @@ TEST_F(ScramblerTest, ShiftsWrapAroundTheAlphabet) {
 // A damaged stored text ends, never reads past its end, and keeps what still reads.
 TEST_F(ScramblerTest, DamagedTextsEndAndKeepWhatReads) {
     const std::string good = Kriptirane::kriptirai("42");
-    const std::string damaged[] = {"", "?", "\xff\xfe", good.substr(0, 3), good.substr(1), "iiiiiiiiiiii",
-                                   std::string(1000, 'J'), good + good, "\x01" + good};
+    const std::string damaged[] = {"",
+                                   "?",
+                                   "\xff\xfe",
+                                   good.substr(0, 3),
+                                   good.substr(1),
+                                   "iiiiiiiiiiii",
+                                   std::string(1000, 'J'),
+                                   good + good,
+                                   "\x01" + good};
     for (const std::string& text : damaged)
         EXPECT_LE(Kriptirane::dekriptirai(text).size(), text.size());
     EXPECT_EQ(Kriptirane::dekriptirai("\x01" + good), "42"); // an unknown marker is skipped

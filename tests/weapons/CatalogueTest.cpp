@@ -1,6 +1,6 @@
-#include "support/GameTest.h"
 #include "state/GlobalVars.h"
 #include "state/Scrambler.h"
+#include "support/GameTest.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
 #include "weapons/WeaponURL.h"
@@ -41,7 +41,8 @@ TEST_F(CatalogueTest, EveryFileLoadsAndEveryReferenceResolves) {
     }
     EXPECT_GE(skins, 120);
     EXPECT_EQ(perShape.size(), 25u);
-    for (const auto& [shape, count] : perShape) EXPECT_GE(count, 3) << core::nameOf(shape.first);
+    for (const auto& [shape, count] : perShape)
+        EXPECT_GE(count, 3) << core::nameOf(shape.first);
     for (const WeaponVisualData* entry : AllWeaponsVisualData::generatedList(WeaponTier::Base))
         EXPECT_TRUE(entry->weaponStickersData.empty()) << entry->uniqueName;
     for (const auto& [model, name] : state::GlobalVars.weaponsChoosedToPlayWithDefault)
@@ -51,7 +52,8 @@ TEST_F(CatalogueTest, EveryFileLoadsAndEveryReferenceResolves) {
     std::set<std::pair<WeaponModel, SubWeaponModel>> shapesWithCombinations;
     for (const WeaponAttachablesForModel& model : loaded.weaponsAttachablesDataList)
         shapesWithCombinations.insert({model.modelOfWeapon, model.subModelOfWeapon});
-    for (const auto& shape : shapesWithCombinations) EXPECT_TRUE(perShape.contains(shape));
+    for (const auto& shape : shapesWithCombinations)
+        EXPECT_TRUE(perShape.contains(shape));
 }
 
 TEST_F(CatalogueTest, ARecordWritesItsPartsInOrderAndReadsBack) {
@@ -82,8 +84,8 @@ TEST_F(CatalogueTest, ARecordWritesItsPartsInOrderAndReadsBack) {
     EXPECT_FLOAT_EQ(read->weapon.addBP_Multiplier, 1.3f);
 
     // A bad sticker is left out and the rest is kept; a name without a marker is a Base one.
-    const std::optional<ReadWeapon> damaged = readWeaponURL(namePart("Glock_Base_1") + "()stick=" +
-                                                            state::KriptiraneShort::kriptirai("x.") + "()lvlPl=zz");
+    const std::optional<ReadWeapon> damaged =
+        readWeaponURL(namePart("Glock_Base_1") + "()stick=" + state::KriptiraneShort::kriptirai("x.") + "()lvlPl=zz");
     ASSERT_TRUE(damaged);
     EXPECT_TRUE(damaged->weapon.stickersOnWeapon.empty());
     EXPECT_EQ(damaged->weapon.modelOfWeapon, WeaponModel::Glock);

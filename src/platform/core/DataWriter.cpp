@@ -18,6 +18,8 @@ void DataWriter::set(std::string_view key, std::string_view value) {
 }
 
 // Replaces what is not UTF-8, so that any text can be written.
-std::string DataWriter::text() const { return document_->root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string DataWriter::text() const {
+    return document_->root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "bench/Kinds.h"
 
 #include "bench/FrameBench.h"
+#include "bench/LoadBench.h"
 #include "bench/SceneBench.h"
 
 #include <array>
@@ -11,6 +12,7 @@ std::span<const Kind> kinds() {
     static constexpr std::array kAll{
         Kind{"scene", measureScene},
         Kind{"frame", measureFrame},
+        Kind{"load", measureLoad},
     };
     return kAll;
 }

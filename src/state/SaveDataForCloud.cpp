@@ -1,0 +1,431 @@
+#include "state/SaveDataForCloud.h"
+
+#include "platform/core/Data.h"
+#include "platform/core/DataWriter.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/ProcessState.h"
+#include "platform/core/Random.h"
+#include "platform/core/Strings.h"
+#include "state/GlobalVars.h"
+#include "state/PlayerSaveData.h"
+#include "state/StoredForms.h"
+
+#include <variant>
+
+namespace state {
+namespace {
+
+const core::ResetOnRestart resetEvents{[] {
+    SaveDataForCloud::MessageFromDevsInPlayfabEvent.clear();
+    SaveDataForCloud::RentedWeaponLoadedEvent.clear();
+    SaveDataForCloud::PlayFabImportantDataWasLoadedEvent.clear();
+}};
+
+constexpr std::string_view kSocialSeparator = "#@#@#";
+
+// A copy asks for no more cases of a tier than this: each is fifteen freshly drawn weapons.
+constexpr int kMostCloudCasesOfATier = 1000;
+
+struct CloudDataJsonFormat {
+    bool isGameRatedWithRateBox = false;
+    int GameLaunchedNum = 0, TerroristsKilled = 0, CounterTerroristsKilled = 0, DeathsAsTerrorist = 0,
+        DeathsAsCounterTerrorist = 0, DeathMatchGamesPlayed = 0, TeamGamesPlayed = 0, TeamGamesWon = 0,
+        GamesPlayedEasyMode = 0, GamesPlayedMediumMode = 0, GamesPlayedHardMode = 0, GamesPlayedAsTerrorist = 0,
+        GamesPlayedAsCounterTerrorist = 0, KillsWithHeadshot = 0, MP_KillsWithHeadshot = 0, MP_TerroristsKilled = 0,
+        MP_CounterTerroristsKilled = 0, MP_DeathsAsTerrorist = 0, MP_DeathsAsCounterTerrorist = 0,
+        MP_DeathMatchGamesPlayed = 0, MP_DeathMatchGamesWon = 0, MP_DeathMatchGamesDraw = 0,
+        MP_GamesPlayedAsTerrorist = 0, MP_GamesPlayedAsCounterTerrorist = 0, MP_DefuseBombGamesPlayed = 0,
+        MP_DefuseBombGamesWon = 0, MP_GunGamesPlayed = 0, MP_GunGamesWon = 0;
+    int cloudSaveJsonVersionNum = 1;
+    int MP_FFAKilled = 0, MP_DeathsAsFFA = 0;
+    std::string PlayerCurrentLevel_BattlePointsSystem, PlayerCurrentBattlePoints, CommonKeysCurrent_Last,
+        RareKeysCurrent_Last, EpicKeysCurrent_Last, SpecialKeysCurrent_Last, socialMenuUsedButtonsArr;
+    bool isAllSocialPrizeCollected = false;
+    std::string allWeaponsOwned, commonWeaponsNum, rareWeaponsNum, epicWeaponsNum, specialWeaponsNum, commonCasesNum,
+        rareCasesNum, epicCasesNum, specialCasesNum;
+    bool isRefundGivven = false;
+    std::string rewardedCaseTimerStartTime, rewardedAdsWatchedHomeMenu, playerNameChangedTimes, playerNameKeysBuyed,
+        WeaponRentedURL, rentAWeaponTimerStartTime, rentAWeaponAdsWatchedHomeMenu, playfabMessageFromDevs,
+        allStickersOwned, rewardedStickerTimerStartTime, rewardedStickerAdsWatchedHomeMenu;
+};
+
+using C = CloudDataJsonFormat;
+using Member = std::variant<int C::*, bool C::*, std::string C::*>;
+
+// In declaration order, which is the order of the JSON text.
+const std::pair<std::string_view, Member> kMembers[] = {
+    {"isGameRatedWithRateBox", &C::isGameRatedWithRateBox},
+    {"GameLaunchedNum", &C::GameLaunchedNum},
+    {"TerroristsKilled", &C::TerroristsKilled},
+    {"CounterTerroristsKilled", &C::CounterTerroristsKilled},
+    {"DeathsAsTerrorist", &C::DeathsAsTerrorist},
+    {"DeathsAsCounterTerrorist", &C::DeathsAsCounterTerrorist},
+    {"DeathMatchGamesPlayed", &C::DeathMatchGamesPlayed},
+    {"TeamGamesPlayed", &C::TeamGamesPlayed},
+    {"TeamGamesWon", &C::TeamGamesWon},
+    {"GamesPlayedEasyMode", &C::GamesPlayedEasyMode},
+    {"GamesPlayedMediumMode", &C::GamesPlayedMediumMode},
+    {"GamesPlayedHardMode", &C::GamesPlayedHardMode},
+    {"GamesPlayedAsTerrorist", &C::GamesPlayedAsTerrorist},
+    {"GamesPlayedAsCounterTerrorist", &C::GamesPlayedAsCounterTerrorist},
+    {"KillsWithHeadshot", &C::KillsWithHeadshot},
+    {"MP_KillsWithHeadshot", &C::MP_KillsWithHeadshot},
+    {"MP_TerroristsKilled", &C::MP_TerroristsKilled},
+    {"MP_CounterTerroristsKilled", &C::MP_CounterTerroristsKilled},
+    {"MP_DeathsAsTerrorist", &C::MP_DeathsAsTerrorist},
+    {"MP_DeathsAsCounterTerrorist", &C::MP_DeathsAsCounterTerrorist},
+    {"MP_DeathMatchGamesPlayed", &C::MP_DeathMatchGamesPlayed},
+    {"MP_DeathMatchGamesWon", &C::MP_DeathMatchGamesWon},
+    {"MP_DeathMatchGamesDraw", &C::MP_DeathMatchGamesDraw},
+    {"MP_GamesPlayedAsTerrorist", &C::MP_GamesPlayedAsTerrorist},
+    {"MP_GamesPlayedAsCounterTerrorist", &C::MP_GamesPlayedAsCounterTerrorist},
+    {"MP_DefuseBombGamesPlayed", &C::MP_DefuseBombGamesPlayed},
+    {"MP_DefuseBombGamesWon", &C::MP_DefuseBombGamesWon},
+    {"MP_GunGamesPlayed", &C::MP_GunGamesPlayed},
+    {"MP_GunGamesWon", &C::MP_GunGamesWon},
+    {"cloudSaveJsonVersionNum", &C::cloudSaveJsonVersionNum},
+    {"MP_FFAKilled", &C::MP_FFAKilled},
+    {"MP_DeathsAsFFA", &C::MP_DeathsAsFFA},
+    {"PlayerCurrentLevel_BattlePointsSystem", &C::PlayerCurrentLevel_BattlePointsSystem},
+    {"PlayerCurrentBattlePoints", &C::PlayerCurrentBattlePoints},
+    {"CommonKeysCurrent_Last", &C::CommonKeysCurrent_Last},
+    {"RareKeysCurrent_Last", &C::RareKeysCurrent_Last},
+    {"EpicKeysCurrent_Last", &C::EpicKeysCurrent_Last},
+    {"SpecialKeysCurrent_Last", &C::SpecialKeysCurrent_Last},
+    {"socialMenuUsedButtonsArr", &C::socialMenuUsedButtonsArr},
+    {"isAllSocialPrizeCollected", &C::isAllSocialPrizeCollected},
+    {"allWeaponsOwned", &C::allWeaponsOwned},
+    {"commonWeaponsNum", &C::commonWeaponsNum},
+    {"rareWeaponsNum", &C::rareWeaponsNum},
+    {"epicWeaponsNum", &C::epicWeaponsNum},
+    {"specialWeaponsNum", &C::specialWeaponsNum},
+    {"commonCasesNum", &C::commonCasesNum},
+    {"rareCasesNum", &C::rareCasesNum},
+    {"epicCasesNum", &C::epicCasesNum},
+    {"specialCasesNum", &C::specialCasesNum},
+    {"isRefundGivven", &C::isRefundGivven},
+    {"rewardedCaseTimerStartTime", &C::rewardedCaseTimerStartTime},
+    {"rewardedAdsWatchedHomeMenu", &C::rewardedAdsWatchedHomeMenu},
+    {"playerNameChangedTimes", &C::playerNameChangedTimes},
+    {"playerNameKeysBuyed", &C::playerNameKeysBuyed},
+    {"WeaponRentedURL", &C::WeaponRentedURL},
+    {"rentAWeaponTimerStartTime", &C::rentAWeaponTimerStartTime},
+    {"rentAWeaponAdsWatchedHomeMenu", &C::rentAWeaponAdsWatchedHomeMenu},
+    {"playfabMessageFromDevs", &C::playfabMessageFromDevs},
+    {"allStickersOwned", &C::allStickersOwned},
+    {"rewardedStickerTimerStartTime", &C::rewardedStickerTimerStartTime},
+    {"rewardedStickerAdsWatchedHomeMenu", &C::rewardedStickerAdsWatchedHomeMenu},
+};
+
+std::string toJson(const C& record) {
+    core::DataWriter writer;
+    for (const auto& member : kMembers)
+        std::visit([&](auto pointer) { writer.set(member.first, record.*pointer); }, member.second);
+    return writer.text();
+}
+
+// A record whose every member present is of its kind; a missing member keeps its default.
+std::optional<C> fromJson(std::string_view text) {
+    const core::Data data = core::Data::parse(text, "the cloud copy");
+    C record;
+    for (const auto& member : kMembers) {
+        std::visit(
+            [&](auto pointer) {
+                using T = std::decay_t<decltype(record.*pointer)>;
+                const core::Data value = data.exists() ? data[member.first] : data;
+                if (value.exists()) record.*pointer = value.as<T>();
+            },
+            member.second);
+    }
+    if (!data.exists() || !data.isSound()) return std::nullopt;
+    return record;
+}
+
+const std::string* find(const CloudSavePayload& dict, std::string_view key) {
+    for (const auto& [entry, value] : dict) {
+        if (entry == key) return &value;
+    }
+    return nullptr;
+}
+
+bool refuse(std::string_view why) {
+    core::logError("The cloud copy is not applied: {}", why);
+    return false;
+}
+
+// What must read before anything of the main record is applied.
+bool isApplicable(const C& record) {
+    if (record.cloudSaveJsonVersionNum <= 0) return true;
+    if (!record.PlayerCurrentLevel_BattlePointsSystem.empty() &&
+        !core::parseInt(KriptiraneEasy::dekriptirai(record.PlayerCurrentLevel_BattlePointsSystem)))
+        return refuse("its battle-point level does not read");
+    if (!record.PlayerCurrentBattlePoints.empty() &&
+        !parseDecimal(KriptiraneEasy::dekriptirai(record.PlayerCurrentBattlePoints)))
+        return refuse("its battle points do not read");
+    const std::array cases{&record.commonCasesNum, &record.rareCasesNum, &record.epicCasesNum, &record.specialCasesNum};
+    if (std::ranges::none_of(cases, [](const std::string* count) { return count->empty(); })) {
+        for (const std::string* count : cases) {
+            const std::optional<int> read = readScrambledCount<Kriptirane>(*count);
+            if (read && std::llabs(*read) > kMostCloudCasesOfATier) return refuse("it asks for too many cases");
+        }
+    }
+    return true;
+}
+
+void applyStatistics(const C& record) {
+    Statistics& s = PlayerSaveData;
+    s.TerroristsKilled_SetFromCloud(record.TerroristsKilled);
+    s.CounterTerroristsKilled_SetFromCloud(record.CounterTerroristsKilled);
+    s.DeathsAsTerrorist = record.DeathsAsTerrorist;
+    s.DeathsAsCounterTerrorist = record.DeathsAsCounterTerrorist;
+    s.DeathMatchGamesPlayed = record.DeathMatchGamesPlayed;
+    s.TeamGamesPlayed = record.TeamGamesPlayed;
+    s.TeamGamesWon = record.TeamGamesWon;
+    s.GamesPlayedEasyMode = record.GamesPlayedEasyMode;
+    s.GamesPlayedMediumMode = record.GamesPlayedMediumMode;
+    s.GamesPlayedHardMode = record.GamesPlayedHardMode;
+    s.GamesPlayedAsTerrorist = record.GamesPlayedAsTerrorist;
+    s.GamesPlayedAsCounterTerrorist = record.GamesPlayedAsCounterTerrorist;
+    s.KillsWithHeadshot.raw() = record.KillsWithHeadshot;
+    s.MP_KillsWithHeadshot = record.MP_KillsWithHeadshot;
+    s.MP_TerroristsKilled_SetFromCloud(record.MP_TerroristsKilled);
+    s.MP_CounterTerroristsKilled_SetFromCloud(record.MP_CounterTerroristsKilled);
+    s.MP_DeathsAsTerrorist = record.MP_DeathsAsTerrorist;
+    s.MP_DeathsAsCounterTerrorist = record.MP_DeathsAsCounterTerrorist;
+    s.MP_DeathMatchGamesPlayed = record.MP_DeathMatchGamesPlayed;
+    s.MP_DeathMatchGamesWon = record.MP_DeathMatchGamesWon;
+    s.MP_DeathMatchGamesDraw = record.MP_DeathMatchGamesDraw;
+    s.MP_GamesPlayedAsTerrorist = record.MP_GamesPlayedAsTerrorist;
+    s.MP_GamesPlayedAsCounterTerrorist = record.MP_GamesPlayedAsCounterTerrorist;
+    s.MP_DefuseBombGamesPlayed = record.MP_DefuseBombGamesPlayed;
+    s.MP_DefuseBombGamesWon = record.MP_DefuseBombGamesWon;
+    s.MP_GunGamesPlayed = record.MP_GunGamesPlayed;
+    s.MP_GunGamesWon = record.MP_GunGamesWon;
+}
+
+void replaceWhenGiven(std::string& field, const std::string& value) {
+    if (!value.empty()) field = value;
+}
+
+void applyMessage(const C& record) {
+    if (record.playfabMessageFromDevs.empty()) return;
+    GlobalVars.playfabMessageFromDevs = record.playfabMessageFromDevs;
+    SaveDataForCloud::MessageFromDevsInPlayfabEvent.raise();
+}
+
+void applyRentAndStickerTimers(const C& record) {
+    replaceWhenGiven(GlobalVars.WeaponRentedURL, record.WeaponRentedURL);
+    replaceWhenGiven(GlobalVars.rentAWeaponAdsWatchedHomeMenu, record.rentAWeaponAdsWatchedHomeMenu);
+    replaceWhenGiven(GlobalVars.rentAWeaponTimerStartTime, record.rentAWeaponTimerStartTime);
+    replaceWhenGiven(GlobalVars.rewardedStickerAdsWatchedHomeMenu, record.rewardedStickerAdsWatchedHomeMenu);
+    replaceWhenGiven(GlobalVars.rewardedStickerTimerStartTime, record.rewardedStickerTimerStartTime);
+}
+
+void applyMainRecord(const C& record) {
+    GlobalVars.isGameRatedWithRateBox = record.isGameRatedWithRateBox;
+    GlobalVars.GameLaunchedNum = record.GameLaunchedNum;
+    applyStatistics(record);
+    if (record.cloudSaveJsonVersionNum > 0) {
+        if (record.MP_FFAKilled > 0) PlayerSaveData.MP_FFAKilled_SetFromCloud(record.MP_FFAKilled);
+        if (record.MP_DeathsAsFFA > 0) PlayerSaveData.MP_DeathsAsFFA = record.MP_DeathsAsFFA;
+        if (!record.PlayerCurrentLevel_BattlePointsSystem.empty())
+            GlobalVars.PlayerCurrentLevel_BattlePointsSystem_SetFromCloud(record.PlayerCurrentLevel_BattlePointsSystem);
+        if (!record.PlayerCurrentBattlePoints.empty())
+            GlobalVars.PlayerCurrentBattlePoints_SetFromCloud(record.PlayerCurrentBattlePoints);
+        replaceWhenGiven(GlobalVars.CommonKeysCurrent_Last, record.CommonKeysCurrent_Last);
+        replaceWhenGiven(GlobalVars.RareKeysCurrent_Last, record.RareKeysCurrent_Last);
+        replaceWhenGiven(GlobalVars.EpicKeysCurrent_Last, record.EpicKeysCurrent_Last);
+        replaceWhenGiven(GlobalVars.SpecialKeysCurrent_Last, record.SpecialKeysCurrent_Last);
+        if (!record.socialMenuUsedButtonsArr.empty())
+            SaveDataForCloud::convertDataTo_socialMenuUsedButtonsArr(record.socialMenuUsedButtonsArr);
+        if (record.isAllSocialPrizeCollected) GlobalVars.isAllSocialPrizeCollected = true;
+        if (!record.allWeaponsOwned.empty())
+            GlobalVars.LoadOwnedWeapons_FromCloud(record.allWeaponsOwned, record.commonWeaponsNum,
+                                                  record.rareWeaponsNum, record.epicWeaponsNum,
+                                                  record.specialWeaponsNum);
+        if (!record.commonCasesNum.empty() && !record.rareCasesNum.empty() && !record.epicCasesNum.empty() &&
+            !record.specialCasesNum.empty())
+            GlobalVars.LoadCasesWithWeapons_FromCloud(record.commonCasesNum, record.rareCasesNum, record.epicCasesNum,
+                                                      record.specialCasesNum);
+        if (record.isRefundGivven) GlobalVars.isRefundGivven = true;
+        replaceWhenGiven(GlobalVars.rewardedCaseTimerStartTime, record.rewardedCaseTimerStartTime);
+        replaceWhenGiven(GlobalVars.rewardedAdsWatchedHomeMenu, record.rewardedAdsWatchedHomeMenu);
+        replaceWhenGiven(GlobalVars.playerNameChangedTimes, record.playerNameChangedTimes);
+        replaceWhenGiven(GlobalVars.playerNameKeysBuyed, record.playerNameKeysBuyed);
+        applyRentAndStickerTimers(record);
+        applyMessage(record);
+        SaveDataForCloud::convertStickersOwnedToList(record.allStickersOwned);
+    }
+    GlobalVars.SaveGameData();
+}
+
+std::optional<bool> countryReward(const CloudSavePayload& dict) {
+    const std::string* text = find(dict, "jsonSaveData_2");
+    if (!text) return std::nullopt;
+    const core::Data data = core::Data::parse(*text, "the cloud copy's second record");
+    const bool given = data["isCountryRewardGivven"].valueOr(false);
+    if (!data.isSound()) return std::nullopt;
+    return given;
+}
+
+} // namespace
+
+CloudSavePayload SaveDataForCloud::generateSaveDataForCloud() {
+    C record;
+    record.isGameRatedWithRateBox = GlobalVars.isGameRatedWithRateBox;
+    record.GameLaunchedNum = GlobalVars.GameLaunchedNum;
+    const Statistics& s = PlayerSaveData;
+    record.TerroristsKilled = s.TerroristsKilled;
+    record.CounterTerroristsKilled = s.CounterTerroristsKilled;
+    record.DeathsAsTerrorist = s.DeathsAsTerrorist;
+    record.DeathsAsCounterTerrorist = s.DeathsAsCounterTerrorist;
+    record.DeathMatchGamesPlayed = s.DeathMatchGamesPlayed;
+    record.TeamGamesPlayed = s.TeamGamesPlayed;
+    record.TeamGamesWon = s.TeamGamesWon;
+    record.GamesPlayedEasyMode = s.GamesPlayedEasyMode;
+    record.GamesPlayedMediumMode = s.GamesPlayedMediumMode;
+    record.GamesPlayedHardMode = s.GamesPlayedHardMode;
+    record.GamesPlayedAsTerrorist = s.GamesPlayedAsTerrorist;
+    record.GamesPlayedAsCounterTerrorist = s.GamesPlayedAsCounterTerrorist;
+    record.KillsWithHeadshot = s.KillsWithHeadshot;
+    record.MP_KillsWithHeadshot = s.MP_KillsWithHeadshot;
+    record.MP_TerroristsKilled = s.MP_TerroristsKilled;
+    record.MP_CounterTerroristsKilled = s.MP_CounterTerroristsKilled;
+    record.MP_DeathsAsTerrorist = s.MP_DeathsAsTerrorist;
+    record.MP_DeathsAsCounterTerrorist = s.MP_DeathsAsCounterTerrorist;
+    record.MP_DeathMatchGamesPlayed = s.MP_DeathMatchGamesPlayed;
+    record.MP_DeathMatchGamesWon = s.MP_DeathMatchGamesWon;
+    record.MP_DeathMatchGamesDraw = s.MP_DeathMatchGamesDraw;
+    record.MP_GamesPlayedAsTerrorist = s.MP_GamesPlayedAsTerrorist;
+    record.MP_GamesPlayedAsCounterTerrorist = s.MP_GamesPlayedAsCounterTerrorist;
+    record.MP_DefuseBombGamesPlayed = s.MP_DefuseBombGamesPlayed;
+    record.MP_DefuseBombGamesWon = s.MP_DefuseBombGamesWon;
+    record.MP_GunGamesPlayed = s.MP_GunGamesPlayed;
+    record.MP_GunGamesWon = s.MP_GunGamesWon;
+    record.MP_FFAKilled = s.MP_FFAKilled;
+    record.MP_DeathsAsFFA = s.MP_DeathsAsFFA;
+    record.PlayerCurrentLevel_BattlePointsSystem =
+        KriptiraneEasy::kriptirai(std::to_string(GlobalVars.PlayerCurrentLevel_BattlePointsSystem()));
+    record.PlayerCurrentBattlePoints = KriptiraneEasy::kriptirai(decimalText(GlobalVars.PlayerCurrentBattlePoints()));
+    record.CommonKeysCurrent_Last = GlobalVars.CommonKeysCurrent_Last;
+    record.RareKeysCurrent_Last = GlobalVars.RareKeysCurrent_Last;
+    record.EpicKeysCurrent_Last = GlobalVars.EpicKeysCurrent_Last;
+    record.SpecialKeysCurrent_Last = GlobalVars.SpecialKeysCurrent_Last;
+    record.socialMenuUsedButtonsArr = generateSocialMenuUsedBtnsArrStr();
+    record.isAllSocialPrizeCollected = GlobalVars.isAllSocialPrizeCollected;
+    record.allWeaponsOwned = GlobalVars.getAllWeaponsOwned();
+    record.commonWeaponsNum = GlobalVars.commonWeaponsNum;
+    record.rareWeaponsNum = GlobalVars.rareWeaponsNum;
+    record.epicWeaponsNum = GlobalVars.epicWeaponsNum;
+    record.specialWeaponsNum = GlobalVars.specialWeaponsNum;
+    record.commonCasesNum = GlobalVars.commonCasesNum;
+    record.rareCasesNum = GlobalVars.rareCasesNum;
+    record.epicCasesNum = GlobalVars.epicCasesNum;
+    record.specialCasesNum = GlobalVars.specialCasesNum;
+    record.isRefundGivven = GlobalVars.isRefundGivven;
+    record.rewardedCaseTimerStartTime = GlobalVars.rewardedCaseTimerStartTime;
+    record.rewardedAdsWatchedHomeMenu = GlobalVars.rewardedAdsWatchedHomeMenu;
+    record.playerNameChangedTimes = GlobalVars.playerNameChangedTimes;
+    record.playerNameKeysBuyed = GlobalVars.playerNameKeysBuyed;
+    record.WeaponRentedURL = GlobalVars.WeaponRentedURL;
+    record.rentAWeaponTimerStartTime = GlobalVars.rentAWeaponTimerStartTime;
+    record.rentAWeaponAdsWatchedHomeMenu = GlobalVars.rentAWeaponAdsWatchedHomeMenu;
+    record.playfabMessageFromDevs = GlobalVars.playfabMessageFromDevs;
+    record.allStickersOwned = GlobalVars.getAllStickersOwned();
+    record.rewardedStickerTimerStartTime = GlobalVars.rewardedStickerTimerStartTime;
+    record.rewardedStickerAdsWatchedHomeMenu = GlobalVars.rewardedStickerAdsWatchedHomeMenu;
+
+    core::DataWriter second;
+    second.set("isCountryRewardGivven", GlobalVars.isCountryRewardGivven);
+    return {{"jsonSaveData", toJson(record)},
+            {"savesMade", std::to_string(GlobalVars.savesMade)},
+            {"jsonSaveData_2", second.text()}};
+}
+
+bool SaveDataForCloud::loadSaveDataFromCloud(const CloudSavePayload& dict) {
+    const std::optional<bool> country = countryReward(dict);
+    if (find(dict, "jsonSaveData_2") && !country) return refuse("its second record does not read");
+
+    if (const std::string* main = find(dict, "jsonSaveData")) {
+        const std::string* saves = find(dict, "savesMade");
+        const std::optional<int> savesMade = saves ? core::parseInt(*saves) : std::nullopt;
+        if (!savesMade) return refuse("it has no count of saves");
+        const std::optional<C> record = fromJson(*main);
+        if (!record) return refuse("its record does not read");
+        if (!isApplicable(*record)) return false;
+        if (country) GlobalVars.isCountryRewardGivven = *country;
+        GlobalVars.savesMade = *savesMade;
+        applyMainRecord(*record);
+        return true;
+    }
+
+    std::optional<int> launched, savesMade;
+    std::optional<bool> rated;
+    for (const auto& [key, value] : dict) {
+        if (key == "isGameRatedWithRateBox") {
+            std::string lower = value;
+            std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            rated = lower == "true";
+        } else if (key == "GameLaunchedNum" || key == "savesMade") {
+            const std::optional<int> number = core::parseInt(value);
+            if (!number) return refuse(fmt::format("its {} is no number", key));
+            (key == "savesMade" ? savesMade : launched) = number;
+        }
+    }
+    if (country) GlobalVars.isCountryRewardGivven = *country;
+    if (rated) GlobalVars.isGameRatedWithRateBox = *rated;
+    if (launched) GlobalVars.GameLaunchedNum = *launched;
+    if (savesMade) GlobalVars.savesMade = *savesMade;
+    GlobalVars.SaveGameData();
+    return true;
+}
+
+bool SaveDataForCloud::loadImportantDataFromCloud(const CloudSavePayload& dict) {
+    const std::optional<bool> country = countryReward(dict);
+    if (find(dict, "jsonSaveData_2") && !country) return refuse("its second record does not read");
+    std::optional<C> record;
+    if (const std::string* main = find(dict, "jsonSaveData")) {
+        record = fromJson(*main);
+        if (!record) return refuse("its record does not read");
+    }
+    if (country) GlobalVars.isCountryRewardGivven = *country;
+    if (!record) return true;
+    if (record->cloudSaveJsonVersionNum > 0) {
+        applyRentAndStickerTimers(*record);
+        applyMessage(*record);
+    }
+    if (GlobalVars.ownedWeaponsStore) GlobalVars.ownedWeaponsStore->loadAllWeaponsOwned();
+    RentedWeaponLoadedEvent.raise();
+    PlayFabImportantDataWasLoadedEvent.raise();
+    return true;
+}
+
+std::string SaveDataForCloud::generateSocialMenuUsedBtnsArrStr() {
+    return core::join(GlobalVars.socialMenuUsedButtonsArr, kSocialSeparator);
+}
+
+void SaveDataForCloud::convertDataTo_socialMenuUsedButtonsArr(std::string_view socialMenuUsedButtonsArrStr) {
+    GlobalVars.socialMenuUsedButtonsArr.clear();
+    for (const std::string_view piece : core::split(socialMenuUsedButtonsArrStr, kSocialSeparator))
+        GlobalVars.socialMenuUsedButtonsArr.emplace_back(piece);
+}
+
+void SaveDataForCloud::convertStickersOwnedToList(std::string_view cloudStickersData) {
+    if (!cloudStickersData.empty()) {
+        GlobalVars.stickersOwnedList.clear();
+        for (const std::string_view piece : core::split(cloudStickersData, kRecordSeparator))
+            GlobalVars.stickersOwnedList.emplace_back(piece);
+    }
+    GlobalVars.padStickers();
+}
+
+std::string PlayfabCreateCustomID::generateCustomID(int length) {
+    constexpr std::string_view kAvailableChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string id;
+    for (int count = 0; count < length; ++count)
+        id += kAvailableChars[static_cast<std::size_t>(
+            core::random().range(0, static_cast<int>(kAvailableChars.size())))];
+    return id;
+}
+
+} // namespace state

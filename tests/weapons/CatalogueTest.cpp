@@ -1,0 +1,109 @@
+#include "state/GlobalVars.h"
+#include "state/Scrambler.h"
+#include "support/GameTest.h"
+#include "weapons/AllWeaponsVisualData.h"
+#include "weapons/ReturnWeaponURLforCurrentWeapon.h"
+#include "weapons/WeaponURL.h"
+
+#include <set>
+
+namespace weapons {
+namespace {
+
+class CatalogueTest : public support::GameTest {
+protected:
+    AllWeaponsVisualData& catalogue() {
+        EXPECT_TRUE(play("frames 2"));
+        std::ignore = log.takeWarnings();
+        return *AllWeaponsVisualData::Instance();
+    }
+};
+
+// Every file loads without a fault, and every name that one file gives another exists.
+TEST_F(CatalogueTest, EveryFileLoadsAndEveryReferenceResolves) {
+    const CatalogueContent content = CatalogueContent::load();
+    EXPECT_TRUE(content.isSound);
+    AllWeaponsVisualData& loaded = catalogue();
+
+    std::map<WeaponTier, int> perTier;
+    std::map<std::pair<WeaponModel, SubWeaponModel>, int> perShape;
+    for (const WeaponTier tier : {WeaponTier::Common, WeaponTier::Rare, WeaponTier::Epic, WeaponTier::Special}) {
+        for (const WeaponVisualData* entry : AllWeaponsVisualData::generatedList(tier)) {
+            ++perTier[tier];
+            ++perShape[{entry->modelOfTheWeapon, entry->subModelOfTheWeapon}];
+            EXPECT_LE(entry->weaponStickersData.size(), 4u);
+        }
+    }
+    int skins = 0;
+    for (const auto& [tier, count] : perTier) {
+        EXPECT_GE(count, 15) << core::nameOf(tier);
+        skins += count;
+    }
+    EXPECT_GE(skins, 120);
+    EXPECT_EQ(perShape.size(), 25u);
+    for (const auto& [shape, count] : perShape)
+        EXPECT_GE(count, 3) << core::nameOf(shape.first);
+    for (const WeaponVisualData* entry : AllWeaponsVisualData::generatedList(WeaponTier::Base))
+        EXPECT_TRUE(entry->weaponStickersData.empty()) << entry->uniqueName;
+    for (const auto& [model, name] : state::GlobalVars.weaponsChoosedToPlayWithDefault)
+        EXPECT_NE(AllWeaponsVisualData::find(name), nullptr) << name;
+    EXPECT_EQ(loaded.allWeaponStickersDataList.size(), 24u);
+
+    std::set<std::pair<WeaponModel, SubWeaponModel>> shapesWithCombinations;
+    for (const WeaponAttachablesForModel& model : loaded.weaponsAttachablesDataList)
+        shapesWithCombinations.insert({model.modelOfWeapon, model.subModelOfWeapon});
+    for (const auto& shape : shapesWithCombinations)
+        EXPECT_TRUE(perShape.contains(shape));
+}
+
+TEST_F(CatalogueTest, ARecordWritesItsPartsInOrderAndReadsBack) {
+    catalogue();
+    WeaponGenerated weapon;
+    weapon.uniqueName = "AK47_R_CopperWire";
+    weapon.stickersOnWeapon = {{0, 5}, {2, 1}};
+    weapon.addBP_Multiplier = 1.3f;
+    weapon.playerLvlWhenWeaponWon = 4;
+    weapon.selected = true;
+    const std::string text = ReturnWeaponURLforCurrentWeapon::generateURLfromWeaponGeneratedData(weapon);
+    const std::vector<std::string_view> parts = core::split(text, "()");
+    ASSERT_EQ(parts.size(), 6u);
+    EXPECT_EQ(state::KriptiraneShort::dekriptirai(parts[1].substr(6)), "0.5");
+    EXPECT_EQ(state::KriptiraneShort::dekriptirai(parts[2].substr(6)), "2.1");
+    EXPECT_EQ(state::KriptiraneShort::dekriptirai(parts[3].substr(3)), "1.3");
+    EXPECT_EQ(parts[5], "selected");
+
+    weapon.killsMade = 1;
+    const std::optional<ReadWeapon> read =
+        readWeaponURL("()" + ReturnWeaponURLforCurrentWeapon::generateURLfromWeaponGeneratedData(weapon) + "()()");
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->isCatalogued);
+    EXPECT_EQ(read->weapon.modelOfWeapon, WeaponModel::AK47);
+    EXPECT_EQ(read->weapon.tierOfWeapon, WeaponTier::Rare);
+    EXPECT_EQ(read->weapon.killsMade, 1);
+    EXPECT_TRUE(read->weapon.selected);
+    EXPECT_FLOAT_EQ(read->weapon.addBP_Multiplier, 1.3f);
+
+    // A bad sticker is left out and the rest is kept; a name without a marker is a Base one.
+    const std::optional<ReadWeapon> damaged =
+        readWeaponURL(namePart("Glock_Base_1") + "()stick=" + state::KriptiraneShort::kriptirai("x.") + "()lvlPl=zz");
+    ASSERT_TRUE(damaged);
+    EXPECT_TRUE(damaged->weapon.stickersOnWeapon.empty());
+    EXPECT_EQ(damaged->weapon.modelOfWeapon, WeaponModel::Glock);
+    EXPECT_EQ(damaged->weapon.playerLvlWhenWeaponWon, 1);
+    EXPECT_FALSE(readWeaponURL("()()"));
+}
+
+TEST_F(CatalogueTest, ABotsGunIsAFreshCommonWeaponOfItsModel) {
+    catalogue();
+    const std::string text = ReturnWeaponURLforCurrentWeapon::generateWeaponURLfromWeaponModel(WeaponModel::Deagle);
+    const std::optional<ReadWeapon> read = readWeaponURL(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->weapon.modelOfWeapon, WeaponModel::Deagle);
+    EXPECT_EQ(read->weapon.tierOfWeapon, WeaponTier::Common);
+    EXPECT_GE(read->weapon.addBP_Multiplier, 0.5f);
+    EXPECT_LE(read->weapon.addBP_Multiplier, 1.0f);
+    EXPECT_EQ(ReturnWeaponURLforCurrentWeapon::generateWeaponURLfromWeaponModel(WeaponModel::C4_Bomb), "");
+}
+
+} // namespace
+} // namespace weapons

@@ -1,0 +1,71 @@
+#include "bench/LoadBench.h"
+
+#include "app/Game.h"
+#include "rewards/CasesWithWeaponsController.h"
+#include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
+#include "weapons/ReturnWeaponURLforCurrentWeapon.h"
+#include "weapons/WeaponsOwnedData.h"
+
+#include <chrono>
+
+namespace bench {
+namespace {
+
+constexpr int kOwnedWeapons = 300;
+constexpr int kCases = 50;
+constexpr int kSaves = 60;
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr int kMostFramesToBuild = 60;
+
+// Owned weapons of every tier, each with stickers, kills and a combination name, as a long-time player has them.
+void fillCollection() {
+    using namespace weapons;
+    const std::array tiers{WeaponTier::Common, WeaponTier::Rare, WeaponTier::Epic, WeaponTier::Special};
+    for (int index = 0; index < kOwnedWeapons; ++index) {
+        const auto& list = AllWeaponsVisualData::generatedList(tiers[static_cast<std::size_t>(index) % tiers.size()]);
+        const WeaponVisualData& entry = *list[static_cast<std::size_t>(index) % list.size()];
+        WeaponGenerated weapon;
+        weapon.uniqueName = entry.uniqueName;
+        weapon.attachablesOfWeaponUniqueName = fmt::format("{}_KillsTracker", core::nameOf(entry.modelOfTheWeapon));
+        weapon.stickersOnWeapon = {{0, 3}, {1, 17}, {2, 8}};
+        weapon.addBP_Multiplier = 1.7f;
+        weapon.playerLvlWhenWeaponWon = 12;
+        weapon.killsMade = 345;
+        state::GlobalVars.allWeaponsOwnedURL.push_back(
+            ReturnWeaponURLforCurrentWeapon::generateURLfromWeaponGeneratedData(weapon));
+    }
+    state::GlobalVars.commonWeaponsNum = state::GlobalVars.rareWeaponsNum = state::GlobalVars.epicWeaponsNum =
+        state::GlobalVars.specialWeaponsNum = state::scrambledCount<state::Kriptirane>(kOwnedWeapons);
+    WeaponsOwnedData::Instance()->loadAllWeaponsOwned();
+    // The worst case: a selected weapon's record is written anew, with fresh scrambles, by every save.
+    for (WeaponGenerated& weapon : WeaponsOwnedData::Instance()->weaponsOwnedList)
+        weapon.selected = weapon.tierOfWeapon != WeaponTier::Base;
+    for (int index = 0; index < kCases; ++index)
+        rewards::CasesWithWeaponsController::Instance()->generateNewCaseWithWeapons(
+            static_cast<state::CaseTier>(index % state::kOwnedTierCount), 1);
+}
+
+} // namespace
+
+Report measureLoad(const Run& run) {
+    app::Game game{run.environment};
+    for (int frame = 0; frame < kMostFramesToBuild && !state::GlobalVars.isCollectionBuilt; ++frame)
+        game.runFrame(kFrameSeconds);
+    fillCollection();
+    game.runFrame(kFrameSeconds);
+
+    std::vector<double> milliseconds;
+    for (int save = 0; save < kSaves; ++save) {
+        state::GlobalVars.goldCurrencyCurrent = state::GlobalVars.goldCurrencyCurrent + 1;
+        const auto start = std::chrono::steady_clock::now();
+        state::GlobalVars.SaveGameData();
+        game.settings().commit();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    return Report{}.add("save_ms", milliseconds[milliseconds.size() / 2]);
+}
+
+} // namespace bench

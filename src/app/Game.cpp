@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/ProcessState.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
@@ -17,6 +19,8 @@ Game::Game(const Environment& environment)
     world_.addSystem<input::Input>();
     world_.addSystem<render::Graphics>();
     world_.addSystem<ui::UiSystem>(world_);
+    world_.addSystem<animation::AnimationSystem>();
+    world_.addSystem<audio::AudioSystem>();
 
     scenes::registerAll(world_.registry());
     world_.loadScene(scenes::kFirstScene);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/audio/SoundClip.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/scene/System.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace audio {
+
+class AudioListener;
+class AudioSource;
+
+// Where the world's sounds go.
+enum class Output {
+    Device,   // The system's sound device, or silence if there is none.
+    Loopback, // Samples that the caller renders, as a test hears them.
+    Silent,   // Nowhere; sounds keep their time all the same.
+};
+
+// The world's sounds on OpenAL Soft. Every sound that plays is a voice; the loudest and most important of them, up
+// to the device's voice limit, are heard, and the others go on silently, keeping their time, until they are heard
+// again or end. Each frame's end brings what is heard up to date with the sources and the listener.
+//
+// The mix has headroom and a limiter: many loud sounds at once grow louder without ever clipping.
+class AudioSystem : public scene::System {
+public:
+    explicit AudioSystem(Output output = Output::Device);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    static constexpr int kVoiceLimit = 32;
+    static constexpr int kLoopbackRate = 44100;
+
+    bool hasDevice() const;
+
+    // A sound at a point in the world that belongs to no object, such as an impact.
+    void playAt(SoundClipRef clip, core::Vec3 position, float volume = 1, float pitch = 1);
+    void playAt(std::string_view recipe, core::Vec3 position, float volume = 1, float pitch = 1);
+
+    // Voices that are sounding, heard or not, and those that are heard.
+    int voiceCount() const { return static_cast<int>(voices_.size()); }
+    int audibleVoiceCount() const;
+
+    // Only for `Output::Loopback`: mixes the next frames as interleaved stereo, left first.
+    void render(std::span<float> stereo);
+
+    void endFrame() override;
+
+private:
+    friend class AudioListener;
+    friend class AudioSource;
+
+    struct Device;
+    struct Voice;
+
+    void addListener(AudioListener& listener);
+    void removeListener(AudioListener& listener);
+
+    void play(AudioSource& source);
+    void playOneShot(AudioSource& source, SoundClipRef clip, float volumeScale);
+    void stop(const AudioSource& source);
+    void setPaused(const AudioSource& source, bool paused);
+    bool isPlaying(const AudioSource& source) const;
+    float timeOf(const AudioSource& source) const;
+    void setTime(const AudioSource& source, float seconds);
+
+    Voice* mainVoiceOf(const AudioSource& source) const;
+    void start(std::unique_ptr<Voice> voice);
+    void release(Voice& voice);
+    void update(float realSeconds);
+
+    std::unique_ptr<Device> device_;
+    std::vector<std::unique_ptr<Voice>> voices_;
+    std::vector<core::Handle<AudioListener>> listeners_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+} // namespace audio

@@ -3,6 +3,7 @@
 #include "drive/RenderShowcase.h"
 #include "drive/WeaponGallery.h"
 
+#include "platform/render/Graphics.h"
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/PngFile.h"
 #include "platform/window/Application.h"
@@ -39,6 +40,13 @@ void addDrawCommands(Driver& driver) {
     registerWeaponGallery(driver.world().registry());
     auto drawing = std::make_shared<Drawing>();
     driver.addCommand("shot", [&driver, drawing](Arguments& arguments) { shoot(driver, *drawing, arguments.text()); });
+    driver.addCommand("expect draw calls at most", [&driver, drawing](Arguments& arguments) {
+        const int most = arguments.whole();
+        if (!drawing->renderer) throw Failure{"no frame was drawn yet: take a shot first"};
+        const int drawn = driver.world().system<render::Graphics>().stats.drawCalls;
+        driver.output() << fmt::format("draw calls: {}\n", drawn);
+        if (drawn > most) throw Failure{fmt::format("the last shot took {} draw calls", drawn)};
+    });
 }
 
 } // namespace drive

@@ -3,6 +3,7 @@
 #include "drive/DrawCommands.h"
 #include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
+#include "drive/gallery/GalleryScenes.h"
 
 namespace drive {
 namespace {
@@ -17,6 +18,7 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     addWorldCommands(*this);
     addUiCommands(*this);
     addDrawCommands(*this);
+    gallery::registerGalleryScenes(world().registry());
     runFrames(1);
 }
 

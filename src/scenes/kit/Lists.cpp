@@ -1,0 +1,56 @@
+#include "scenes/kit/Lists.h"
+
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/StackLayout.h"
+#include "scenes/kit/EmptyListMessage.h"
+
+namespace scenes::kit {
+namespace {
+
+ListParts list(scene::Object& parent, std::string_view name, std::string_view whyEmpty,
+               const std::function<void(scene::Object&)>& arrange) {
+    scene::Object& object = uiObject(parent, name);
+    // The viewport takes the finger everywhere, also between entries, so that the list can be dragged anywhere.
+    object.add<ui::Image>().setColor(core::kClear);
+    object.add<ui::Mask>();
+    auto& scroll = object.add<ui::ScrollRect>();
+    scroll.setAxes(false, true);
+
+    scene::Object& content = uiObject(object, "Content");
+    auto& rect = content.getOrAdd<ui::RectTransform>();
+    rect.setAnchors({0, 1}, {1, 1});
+    rect.setPivot({0.5f, 1});
+    rect.setSizeDelta({0, 0});
+    arrange(content);
+    scroll.setContent(&rect);
+
+    ui::Text& message = labelChild(
+        object, "Empty", whyEmpty,
+        {.face = Face::Sentence, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center, .wraps = true},
+        {.left = Theme::space(4), .right = Theme::space(4)});
+    object.add<EmptyListMessage>().setParts(content, message);
+    return {object, scroll, content, message};
+}
+
+} // namespace
+
+ListParts scrollList(scene::Object& parent, std::string_view name, std::string_view whyEmpty) {
+    return list(parent, name, whyEmpty, [](scene::Object& content) {
+        auto& column = content.add<ui::ColumnLayout>();
+        column.setFitsContent(false, true);
+        column.setFillsAcross(true);
+        column.setSpacing(Theme::space(1));
+    });
+}
+
+ListParts scrollGrid(scene::Object& parent, std::string_view name, core::Vec2 cell, std::string_view whyEmpty) {
+    return list(parent, name, whyEmpty, [cell](scene::Object& content) {
+        auto& grid = content.add<ui::GridLayout>();
+        grid.setCellSize(cell);
+        grid.setSpacing({Theme::space(2), Theme::space(2)});
+        grid.setFitsContent(false, true);
+    });
+}
+
+} // namespace scenes::kit

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ui/CanvasGroup.h"
+#include "scenes/kit/Buttons.h"
+
+// Panels and popups. A popup is its own canvas above the screen: a dimmer over everything that takes every touch
+// behind it, a frame in the middle with its title and close button, a body for its content and a row of actions at
+// the bottom, right-aligned, the main action last. Its group's transparency is what a fade moves.
+//
+//     auto popup = kit::questionPopup(world, "Remove the sticker?", "Remove", "Cancel");
+//     popup.confirm->button.onClick.subscribe(this, &StickerEditor::removeConfirmed);
+namespace scenes::kit {
+
+inline constexpr int kPopupSortOrder = 10;
+inline constexpr core::Vec2 kPopupSize{640, 400};
+
+// A flat panel filling its object; raised panels stand on panels.
+ui::Image& panel(scene::Object& object, bool raised = false);
+
+struct PopupParts {
+    scene::Object& root;
+    ui::CanvasGroup& group;
+    scene::Object& frame;
+    ui::Text& title;
+    scene::Object& body;
+    scene::Object& actions;
+    ButtonParts close;
+};
+
+PopupParts popupFrame(scene::World& world, std::string_view name, std::string_view title, core::Vec2 size = kPopupSize);
+
+struct MessagePopupParts {
+    PopupParts popup;
+    ui::Text& message;
+    std::optional<ButtonParts> confirm;
+    std::optional<ButtonParts> cancel;
+};
+
+// One message and one button, which closes it.
+MessagePopupParts alertPopup(scene::World& world, std::string_view title, std::string_view message,
+                             std::string_view button);
+
+// A question with a confirming main action and a cancel beside it.
+MessagePopupParts questionPopup(scene::World& world, std::string_view title, std::string_view question,
+                                std::string_view confirm, std::string_view cancel);
+
+} // namespace scenes::kit

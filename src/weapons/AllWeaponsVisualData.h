@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "state/Links.h"
+#include "weapons/CatalogueFile.h"
+
+namespace weapons {
+
+// The weapon catalogue, read from assets/catalogue when it is created, kept across scenes; a second copy destroys
+// itself. Once the first load of the process has run, it builds one flat list of entries a tier and one of all
+// combinations, then has the cases and the owned weapons rebuilt from what was loaded. Until then the flat lists are
+// empty, and readers find nothing.
+class AllWeaponsVisualData : public scene::Behaviour, public state::StickerCatalogue {
+public:
+    std::vector<StickerData> allWeaponStickersDataList;
+    std::vector<WeaponAttachablesForModel> weaponsAttachablesDataList;
+    AllWeaponsFromAllTiers BaseWeapons, CommonWeapons, RareWeapons, EpicWeapons, SpecialWeapons;
+    state::Link<state::OwnedCasesStore> CasesWithWeaponsControllerInst;
+    state::Link<state::OwnedWeaponsStore> WeaponsOwnedDataInst;
+    std::vector<WeaponModelAndSiluetteSprite> weaponsAndSiluettesList;
+
+    // They point into the authored entries above.
+    std::vector<const WeaponVisualData*> BaseWeaponsGeneratedList, CommonWeaponsGeneratedList,
+        RareWeaponsGeneratedList, EpicWeaponsGeneratedList, SpecialWeaponsGeneratedList;
+    std::vector<const WeaponAttachablesCombination*> AllWeaponsAttachablesCombinations;
+
+    // The live catalogue, or null before one exists.
+    static AllWeaponsVisualData* Instance();
+
+    // The flat list of a tier; empty without a catalogue.
+    static const std::vector<const WeaponVisualData*>& generatedList(WeaponTier tier);
+
+    // The entry of that name in the flat list of the tier its marker names; the last equal entry wins.
+    static const WeaponVisualData* find(std::string_view uniqueName);
+
+    void generateBaseWeaponsList() { appendTier(BaseWeapons, BaseWeaponsGeneratedList); }
+    void generateCommonWeaponsList() { appendTier(CommonWeapons, CommonWeaponsGeneratedList); }
+    void generateRareWeaponsList() { appendTier(RareWeapons, RareWeaponsGeneratedList); }
+    void generateEpicWeaponsList() { appendTier(EpicWeapons, EpicWeaponsGeneratedList); }
+    void generateSpecialWeaponsList() { appendTier(SpecialWeapons, SpecialWeaponsGeneratedList); }
+    void generateAllWeaponsAttachablesCombinationsList();
+
+    scene::Routine checkIsSaveLoaded();
+
+    int stickerCount() const override { return static_cast<int>(allWeaponStickersDataList.size()); }
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    static void appendTier(const AllWeaponsFromAllTiers& tier, std::vector<const WeaponVisualData*>& list);
+    std::vector<const WeaponVisualData*>& listOf(WeaponTier tier);
+
+    bool isTheInstance_ = false;
+};
+
+} // namespace weapons

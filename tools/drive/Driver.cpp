@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/DrawCommands.h"
+#include "drive/FirstPersonCommands.h"
 #include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
 
@@ -17,6 +18,7 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     addWorldCommands(*this);
     addUiCommands(*this);
     addDrawCommands(*this);
+    addFirstPersonCommands(*this);
     runFrames(1);
 }
 

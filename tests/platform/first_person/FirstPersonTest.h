@@ -6,6 +6,7 @@
 #include "platform/first_person/PlayerRig.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Graphics.h"
 #include "support/UiTest.h"
 

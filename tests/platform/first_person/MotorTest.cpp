@@ -82,8 +82,8 @@ TEST_F(Motor, ClimbsStairsAndSlopesAndSlidesAlongWalls) {
                 EXPECT_GE(at.y, last - 0.02f) << "it dipped at z " << at.z;
                 last = at.y;
                 if (std::string_view{path.name} == "wall") {
-                EXPECT_LT(at.z, 2.75f - 0.35f + 0.02f);
-            }
+                    EXPECT_LT(at.z, 2.75f - 0.35f + 0.02f);
+                }
             }
             const core::Vec3 end = rig.hub->object().position();
             if (std::string_view{path.name} == "stairs") {

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/DrawCommands.h"
+#include "drive/FirstPersonCommands.h"
 #include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
 #include "drive/gallery/GalleryScenes.h"
@@ -19,6 +20,7 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     addUiCommands(*this);
     addDrawCommands(*this);
     gallery::registerGalleryScenes(world().registry());
+    addFirstPersonCommands(*this);
     runFrames(1);
 }
 

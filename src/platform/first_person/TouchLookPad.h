@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/first_person/TouchControl.h"
+
+// The look pad: a finger dragged over it turns the view by the finger's travel in this very frame, with no drag
+// threshold and no smoothing, so the view stays under the thumb. The turn is measured against the screen's width, so
+// it feels the same on every screen.
+namespace first_person {
+
+class TouchLookPad : public TouchControl {
+public:
+    // Degrees of turn for a drag across the whole screen's width; y uses `verticalShare` of it.
+    float degreesPerScreenWidth = 200;
+    float verticalShare = 0.8f;
+
+    void contribute(PlayerInput& input) override;
+    void TouchesBegan(const Touch& touch) override;
+};
+
+} // namespace first_person

@@ -1,5 +1,6 @@
 #include "bench/Kinds.h"
 
+#include "bench/BotsBench.h"
 #include "bench/FrameBench.h"
 #include "bench/SceneBench.h"
 
@@ -11,6 +12,7 @@ std::span<const Kind> kinds() {
     static constexpr std::array kAll{
         Kind{"scene", measureScene},
         Kind{"frame", measureFrame},
+        Kind{"bots", measureBots},
     };
     return kAll;
 }

@@ -1,5 +1,6 @@
 #include "drive/DrawCommands.h"
 
+#include "drive/BotArena.h"
 #include "drive/RenderShowcase.h"
 
 #include "platform/render/OffscreenContext.h"
@@ -35,6 +36,7 @@ void shoot(Driver& driver, Drawing& drawing, const std::string& file) {
 
 void addDrawCommands(Driver& driver) {
     registerRenderShowcase(driver.world().registry());
+    registerBotArena(driver.world().registry());
     auto drawing = std::make_shared<Drawing>();
     driver.addCommand("shot", [&driver, drawing](Arguments& arguments) { shoot(driver, *drawing, arguments.text()); });
 }

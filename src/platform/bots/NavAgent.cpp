@@ -39,8 +39,6 @@ bool NavAgent::isMoving() const { return agent_ >= 0 && navigator_->agentIsMovin
 
 Vec3 NavAgent::velocity() const { return agent_ >= 0 ? navigator_->agentVelocity(agent_) : Vec3{}; }
 
-std::optional<Vec3> NavAgent::pathEnd() const {
-    return agent_ >= 0 ? navigator_->agentPathEnd(agent_) : std::nullopt;
-}
+std::optional<Vec3> NavAgent::pathEnd() const { return agent_ >= 0 ? navigator_->agentPathEnd(agent_) : std::nullopt; }
 
 } // namespace bots

@@ -31,8 +31,7 @@ struct Freed {
     void operator()(T* pointer) const { Free(pointer); }
 };
 using Heightfield = std::unique_ptr<rcHeightfield, Freed<rcHeightfield, rcFreeHeightField>>;
-using CompactHeightfield =
-    std::unique_ptr<rcCompactHeightfield, Freed<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freed<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, Freed<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freed<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freed<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
@@ -68,9 +67,11 @@ void NavGeometry::addTriangles(const Mat4& placement, const std::vector<Vec3>& p
 
 NavGeometry gatherNavGeometry(const scene::World& world, scene::LayerMask layers) {
     NavGeometry geometry;
+    // Switched on rather than active, so that a scene's builder may gather its map before the scene wakes.
     for (const scene::Object* root : world.roots()) {
+        if (!root->isActiveSelf()) continue;
         root->walk(scene::Inactive::Skip, [&](const scene::Object& object) {
-            if (!object.isActive() || (layers >> object.layer() & 1) == 0) return true;
+            if ((layers >> object.layer() & 1) == 0) return true;
             for (const auto& behaviour : object.behaviours()) {
                 if (!behaviour->isEnabled()) continue;
                 if (const auto* box = dynamic_cast<const physics::BoxCollider*>(behaviour.get())) {
@@ -127,8 +128,8 @@ NavBuildResult buildNavMesh(const NavGeometry& geometry, const NavBuildSettings&
                                        config.cs, config.ch))
         return failed("the map is too large to sample");
     std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices, vertexCount, triangles.data(),
-                            triangleCount, areas.data());
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices, vertexCount, triangles.data(), triangleCount,
+                            areas.data());
     if (!rcRasterizeTriangles(&context, vertices, vertexCount, triangles.data(), areas.data(), triangleCount, *solid,
                               config.walkableClimb))
         return failed("the triangles cannot be sampled");

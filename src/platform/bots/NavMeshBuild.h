@@ -35,13 +35,13 @@ struct NavGeometry {
 
 // The walker the surface is made for, and how finely it is sampled. Metres and degrees.
 struct NavBuildSettings {
-    float agentRadius = 0.4f;  // A soldier's half width: the surface keeps this far from walls.
-    float agentHeight = 1.8f;  // Lower ceilings are not walkable.
-    float agentClimb = 0.45f;  // A step or kerb that is walked up without a ramp.
-    float maxSlope = 46;       // Ramps up to this are walked.
-    float cellSize = 0.2f;     // Half the agent's radius keeps doorways open.
+    float agentRadius = 0.4f; // A soldier's half width: the surface keeps this far from walls.
+    float agentHeight = 1.8f; // Lower ceilings are not walkable.
+    float agentClimb = 0.45f; // A step or kerb that is walked up without a ramp.
+    float maxSlope = 46;      // Ramps up to this are walked.
+    float cellSize = 0.2f;    // Half the agent's radius keeps doorways open.
     float cellHeight = 0.1f;
-    float minIslandArea = 4;   // Square metres; smaller patches, such as box tops, are dropped.
+    float minIslandArea = 4; // Square metres; smaller patches, such as box tops, are dropped.
 };
 
 // The navigation data as the runtime reads it. It is a build product and never checked in.
@@ -58,8 +58,8 @@ struct NavBuildResult {
     bool ok() const { return problem.empty(); }
 };
 
-// The static geometry of the world's active objects on the layers: the colliders that no body moves and that are no
-// triggers (boxes), and the static mesh renderers.
+// The static geometry of the world's switched-on objects on the layers: the colliders that no body moves and that are
+// no triggers (boxes), and the static mesh renderers.
 NavGeometry gatherNavGeometry(const scene::World& world, scene::LayerMask layers = scene::kAllLayers);
 
 NavBuildResult buildNavMesh(const NavGeometry& geometry, const NavBuildSettings& settings = {});

@@ -124,8 +124,8 @@ PathReach Navigator::pathTo(Vec3 from, Vec3 to, std::vector<Vec3>& corners) cons
         end = vec(closest);
     }
     int cornerCount = 0;
-    if (dtStatusFailed(query_->findStraightPath(raw(start), raw(end), polygons_.data(), polygonCount,
-                                                corners_.data(), nullptr, nullptr, &cornerCount, kMostCorners)))
+    if (dtStatusFailed(query_->findStraightPath(raw(start), raw(end), polygons_.data(), polygonCount, corners_.data(),
+                                                nullptr, nullptr, &cornerCount, kMostCorners)))
         return PathReach::None;
     for (int corner = 1; corner < cornerCount; ++corner)
         corners.push_back(vec(&corners_[static_cast<std::size_t>(corner) * 3]));
@@ -178,8 +178,8 @@ std::optional<Vec3> Navigator::randomPointNear(Vec3 centre, float radius, core::
     drawing = &random;
     dtPolyRef polygon = 0;
     float point[3];
-    const dtStatus status = query_->findRandomPointAroundCircle(startPolygon, raw(start), radius, filter_.get(),
-                                                                drawUnit, &polygon, point);
+    const dtStatus status =
+        query_->findRandomPointAroundCircle(startPolygon, raw(start), radius, filter_.get(), drawUnit, &polygon, point);
     drawing = nullptr;
     if (dtStatusFailed(status) || polygon == 0) return std::nullopt;
     return vec(point);

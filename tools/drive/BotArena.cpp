@@ -21,7 +21,9 @@ using core::Color;
 using core::Vec3;
 
 // The two ends where the sides start, and how far their bots stand apart.
-constexpr float kEnd = 24;
+constexpr float kLength = 96;
+constexpr float kWidth = 56;
+constexpr float kEnd = 42;
 constexpr float kSpread = 2.5f;
 
 // Health and gun of a hard match with rifles: 1.5 health, and the rifle's 0.3 a hit.
@@ -50,24 +52,31 @@ void buildArena(scene::World& world) {
     const auto crate = paint(Color::fromHex(0x9A6B3F));
     const auto ramp = paint(Color::fromHex(0x7F8C99));
 
-    block(world, "Floor", {0, -0.25f, 0}, {64, 0.5f, 44}, floor);
+    block(world, "Floor", {0, -0.25f, 0}, {kLength + 2, 0.5f, kWidth + 2}, floor);
     for (const float side : {-1.0f, 1.0f}) {
-        block(world, "OuterWall", {0, 1.5f, side * 22}, {64, 3, 0.5f}, wall);
-        block(world, "OuterWall", {side * 32, 1.5f, 0}, {0.5f, 3, 44}, wall);
+        block(world, "OuterWall", {0, 1.5f, side * kWidth * 0.5f}, {kLength + 2, 3, 0.5f}, wall);
+        block(world, "OuterWall", {side * kLength * 0.5f, 1.5f, 0}, {0.5f, 3, kWidth + 2}, wall);
     }
-    // Two cross walls, each with a gap in the middle and at one end, so that there are three ways across.
-    for (const float x : {-8.0f, 8.0f}) {
-        const float flip = x < 0 ? 1.0f : -1.0f;
-        block(world, "Wall", {x, 1.5f, flip * 13}, {0.5f, 3, 12}, wall);
-        block(world, "Wall", {x, 1.5f, -flip * 8}, {0.5f, 3, 18}, wall);
+    // Three cross walls, each with gaps in different places, so that the ways across change from one to the next.
+    for (const float x : {-16.0f, 0.0f, 16.0f}) {
+        const float flip = x < 0 ? 1.0f : x > 0 ? -1.0f : 0.0f;
+        if (flip == 0) {
+            block(world, "Wall", {x, 1.5f, -17}, {0.5f, 3, 18}, wall);
+            block(world, "Wall", {x, 1.5f, 17}, {0.5f, 3, 18}, wall);
+            block(world, "Wall", {x, 1.5f, 0}, {0.5f, 3, 8}, wall);
+            continue;
+        }
+        block(world, "Wall", {x, 1.5f, flip * 17}, {0.5f, 3, 18}, wall);
+        block(world, "Wall", {x, 1.5f, -flip * 8}, {0.5f, 3, 24}, wall);
     }
-    // Cover in the middle and at each end, and a ramp up to a platform.
-    const Vec3 boxes[] = {{0, 0.6f, 0},     {2.5f, 0.6f, 6}, {-2.5f, 0.6f, -6}, {-16, 0.6f, 8},    {16, 0.6f, -8},
-                          {-18, 0.6f, -10}, {18, 0.6f, 10},  {0, 0.6f, 15},     {-4.5f, 0.6f, -12}};
+    // Cover in every quarter, and a ramp up to a platform.
+    const Vec3 boxes[] = {{8, 0.6f, 0},    {-8, 0.6f, 0},    {6, 0.6f, 12},     {-6, 0.6f, -12}, {-28, 0.6f, 10},
+                          {28, 0.6f, -10}, {-30, 0.6f, -14}, {30, 0.6f, 14},    {8, 0.6f, -20},  {-8, 0.6f, 20},
+                          {24, 0.6f, 2},   {-24, 0.6f, -2},  {-4.5f, 0.6f, -24}};
     for (const Vec3& at : boxes)
         block(world, "Crate", at, {1.2f, 1.2f, 1.2f}, crate);
-    block(world, "Platform", {0, 0.75f, -18.5f}, {6, 1.5f, 5}, ramp);
-    block(world, "Ramp", {0, 0.75f, -13.0f}, {3, 0.2f, 6.5f}, ramp, {-14, 0, 0});
+    block(world, "Platform", {8, 0.75f, -24.5f}, {6, 1.5f, 5}, ramp);
+    block(world, "Ramp", {8, 0.75f, -19.0f}, {3, 0.2f, 6.5f}, ramp, {-14, 0, 0});
 
     std::string why;
     const bots::NavBuildResult built = bots::buildNavMesh(bots::gatherNavGeometry(world));
@@ -76,7 +85,7 @@ void buildArena(scene::World& world) {
 
     scene::Object& eye = world.create("Main Camera");
     eye.setTag(render::kMainCameraTag);
-    eye.setPosition({0, 34, -34});
+    eye.setPosition({0, 55, -52});
     eye.setEulerAngles({45, 0, 0});
     eye.addConfigured<render::Camera>([](render::Camera& camera) { camera.fieldOfView = 55; });
 
@@ -111,7 +120,7 @@ void ArenaReferee::spawn(int team, int index) {
                                                          .gear = Color::fromHex(team == 1 ? 0x1F3A4D : 0x4D2F1F),
                                                          .difficulty = 3});
         brain.enemySide = Vec3{-end, 0, 0};
-        brain.aiSpeeds = {.defaultSpeed = 3.2f, .chaseSpeed = 4.5f, .engageSpeed = 2.2f};
+        brain.aiSpeeds = {.defaultSpeed = 2.0f, .chaseSpeed = 4.0f, .engageSpeed = 2.2f};
         root.findChild("HealthManager")->get<bots::BotHealth>()->healthPoints = kHealth;
         auto& gun = *root.findChild("MainWeapon(Clone)")->get<bots::BotWeapon>();
         gun.damage = kRifleDamage;

@@ -21,6 +21,7 @@ constexpr int kMostSightChecks = 3;
 constexpr float kMemorySeconds = 12;
 // Looking around at a searched place.
 constexpr float kLookAroundSeconds = 2;
+constexpr float kSearchSpread = 2.5f;
 // A strafe step: how far to the side, and how long before the next.
 constexpr float kStrafeShortest = 1.5f;
 constexpr float kStrafeLongest = 3.5f;
@@ -256,7 +257,14 @@ void BotBrain::act(float now) {
     case Mode::Search:
         if (!searchAt_) break;
         if (searchedUntil_ == 0) {
-            motor->goTo(*searchAt_, aiSpeeds.chaseSpeed);
+            // Each searcher makes for its own spot of the place, so that a team does not crowd into one point.
+            if (!searchSpot_ || glm::distance(*searchSpotOf_, *searchAt_) > 0.5f) {
+                searchSpotOf_ = searchAt_;
+                searchSpot_ =
+                    navigator_ ? navigator_->randomPointNear(*searchAt_, kSearchSpread, core::random()) : searchAt_;
+                if (!searchSpot_) searchSpot_ = searchAt_;
+            }
+            motor->goTo(*searchSpot_, aiSpeeds.chaseSpeed);
             if (motor->hasArrived()) searchedUntil_ = now + kLookAroundSeconds;
         } else {
             motor->hold();

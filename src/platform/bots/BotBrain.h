@@ -112,6 +112,8 @@ private:
     float lastContact_ = -1000; // Game time of the last sight or sound of an enemy.
     float searchedUntil_ = 0;   // Looking around at the searched place.
     std::optional<core::Vec3> searchAt_;
+    std::optional<core::Vec3> searchSpot_;
+    std::optional<core::Vec3> searchSpotOf_;
     std::optional<core::Vec3> roamGoal_;
     std::optional<core::Vec3> roamVia_;
     bool reachedEnemySide_ = false;

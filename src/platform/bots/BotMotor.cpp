@@ -10,6 +10,7 @@ namespace {
 // The same goal within this distance keeps its path, so that a brain may ask every time it thinks.
 constexpr float kSameGoal = 0.5f;
 constexpr float kArrived = 1.0f;
+constexpr float kCrowdedArrival = 2.5f;
 constexpr float kStepAside = 3.0f;
 constexpr float kAsideSeconds = 1.0f;
 
@@ -28,7 +29,9 @@ bool BotMotor::goTo(core::Vec3 goal, float speed) {
     wantsToMove_ = true;
     unstickTries_ = 0;
     if (time().now() < asideUntil_) return true;
-    return agent->setGoal(goal);
+    // A goal off the surface is no goal: the bot stands, and does not count as stuck.
+    if (!agent->setGoal(goal)) wantsToMove_ = false;
+    return wantsToMove_;
 }
 
 void BotMotor::hold() {
@@ -43,7 +46,9 @@ bool BotMotor::hasArrived() const {
     if (!agent) return true;
     const core::Vec3 at = object().position();
     const core::Vec3 end = agent->pathEnd().value_or(goal_);
-    return !agent->isMoving() && glm::distance(core::Vec2{at.x, at.z}, core::Vec2{end.x, end.z}) < kArrived;
+    // Within a step of the end, or stopped near it by others who stand there.
+    const float left = glm::distance(core::Vec2{at.x, at.z}, core::Vec2{end.x, end.z});
+    return left < kArrived || (!agent->isMoving() && left < kCrowdedArrival);
 }
 
 core::Vec3 BotMotor::velocity() const { return agent_ ? agent_->velocity() : core::Vec3{}; }

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/bots/Navigator.h"
 #include "platform/core/ProcessState.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -23,6 +24,7 @@ Game::Game(const Environment& environment)
     world_.addSystem<animation::AnimationSystem>();
     world_.addSystem<audio::AudioSystem>(environment.hasSound ? audio::Output::Device : audio::Output::Silent);
     world_.addSystem<physics::PhysicsWorld>(world_);
+    world_.addSystem<bots::Navigator>(world_);
 
     scenes::registerAll(world_.registry());
     world_.loadScene(scenes::kFirstScene);

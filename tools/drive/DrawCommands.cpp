@@ -1,5 +1,6 @@
 #include "drive/DrawCommands.h"
 
+#include "drive/BotArena.h"
 #include "drive/RenderShowcase.h"
 #include "drive/WeaponGallery.h"
 
@@ -38,6 +39,7 @@ void shoot(Driver& driver, Drawing& drawing, const std::string& file) {
 void addDrawCommands(Driver& driver) {
     registerRenderShowcase(driver.world().registry());
     registerWeaponGallery(driver.world().registry());
+    registerBotArena(driver.world().registry());
     auto drawing = std::make_shared<Drawing>();
     driver.addCommand("shot", [&driver, drawing](Arguments& arguments) { shoot(driver, *drawing, arguments.text()); });
     driver.addCommand("expect draw calls at most", [&driver, drawing](Arguments& arguments) {

@@ -101,8 +101,9 @@ void HighPolyWeaponVisual::setVisualsOnWeapon(const WeaponGenerated& weaponGener
 }
 
 void HighPolyWeaponVisual::clearSticker(std::size_t place) {
-    for (const core::Handle<render::Renderer>& renderer : meshRendOfWeapon)
-        if (renderer) renderer->material().setTexture(propertyOf(place), nullptr);
+    for (const auto* list : {&meshRendOfWeapon, &stickerRendOfWeapon})
+        for (const core::Handle<render::Renderer>& renderer : *list)
+            if (renderer) renderer->material().setTexture(propertyOf(place), nullptr);
 }
 
 void HighPolyWeaponVisual::setSticker(std::size_t place, int stickerNum) {
@@ -113,12 +114,14 @@ void HighPolyWeaponVisual::setSticker(std::size_t place, int stickerNum) {
     const render::TexturePtr texture = dressing::loadTexture(
         object(), catalogue->allWeaponStickersDataList[static_cast<std::size_t>(stickerNum)].PathToTextureImg);
     const std::string property = propertyOf(place);
-    for (const core::Handle<render::Renderer>& renderer : meshRendOfWeapon) {
-        if (!renderer) continue;
-        render::Material& material = renderer->material();
-        material.setTexture(property, texture);
-        material.setTextureOffset(property, wpnStickerData[place].stickerOffsetOnWeapon);
-        material.setTextureScale(property, wpnStickerData[place].stickerTilingOnWeapon);
+    for (const auto* list : {&meshRendOfWeapon, &stickerRendOfWeapon}) {
+        for (const core::Handle<render::Renderer>& renderer : *list) {
+            if (!renderer) continue;
+            render::Material& material = renderer->material();
+            material.setTexture(property, texture);
+            material.setTextureOffset(property, wpnStickerData[place].stickerOffsetOnWeapon);
+            material.setTextureScale(property, wpnStickerData[place].stickerTilingOnWeapon);
+        }
     }
 }
 

@@ -30,7 +30,8 @@ public:
     WeaponModel modelOfWeapon = WeaponModel::Melee;
     SubWeaponModel subModelOfWeapon = SubWeaponModel::None;
     std::vector<WeaponAttachTypeAnd3D> attachablesOfWeapon;
-    std::vector<core::Handle<render::Renderer>> meshRendOfWeapon; // The body's renderers: skin and stickers.
+    std::vector<core::Handle<render::Renderer>> meshRendOfWeapon;    // The body's renderers: skin and stickers.
+    std::vector<core::Handle<render::Renderer>> stickerRendOfWeapon; // Other parts that stickers may cross.
     core::Quat rotationDefault;
     core::Vec3 defaultScale{1, 1, 1};
     std::vector<WeaponStikerData> wpnStickerData;

@@ -171,12 +171,15 @@ void paintParts(ConnectSubmodelWeaponWithSceneObject& kind, const render::Textur
             layers.push_back({static_cast<std::size_t>(sticker.x),
                               loadTexture(*kind.subModelOfWeapon3DParts.front(), data.PathToTextureImg)});
     }
-    for (const core::Handle<scene::Object>& part : kind.subModelOfWeapon3DParts) {
-        render::Renderer* renderer = part ? rendererOf(*part) : nullptr;
-        if (!renderer) continue;
+    // The skin goes on the body; stickers may cross onto the kind's other parts, attachables aside.
+    const auto paint = [&](scene::Object& part) {
+        render::Renderer* renderer = rendererOf(part);
+        if (!renderer) return;
         render::Material& material = renderer->material();
-        material.setTexture(render::kMainTexture, skin);
-        if (const BodyPart* body = part->get<BodyPart>()) material.color = skin ? core::kWhite : body->plainColor;
+        if (const BodyPart* body = part.get<BodyPart>()) {
+            material.setTexture(render::kMainTexture, skin);
+            material.color = skin ? core::kWhite : body->plainColor;
+        }
         for (std::size_t place = 0; place < render::kStickerLayers; ++place)
             material.setTexture(propertyOf(place), nullptr);
         for (const Layer& layer : layers) {
@@ -185,7 +188,18 @@ void paintParts(ConnectSubmodelWeaponWithSceneObject& kind, const render::Textur
             material.setTextureOffset(property, places[layer.place].stickerOffsetOnWeapon);
             material.setTextureScale(property, places[layer.place].stickerTilingOnWeapon);
         }
-    }
+    };
+    if (kind.subModelOfWeapon3DParts.empty() || !kind.subModelOfWeapon3DParts.front()) return;
+    scene::Object& holder = *kind.subModelOfWeapon3DParts.front();
+    const auto isOnMount = [&](const scene::Object& part) {
+        for (const scene::Object* at = &part; at && at != &holder; at = at->parent())
+            if (at->name().ends_with(kMountSuffix)) return true;
+        return false;
+    };
+    holder.walk(scene::Inactive::Include, [&](scene::Object& part) {
+        if (!isOnMount(part)) paint(part);
+        return true;
+    });
 }
 
 } // namespace weapons::dressing

@@ -47,7 +47,7 @@ std::vector<scene::Object*> makeParts(scene::Object& holder, const WeaponShape& 
 
 scene::Object& makeMount(const std::vector<scene::Object*>& parts, scene::Object& holder, const model::Mount& mount) {
     scene::Object& parent = mount.part < 0 ? holder : *parts[static_cast<std::size_t>(mount.part)];
-    scene::Object& object = parent.addChild(mount.name + "Mount");
+    scene::Object& object = parent.addChild(mount.name + std::string{kMountSuffix});
     object.setLocalPosition(mount.position);
     return object;
 }

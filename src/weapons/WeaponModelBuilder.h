@@ -22,6 +22,9 @@ class Renderer;
 // The root carries a ClipPlayer with the kind's clips (not playing) and the WeaponSounds that those clips call on.
 namespace weapons {
 
+// The name of a mount's object is the mount's name and this.
+inline constexpr std::string_view kMountSuffix = "Mount";
+
 struct BuiltWeaponModel {
     core::Handle<scene::Object> root;
     std::vector<ConnectSubmodelWeaponWithSceneObject> subModels; // One per kind, in the order of WeaponShapes::kindsOf.

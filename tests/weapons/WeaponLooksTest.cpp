@@ -80,3 +80,29 @@ TEST_F(WeaponLooksTest, StickerPlacesMatchTheModels) {
 
 } // namespace
 } // namespace weapons
+
+namespace weapons {
+namespace {
+
+// A skin name picks the table by its tier word and the entry by its number; one that cannot be applied gives no path,
+// so the look stays as it was.
+TEST(GlobalDataForSkins, SkinNamesGiveTheirPathOrNone) {
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"Glock_Rare_4", "Textures/WeaponSkins/Textures/Pistols/Glock/Glock_Skin_Rare_4"},
+        {"Glock_Golden_9", "Textures/WeaponSkins/Textures/Pistols/Glock/Glock_Skin_Basic_1"},
+        {"Magnum_Epic_2",
+         "Textures/WeaponSkins/Textures/Pistols/Glock/Glock_Skin_Epic_2"}, // the object's weapon counts
+        {"Glock_Epic_3", ""},
+        {"Glock_Rare_x", ""},
+        {"Glock_Rare", ""},
+        {"Glock_Rare_0", ""},
+    };
+    for (const auto& [name, path] : cases)
+        EXPECT_EQ(GlobalDataForSkins::pathOfSkinName("Glock", name), path) << name;
+    EXPECT_EQ(GlobalDataForSkins::pathOfSkinName("Nothing", "Nothing_Basic_1"), "");
+    EXPECT_EQ(GlobalDataForSkins::pathOfSkinName("AUG", "AUG_Basic_4"),
+              "Textures/WeaponSkins/Textures/Assault/AUG/AUG_Skin_Basic_4");
+}
+
+} // namespace
+} // namespace weapons

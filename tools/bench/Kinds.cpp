@@ -1,5 +1,6 @@
 #include "bench/Kinds.h"
 
+#include "bench/DressBench.h"
 #include "bench/FrameBench.h"
 #include "bench/LoadBench.h"
 #include "bench/SceneBench.h"
@@ -13,6 +14,7 @@ std::span<const Kind> kinds() {
         Kind{"scene", measureScene},
         Kind{"frame", measureFrame},
         Kind{"load", measureLoad},
+        Kind{"dress", measureDress},
     };
     return kAll;
 }

@@ -1,8 +1,11 @@
 #include "weapons/AllWeaponsVisualData.h"
 
 #include "platform/core/ProcessState.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/World.h"
 #include "state/GlobalVars.h"
+#include "weapons/WeaponTextures.h"
 
 namespace weapons {
 namespace {
@@ -74,6 +77,8 @@ void AllWeaponsVisualData::onCreate() {
     SpecialWeapons = std::move(content.tiers[4]);
     weaponsAndSiluettesList = std::move(content.silhouettes);
     state::GlobalVars.stickerCatalogue = {*this, *this};
+    if (render::Graphics* graphics = world().findSystem<render::Graphics>())
+        WeaponTextures::registerAll(graphics->textures(), *this);
 }
 
 void AllWeaponsVisualData::onStart() {

@@ -1,6 +1,7 @@
 #include "bench/Kinds.h"
 
 #include "bench/BotsBench.h"
+#include "bench/DressBench.h"
 #include "bench/FrameBench.h"
 #include "bench/LoadBench.h"
 #include "bench/SceneBench.h"
@@ -11,10 +12,8 @@ namespace bench {
 
 std::span<const Kind> kinds() {
     static constexpr std::array kAll{
-        Kind{"scene", measureScene},
-        Kind{"frame", measureFrame},
-        Kind{"load", measureLoad},
-        Kind{"bots", measureBots},
+        Kind{"scene", measureScene}, Kind{"frame", measureFrame}, Kind{"load", measureLoad},
+        Kind{"bots", measureBots},   Kind{"dress", measureDress},
     };
     return kAll;
 }

@@ -1,167 +1,192 @@
 #include "drive/WeaponGallery.h"
 
-#include "platform/model/ModelFile.h"
-#include "platform/paint/SkinBook.h"
-#include "platform/paint/SkinPainter.h"
-#include "platform/paint/StickerBook.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Shapes.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/World.h"
+#include "weapons/AllWeaponsVisualData.h"
+#include "weapons/HighPolyWeaponVisual.h"
+#include "weapons/MovingPart.h"
+#include "weapons/WeaponDressers.h"
 
 namespace drive {
 namespace {
 
 using core::Vec3;
+using weapons::WeaponModel;
+using weapons::WeaponTier;
 
-const std::vector<std::string> kShapes{"Glock",         "USP",   "Fiveseven", "Tec9",  "Deagle", "M3Super90",
-                                       "BM4",           "Mac10", "UMP45",     "P90",   "MP5S",   "AUG",
-                                       "FrenchAssault", "AK47",  "M4A1",      "SG556", "Scout",  "Magnum"};
-const std::vector<std::string> kSmallShapes{"knives/Bajonett", "knives/Karambit",  "knives/PushKnives",
-                                            "knives/Huntsman", "knives/Butterfly", "FragGrenade",
-                                            "CT_Hands",        "T_Hands"};
+constexpr float kCameraDistance = 6.2f;
+constexpr float kFieldOfView = 40;
+constexpr float kFill = 0.86f;        // The share of a cell's width or height that its weapon takes.
+constexpr float kCloseUpFill = 0.66f; // The rifle and its silencer together.
+constexpr core::Color kBackdrop = core::Color::fromHex(0x17212C);
+constexpr core::Color kLabel = core::Color::fromHex(0x93A4B7);
 
-render::TexturePtr paintedSkin(const paint::SkinRecipe& recipe) {
-    return std::make_shared<render::Texture>(
-        core::IVec2{paint::kSkinSize}, [recipe](render::Image& image) { paint::paintSkin(recipe, image); },
-        render::Sampling{.hasMipLevels = true});
+const std::vector<WeaponModel> kGuns{
+    WeaponModel::Glock, WeaponModel::USP,       WeaponModel::Fiveseven,     WeaponModel::Tec9,  WeaponModel::Deagle,
+    WeaponModel::Mac10, WeaponModel::M3Super90, WeaponModel::BM4,           WeaponModel::UMP45, WeaponModel::P90,
+    WeaponModel::MP5S,  WeaponModel::AUG,       WeaponModel::FrenchAssault, WeaponModel::AK47,  WeaponModel::M4A1,
+    WeaponModel::SG556, WeaponModel::Scout,     WeaponModel::Magnum};
+
+struct Cell {
+    Vec3 centre;
+    core::Vec2 size;
+};
+
+// A record of the model in the tier, with its first entry of that tier and these stickers and attachables.
+std::optional<weapons::WeaponGenerated> recordOf(WeaponModel model, WeaponTier tier, weapons::SubWeaponModel kind,
+                                                 std::vector<core::Vec2> stickers = {}, std::string combination = {}) {
+    for (const weapons::WeaponVisualData* entry : weapons::AllWeaponsVisualData::generatedList(tier)) {
+        if (entry->modelOfTheWeapon != model) continue;
+        if (kind != weapons::SubWeaponModel::None && entry->subModelOfTheWeapon != kind) continue;
+        weapons::WeaponGenerated record;
+        record.uniqueName = entry->uniqueName;
+        record.tierOfWeapon = tier;
+        record.modelOfWeapon = model;
+        record.subModelOfWeapon = entry->subModelOfTheWeapon;
+        record.stickersOnWeapon = std::move(stickers);
+        record.attachablesOfWeaponUniqueName = std::move(combination);
+        record.killsMade = 1337;
+        return record;
+    }
+    return std::nullopt;
 }
 
-render::TexturePtr paintedSticker(const paint::StickerDesign& design) {
-    return std::make_shared<render::Texture>(
-        core::IVec2{paint::kStickerSize}, [design](render::Image& image) { paint::paintSticker(design, image); },
-        render::Sampling{.hasMipLevels = true});
+// The combination of the model that holds both a silencer and a tracker.
+std::string fullCombination(WeaponModel model) {
+    const weapons::AllWeaponsVisualData* catalogue = weapons::AllWeaponsVisualData::Instance();
+    if (!catalogue) return {};
+    for (const weapons::WeaponAttachablesForModel& entry : catalogue->weaponsAttachablesDataList) {
+        if (entry.modelOfWeapon != model) continue;
+        for (const weapons::WeaponAttachablesCombination& combination : entry.weaponsAttachablesCombinationList)
+            if (combination.weaponsAttachablesDataList.size() == 2)
+                return combination.uniqueNameOfAttachableCombination;
+    }
+    return {};
 }
 
-render::MaterialPtr materialOf(const model::Part& part, const render::TexturePtr& skin) {
-    auto material = std::make_shared<render::Material>(nullptr, part.color);
-    switch (part.surface) {
-    case model::Surface::Body:
-        if (skin) {
-            material->main.texture = skin;
-            material->color = core::kWhite;
+void label(scene::World& world, const Cell& cell, std::string text) {
+    scene::Object& object = world.create("Label");
+    object.setPosition(cell.centre + Vec3{0, -cell.size.y * 0.5f + 0.03f, -0.2f});
+    object.addConfigured<render::TextMesh>([&](render::TextMesh& mesh) {
+        mesh.text = std::move(text);
+        mesh.lineHeight = 0.065f;
+        mesh.color = kLabel;
+    });
+}
+
+// Scales and places a built model so that it fills its cell, seen from its left side (the one the player sees, which
+// carries the stickers), forward to the left.
+void frame(scene::Object& root, const weapons::WeaponShape& shape, const Cell& cell, float fill) {
+    const core::Vec3 low = shape.model.boundsMin;
+    const core::Vec3 high = shape.model.boundsMax;
+    const float length = std::max(high.z - low.z, 1e-3f);
+    const float height = std::max(high.y - low.y, 1e-3f);
+    const float scale = std::min(cell.size.x * fill / length, cell.size.y * fill * 0.8f / height);
+    root.setLocalScale(Vec3{scale});
+    root.setEulerAngles({0, -90, 0});
+    // Hands are seen from above, their backs to the camera, so that the fingers read.
+    if (shape.model.category == "Hands") root.setRotation(core::angleAxis(-90, {1, 0, 0}) * root.rotation());
+    root.setPosition(cell.centre + Vec3{scale * (low.z + high.z) / 2, 0.04f - scale * (low.y + high.y) / 2, 0});
+}
+
+// Builds the model, dresses it as the menus do, and frames it in its cell.
+void show(scene::World& world, WeaponModel model, weapons::SubWeaponModel kind, const Cell& cell,
+          const std::optional<weapons::WeaponGenerated>& record, std::string name, float fill = kFill) {
+    scene::Object& holder = world.create(name);
+    const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, model);
+    if (!built.root) return;
+    weapons::HighPolyWeaponVisual& visual = weapons::addMenuDresser(built, model, kind);
+    for (const weapons::ConnectSubmodelWeaponWithSceneObject& entry : built.subModels)
+        if (kind != weapons::SubWeaponModel::None)
+            for (const auto& part : entry.subModelOfWeapon3DParts)
+                if (part) part->setActive(entry.subModel == kind);
+    if (record) visual.setVisualsOnWeapon(*record);
+    const std::string file = weapons::WeaponShapes::fileOf(model, kind);
+    if (const weapons::WeaponShape* shape = weapons::WeaponShapes::get(file)) frame(*built.root, *shape, cell, fill);
+    label(world, cell, std::move(name));
+}
+
+// Fingers at rest, each a little more curled than the one before, as hands that hold nothing.
+void relax(scene::Object& hands) {
+    hands.walk(scene::Inactive::Include, [](scene::Object& object) {
+        if (auto* part = object.get<weapons::MovingPart>()) {
+            const std::string& name = object.name();
+            float share = name.find("Index") != std::string::npos    ? 0.2f
+                          : name.find("Middle") != std::string::npos ? 0.28f
+                          : name.find("Ring") != std::string::npos   ? 0.36f
+                          : name.find("Little") != std::string::npos ? 0.44f
+                                                                     : 0.22f;
+            part->setShare(share);
         }
-        material->specular = 0.15f;
-        break;
-    case model::Surface::Metal: material->specular = 0.6f; break;
-    case model::Surface::Glass: material->specular = 0.9f; break;
-    case model::Surface::Sight: material->shading = render::Shading::Unlit; break;
-    default: material->specular = 0.08f; break;
-    }
-    return material;
+        return true;
+    });
 }
 
-// Builds one model as a tree of objects, its root at `at`, and returns the root.
-scene::Object& place(scene::World& world, const model::ModelMesh& model, Vec3 at, Vec3 euler,
-                     const render::TexturePtr& skin = nullptr,
-                     const std::vector<std::pair<int, render::TexturePtr>>& stickers = {}) {
-    scene::Object& root = world.create(model.name);
-    root.setPosition(at);
-    root.setEulerAngles(euler);
-    std::vector<scene::Object*> objects;
-    for (const model::Part& part : model.parts) {
-        scene::Object& object = world.create(part.name);
-        object.setParent(part.parent < 0 ? &root : objects[static_cast<std::size_t>(part.parent)],
-                         scene::Keep::LocalPose);
-        object.setLocalPosition(part.position);
-        object.setLocalRotation(part.rotation);
-        auto& renderer = object.add<render::MeshRenderer>();
-        renderer.setMesh(std::make_shared<render::Mesh>(part.mesh));
-        renderer.setSharedMaterial(materialOf(part, skin));
-        if (part.surface == model::Surface::Body)
-            for (const auto& [place, texture] : stickers) {
-                if (place >= static_cast<int>(model.stickerPlaces.size())) continue;
-                const std::string property = fmt::format("_StickerTex_{}", place + 1);
-                renderer.material().setTexture(property, texture);
-                renderer.material().setTextureScale(property,
-                                                    model.stickerPlaces[static_cast<std::size_t>(place)].tiling);
-                renderer.material().setTextureOffset(property,
-                                                     model.stickerPlaces[static_cast<std::size_t>(place)].offset);
-            }
-        objects.push_back(&object);
-    }
-    return root;
-}
-
-// Puts an attachable's mount on the gun's mount of the same purpose.
-void attach(scene::World& world, const model::ModelMesh& gun, scene::Object& gunRoot, std::string_view mountName,
-            const model::ModelMesh& attachable) {
-    const model::Mount* onGun = gun.mount(mountName);
-    const model::Mount* own = attachable.mount("mount");
-    if (!onGun || !own) return;
-    scene::Object& root = place(world, attachable, {}, {});
-    root.setParent(&gunRoot, scene::Keep::LocalPose);
-    root.setLocalPosition(gun.mountPosition(*onGun) - attachable.mountPosition(*own));
-    for (const model::TextArea& area : attachable.textAreas) {
-        scene::Object& text = world.create("KillCount");
-        text.setParent(&root, scene::Keep::LocalPose);
-        text.setLocalPosition(attachable.mountPosition(*own) * 0.0f + area.position + Vec3{-0.0005f, 0, 0});
-        text.setLocalRotation(core::lookRotation(-area.facing));
-        text.addConfigured<render::TextMesh>([&](render::TextMesh& mesh) {
-            mesh.text = "000042";
-            mesh.lineHeight = area.size.y;
-            mesh.color = core::Color::fromHex(0x1A0A00);
-        });
-    }
+std::vector<Cell> row(float y, int count, float width, float height) {
+    std::vector<Cell> cells;
+    for (int index = 0; index < count; ++index)
+        cells.push_back({Vec3{(static_cast<float>(index) - static_cast<float>(count - 1) / 2) * width, y, 0},
+                         core::Vec2{width, height}});
+    return cells;
 }
 
 void buildGallery(scene::World& world) {
-    auto& graphics = world.system<render::Graphics>();
-    graphics.sky = render::Sky{};
-    paint::SkinBook skins;
-    skins.loadAll();
-    paint::StickerBook stickers;
-    stickers.loadAll();
-    const std::vector<std::string> skinPaths = skins.paths();
+    world.system<render::Graphics>().sky = render::Sky{};
+    constexpr std::array kTiers{WeaponTier::Common, WeaponTier::Rare, WeaponTier::Epic, WeaponTier::Special};
 
-    auto ground = std::make_shared<render::Material>(nullptr, core::Color::fromHex(0x223040));
-    auto& floor = world.create("Ground");
-    floor.add<render::MeshRenderer>().setMesh(std::make_shared<render::Mesh>(render::shapes::plane({40, 40})));
-    floor.get<render::MeshRenderer>()->setSharedMaterial(ground);
-
-    // Guns stand upright on a wall of rows, seen from their left side.
-    const Vec3 facingCamera{0, 90, 0};
-    for (std::size_t i = 0; i < kShapes.size(); ++i) {
-        const std::optional<model::ModelMesh> model =
-            model::loadModel(fmt::format("weapons/models/{}.json", kShapes[i]));
-        if (!model) continue;
-        const Vec3 at{-2.7f + static_cast<float>(i % 5) * 1.3f, 3.3f - static_cast<float>(i / 5) * 0.55f, 0};
-        const std::string path = skinPaths[(i * 11) % skinPaths.size()];
-        place(world, *model, at - Vec3{(model->boundsMin.z + model->boundsMax.z) / 2, 0, 0}, facingCamera,
-              paintedSkin(*skins.skinForPath(path)));
-    }
-    for (std::size_t i = 0; i < kSmallShapes.size(); ++i) {
-        const std::optional<model::ModelMesh> model =
-            model::loadModel(fmt::format("weapons/models/{}.json", kSmallShapes[i]));
-        if (!model) continue;
-        const Vec3 at{-2.9f + static_cast<float>(i) * 0.8f, 1.1f, 0};
-        place(world, *model, at - Vec3{(model->boundsMin.z + model->boundsMax.z) / 2, 0, 0}, facingCamera);
+    // Every gun in a skin of a tier that cycles along the sheet.
+    std::vector<Cell> cells;
+    for (float y : {1.78f, 1.14f, 0.5f})
+        for (const Cell& cell : row(y, 6, 1.16f, 0.62f))
+            cells.push_back(cell);
+    for (std::size_t index = 0; index < kGuns.size(); ++index) {
+        const WeaponModel model = kGuns[index];
+        show(world, model, weapons::SubWeaponModel::None, cells[index],
+             recordOf(model, kTiers[index % kTiers.size()], weapons::SubWeaponModel::None),
+             std::string{core::nameOf(model)});
     }
 
-    // One rifle in each tier, each with two stickers, a silencer and a tracker.
-    const std::optional<model::ModelMesh> rifle = model::loadModel("weapons/models/M4A1.json");
-    const std::optional<model::ModelMesh> silencer = model::loadModel("weapons/models/Silencer.json");
-    const std::optional<model::ModelMesh> tracker = model::loadModel("weapons/models/Tracker.json");
-    const std::vector<std::string> stickerPaths = stickers.paths();
-    for (std::size_t tier = 0; rifle && tier < paint::kTierWords.size(); ++tier) {
-        const std::string path =
-            fmt::format("Textures/WeaponSkins/Textures/Assault/m4a1/m4a1_Skin_{}_1", paint::kTierWords[tier]);
-        const std::vector<std::pair<int, render::TexturePtr>> onIt{
-            {0, paintedSticker(*stickers.designForPath(stickerPaths[tier * 3]))},
-            {1, paintedSticker(*stickers.designForPath(stickerPaths[tier * 3 + 1]))}};
-        scene::Object& root = place(world, *rifle, {-2.3f + static_cast<float>(tier) * 1.5f, 0.45f, 0}, facingCamera,
-                                    paintedSkin(*skins.skinForPath(path)), onIt);
-        if (silencer) attach(world, *rifle, root, "silencer", *silencer);
-        if (tracker) attach(world, *rifle, root, "tracker", *tracker);
+    // The knife kinds, the grenade and both pairs of hands.
+    const std::vector<Cell> small = row(-0.2f, 8, 0.87f, 0.5f);
+    const std::array kKnives{weapons::SubWeaponModel::Bajonett, weapons::SubWeaponModel::Karambit,
+                             weapons::SubWeaponModel::PushKnives, weapons::SubWeaponModel::Huntsman,
+                             weapons::SubWeaponModel::Butterfly};
+    for (std::size_t index = 0; index < kKnives.size(); ++index)
+        show(world, WeaponModel::Melee, kKnives[index], small[index],
+             recordOf(WeaponModel::Melee, kTiers[(index + 1) % kTiers.size()], kKnives[index]),
+             std::string{core::nameOf(kKnives[index])});
+    show(world, WeaponModel::FragGrenade, weapons::SubWeaponModel::None, small[5], std::nullopt, "FragGrenade");
+    show(world, WeaponModel::CT_Hands, weapons::SubWeaponModel::None, small[6],
+         recordOf(WeaponModel::CT_Hands, WeaponTier::Base, weapons::SubWeaponModel::None), "CT_Hands");
+    show(world, WeaponModel::T_Hands, weapons::SubWeaponModel::None, small[7],
+         recordOf(WeaponModel::T_Hands, WeaponTier::Base, weapons::SubWeaponModel::None), "T_Hands");
+    for (const char* hands : {"CT_Hands", "T_Hands"})
+        if (scene::Object* object = world.findByName(hands)) relax(*object);
+
+    // One rifle in every tier, close up, each with two stickers, a silencer and a kill tracker.
+    constexpr std::array kAllTiers{WeaponTier::Base, WeaponTier::Common, WeaponTier::Rare, WeaponTier::Epic,
+                                   WeaponTier::Special};
+    const std::vector<Cell> close = row(-1.2f, 5, 1.4f, 0.95f);
+    for (std::size_t index = 0; index < kAllTiers.size(); ++index) {
+        const std::vector<core::Vec2> stickers{{0, static_cast<float>(index * 4)},
+                                               {1, static_cast<float>(index * 4 + 2)}};
+        show(world, WeaponModel::AK47, weapons::SubWeaponModel::None, close[index],
+             recordOf(WeaponModel::AK47, kAllTiers[index], weapons::SubWeaponModel::None, stickers,
+                      fullCombination(WeaponModel::AK47)),
+             std::string{core::nameOf(kAllTiers[index])}, kCloseUpFill);
     }
 
     scene::Object& eye = world.create("Main Camera");
     eye.setTag(render::kMainCameraTag);
-    eye.setPosition({0, 2.0f, -4.3f});
-    eye.setEulerAngles({4, 0, 0});
-    eye.addConfigured<render::Camera>([](render::Camera& camera) { camera.fieldOfView = 52; });
+    eye.setPosition({0, 0.28f, -kCameraDistance});
+    eye.addConfigured<render::Camera>([](render::Camera& camera) {
+        camera.fieldOfView = kFieldOfView;
+        camera.clearFlags = render::ClearFlags::SolidColor;
+        camera.background = kBackdrop;
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "drive/DrawCommands.h"
 
 #include "drive/RenderShowcase.h"
+#include "drive/SoldierLineup.h"
 #include "drive/WeaponGallery.h"
 
 #include "platform/render/OffscreenContext.h"
@@ -37,6 +38,7 @@ void shoot(Driver& driver, Drawing& drawing, const std::string& file) {
 void addDrawCommands(Driver& driver) {
     registerRenderShowcase(driver.world().registry());
     registerWeaponGallery(driver.world().registry());
+    registerSoldierLineup(driver.world().registry());
     auto drawing = std::make_shared<Drawing>();
     driver.addCommand("shot", [&driver, drawing](Arguments& arguments) { shoot(driver, *drawing, arguments.text()); });
 }

@@ -68,8 +68,9 @@ scene::Object& buildGun(scene::World& world, const model::ModelMesh& gun) {
 
 character::SpawnedSoldier* placeSoldier(scene::World& world, std::vector<character::SpawnedSoldier>& made,
                                         std::string_view side, Vec3 at, float yaw,
-                                        const std::optional<model::ModelMesh>& gun) {
-    std::optional<character::SpawnedSoldier> soldier = character::spawn(world, side);
+                                        const std::optional<model::ModelMesh>& gun,
+                                        const character::SpawnOptions& options = {}) {
+    std::optional<character::SpawnedSoldier> soldier = character::spawn(world, side, nullptr, options);
     if (!soldier) return nullptr;
     soldier->root.setPosition(at);
     soldier->root.setEulerAngles({0, yaw, 0});
@@ -100,13 +101,37 @@ render::TexturePtr paving() {
         render::Sampling{.repeats = true, .hasMipLevels = true});
 }
 
-void buildLineup(scene::World& world, bool far) {
+void buildGround(scene::World& world) {
     world.system<render::Graphics>().sky = render::Sky{};
     auto ground = std::make_shared<render::Material>(paving());
     ground->main.scale = {60, 60};
     scene::Object& floor = world.create("Ground");
     floor.add<render::MeshRenderer>().setMesh(std::make_shared<render::Mesh>(render::shapes::plane({240, 240})));
     floor.get<render::MeshRenderer>()->setSharedMaterial(ground);
+}
+
+void addCamera(scene::World& world, Vec3 at, Vec3 euler, float fieldOfView) {
+    scene::Object& eye = world.create("Main Camera");
+    eye.setTag(render::kMainCameraTag);
+    eye.setPosition(at);
+    eye.setEulerAngles(euler);
+    eye.addConfigured<render::Camera>([&](render::Camera& camera) { camera.fieldOfView = fieldOfView; });
+}
+
+// The two models of the home page's stage, at ease with their rifles.
+void buildStage(scene::World& world) {
+    buildGround(world);
+    const std::optional<model::ModelMesh> gun = model::loadModel(model::modelPath("AK47"));
+    std::vector<character::SpawnedSoldier> made;
+    made.reserve(2);
+    const character::SpawnOptions stage{.controller = character::kStageController, .hitZones = false};
+    placeSoldier(world, made, "Team1", {-0.55f, 0, 3.2f}, 200, gun, stage);
+    placeSoldier(world, made, "Team2", {0.55f, 0, 3.3f}, 165, gun, stage);
+    addCamera(world, {0, 1.25f, 0}, {4, 0, 0}, 45);
+}
+
+void buildLineup(scene::World& world, bool far) {
+    buildGround(world);
 
     const std::optional<model::ModelMesh> gun = model::loadModel(model::modelPath("AK47"));
     std::vector<character::SpawnedSoldier> made;
@@ -140,11 +165,7 @@ void buildLineup(scene::World& world, bool far) {
     placeSoldier(world, made, "Team1", {-0.6f, 0, 40}, 180, gun);
     placeSoldier(world, made, "Team2", {0.6f, 0, 40}, 180, gun);
 
-    scene::Object& eye = world.create("Main Camera");
-    eye.setTag(render::kMainCameraTag);
-    eye.setPosition({0, 1.55f, 0});
-    eye.setEulerAngles({far ? 1.5f : 6.0f, 0, 0});
-    eye.addConfigured<render::Camera>([](render::Camera& camera) { camera.fieldOfView = 50; });
+    addCamera(world, {0, 1.55f, 0}, {far ? 1.5f : 6.0f, 0, 0}, 50);
 }
 
 } // namespace
@@ -152,6 +173,7 @@ void buildLineup(scene::World& world, bool far) {
 void registerSoldierLineup(scene::Registry& registry) {
     registry.addScene(kSoldiers, [](scene::World& world) { buildLineup(world, false); });
     registry.addScene(kSoldiersFar, [](scene::World& world) { buildLineup(world, true); });
+    registry.addScene(kSoldierStage, buildStage);
 }
 
 } // namespace drive

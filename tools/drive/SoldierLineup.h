@@ -12,6 +12,9 @@ namespace drive {
 inline constexpr std::string_view kSoldiers = "Soldiers";
 inline constexpr std::string_view kSoldiersFar = "SoldiersFar";
 
+// Both sides in the home page's stage pose, close up.
+inline constexpr std::string_view kSoldierStage = "SoldierStage";
+
 void registerSoldierLineup(scene::Registry& registry);
 
 } // namespace drive

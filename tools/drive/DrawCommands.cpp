@@ -2,6 +2,7 @@
 
 #include "drive/BotArena.h"
 #include "drive/RenderShowcase.h"
+#include "drive/SoldierLineup.h"
 #include "drive/WeaponGallery.h"
 
 #include "platform/render/Graphics.h"
@@ -40,6 +41,7 @@ void addDrawCommands(Driver& driver) {
     registerRenderShowcase(driver.world().registry());
     registerWeaponGallery(driver.world().registry());
     registerBotArena(driver.world().registry());
+    registerSoldierLineup(driver.world().registry());
     auto drawing = std::make_shared<Drawing>();
     driver.addCommand("shot", [&driver, drawing](Arguments& arguments) { shoot(driver, *drawing, arguments.text()); });
     driver.addCommand("expect draw calls at most", [&driver, drawing](Arguments& arguments) {

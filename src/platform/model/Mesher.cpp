@@ -205,6 +205,11 @@ core::Vec3 transformPoint(const core::Mat4& matrix, core::Vec3 point) {
 
 } // namespace
 
+render::MeshData meshShape(const Shape& shape) {
+    std::vector<Side> sides;
+    return build(shape, sides);
+}
+
 ModelMesh meshModel(const ModelDescription& description) {
     ModelMesh model;
     model.name = description.name;

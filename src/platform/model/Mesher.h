@@ -13,4 +13,7 @@ inline constexpr float kSmoothAngle = 40; // Degrees.
 
 ModelMesh meshModel(const ModelDescription& description);
 
+// One shape alone, in its part's space, without texture coordinates.
+render::MeshData meshShape(const Shape& shape);
+
 } // namespace model

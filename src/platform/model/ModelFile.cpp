@@ -64,6 +64,8 @@ std::vector<core::Vec2> readOutline(const core::Data& data, bool rounded) {
     return outline;
 }
 
+} // namespace
+
 Shape readShape(const core::Data& part) {
     Shape shape;
     const std::string kind = part["shape"].as<std::string>();
@@ -100,6 +102,8 @@ Shape readShape(const core::Data& part) {
         part["outline"].reject(fmt::format("more than {} points, rounded corners included", kMaxOutlinePoints));
     return shape;
 }
+
+namespace {
 
 Motion readMotion(const core::Data& part) {
     Motion motion;

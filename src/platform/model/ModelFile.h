@@ -83,6 +83,9 @@ inline constexpr int kMaxStickerPlaces = 4;
 
 std::optional<ModelDescription> readModel(const core::Data& data);
 
+// One part's shape as a part writes it ("shape" and the fields of that kind), checked as `readModel` checks it.
+Shape readShape(const core::Data& part);
+
 // Reads and meshes the file at this path under assets/.
 std::optional<ModelMesh> loadModel(std::string_view path);
 

@@ -127,6 +127,7 @@ void languageChooser(scene::Object& root) {
     scene::Object& globe = kit::uiObject(popup.frame, "Globe");
     kit::placeAt(globe, {0.5f, 1}, {0, -Theme::space(1)}, {Theme::space(7), Theme::space(7)});
     kit::iconChild(globe, Icon::MapPin, Theme::mainAction, Theme::space(5));
+    popup.close.object.setName("CloseLanguages");
     if (state::GlobalVars.isLanguageChoosed) {
         auto& closer = root.add<menus::CustomPopUpMenuController>();
         popup.close.button.onClick.subscribe(&closer, &menus::CustomPopUpMenuController::ClosePopUpMenu);

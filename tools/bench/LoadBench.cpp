@@ -1,6 +1,7 @@
 #include "bench/LoadBench.h"
 
 #include "app/Game.h"
+#include "platform/audio/SoundLibrary.h"
 #include "rewards/CasesWithWeaponsController.h"
 #include "state/GlobalVars.h"
 #include "weapons/AllWeaponsVisualData.h"
@@ -48,8 +49,26 @@ void fillCollection() {
 
 } // namespace
 
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 Report measureLoad(const Run& run) {
+    const auto launch = std::chrono::steady_clock::now();
     app::Game game{run.environment};
+    game.runFrame(kFrameSeconds);
+    const double firstFrame = millisecondsSince(launch);
+
+    // The main menu with everything it holds, built in the frame that loads it; the start chain's fixed waits are left
+    // out.
+    state::GlobalVars.isPrivacyAccepted = state::GlobalVars.isLanguageChoosed = true;
+    // The splash makes the menu's music during its five seconds, as the game does.
+    audio::SoundLibrary::clip("music/menu");
+    const auto menuStart = std::chrono::steady_clock::now();
+    game.world().loadScene("MainMenu");
+    game.runFrame(kFrameSeconds);
+    const double mainMenu = millisecondsSince(menuStart);
+
     for (int frame = 0; frame < kMostFramesToBuild && !state::GlobalVars.isCollectionBuilt; ++frame)
         game.runFrame(kFrameSeconds);
     fillCollection();
@@ -65,7 +84,10 @@ Report measureLoad(const Run& run) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
-    return Report{}.add("save_ms", milliseconds[milliseconds.size() / 2]);
+    return Report{}
+        .add("first_frame_ms", firstFrame)
+        .add("main_menu_ms", mainMenu)
+        .add("save_ms", milliseconds[milliseconds.size() / 2]);
 }
 
 } // namespace bench

@@ -60,6 +60,17 @@ scene::Object& tapTarget(Driver& driver, std::string_view wanted) {
     throw Failure{"no visible widget has that text, and no active object that name"};
 }
 
+// Every visible label fits its box, shrunk or wrapped as it may be, and every character of it has a glyph.
+void expectTextsFit(Driver& driver) {
+    std::vector<std::string> faults;
+    for (ui::Text* text : uiOf(driver).visibleTexts()) {
+        if (!text->fits()) faults.push_back(fmt::format("\"{}\" overflows", text->plainText()));
+        if (uiOf(driver).typesetter().shape(text->text(), text->settings()).hasMissingGlyphs)
+            faults.push_back(fmt::format("\"{}\" misses glyphs", text->plainText()));
+    }
+    if (!faults.empty()) throw Failure{fmt::format("{}", fmt::join(faults, "; "))};
+}
+
 void tap(Driver& driver, std::string_view wanted) {
     scene::Object& target = tapTarget(driver, wanted);
     const ui::RectTransform* rect = target.get<ui::RectTransform>();
@@ -160,6 +171,7 @@ void addUiCommands(Driver& driver) {
         for (const std::string& text : visibleTexts(driver))
             driver.output() << core::replaceAll(text, "\n", " ") << '\n';
     });
+    driver.addCommand("expect texts fit", [&](Arguments&) { expectTextsFit(driver); });
     driver.addCommand("expect no text", [&](Arguments& arguments) {
         if (isShown(driver, arguments.text())) throw Failure{"a visible text has it"};
     });

@@ -17,11 +17,14 @@ ButtonParts tab(scene::Object& parent, TabBar& bar, const TabSpec& spec, core::V
                             : makeButton(parent, spec.text, spec.text, spec.icon, size, quietStyle(), TypeSize::Body);
     if (vertical) {
         if (parts.icon) placeAt(parts.icon->object(), {0.5f, 1}, {0, -Theme::space(2)}, {kSideIcon, kSideIcon});
+        // Two lines, so that a long name in German or Russian wraps before it shrinks too far.
         scene::Object& labelObject = uiObject(parts.object, "Label");
-        alongBottom(labelObject, Theme::space(3), Theme::space(1));
-        parts.label =
-            &label(labelObject, spec.text,
-                   {.face = Face::Title, .size = TypeSize::Caption, .horizontal = text::HorizontalAlign::Center});
+        alongBottom(labelObject, Theme::space(4), Theme::space(1), Theme::space(1) / 2);
+        parts.label = &label(labelObject, spec.text,
+                             {.face = Face::Title,
+                              .size = TypeSize::Caption,
+                              .horizontal = text::HorizontalAlign::Center,
+                              .wraps = true});
         parts.look.addContent(*parts.label);
     }
     scene::Object& marker = uiObject(parts.object, "Marker");

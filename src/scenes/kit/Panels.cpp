@@ -8,9 +8,8 @@ namespace {
 constexpr float kTitleHeight = 72;
 constexpr float kActionsHeight = Theme::touchTarget + Theme::space(1);
 
-MessagePopupParts messagePopup(scene::World& world, std::string_view name, std::string_view title,
-                               std::string_view message) {
-    PopupParts popup = popupFrame(world, name, title, {560, 320});
+MessagePopupParts messagePopup(scene::Object& root, std::string_view title, std::string_view message) {
+    PopupParts popup = popupFrame(root, title, {560, 320});
     ui::Text& text = labelChild(
         popup.body, "Message", message,
         {.face = Face::Sentence, .size = TypeSize::Body, .horizontal = text::HorizontalAlign::Center, .wraps = true});
@@ -24,7 +23,11 @@ ui::Image& panel(scene::Object& object, bool raised) {
 }
 
 PopupParts popupFrame(scene::World& world, std::string_view name, std::string_view title, core::Vec2 size) {
-    scene::Object& root = screenCanvas(world, name, kPopupSortOrder);
+    return popupFrame(world.create(name), title, size);
+}
+
+PopupParts popupFrame(scene::Object& root, std::string_view title, core::Vec2 size) {
+    screenCanvas(root, kPopupSortOrder);
     auto& group = root.add<ui::CanvasGroup>();
 
     scene::Object& dimmer = uiObject(root, "Dimmer");
@@ -66,14 +69,24 @@ PopupParts popupFrame(scene::World& world, std::string_view name, std::string_vi
 
 MessagePopupParts alertPopup(scene::World& world, std::string_view title, std::string_view message,
                              std::string_view button) {
-    MessagePopupParts parts = messagePopup(world, "AlertPopup", title, message);
+    return alertPopup(world.create("AlertPopup"), title, message, button);
+}
+
+MessagePopupParts alertPopup(scene::Object& root, std::string_view title, std::string_view message,
+                             std::string_view button) {
+    MessagePopupParts parts = messagePopup(root, title, message);
     parts.confirm.emplace(mainActionButton(parts.popup.actions, "Confirm", button, Icon::Check, kSecondaryWidth));
     return parts;
 }
 
 MessagePopupParts questionPopup(scene::World& world, std::string_view title, std::string_view question,
                                 std::string_view confirm, std::string_view cancel) {
-    MessagePopupParts parts = messagePopup(world, "QuestionPopup", title, question);
+    return questionPopup(world.create("QuestionPopup"), title, question, confirm, cancel);
+}
+
+MessagePopupParts questionPopup(scene::Object& root, std::string_view title, std::string_view question,
+                                std::string_view confirm, std::string_view cancel) {
+    MessagePopupParts parts = messagePopup(root, title, question);
     parts.cancel.emplace(secondaryButton(parts.popup.actions, "Cancel", cancel));
     parts.confirm.emplace(mainActionButton(parts.popup.actions, "Confirm", confirm, Icon::Check, kSecondaryWidth));
     return parts;

@@ -29,6 +29,9 @@ struct PopupParts {
 
 PopupParts popupFrame(scene::World& world, std::string_view name, std::string_view title, core::Vec2 size = kPopupSize);
 
+// The same on a root that exists already, such as a template's.
+PopupParts popupFrame(scene::Object& root, std::string_view title, core::Vec2 size = kPopupSize);
+
 struct MessagePopupParts {
     PopupParts popup;
     ui::Text& message;
@@ -39,9 +42,13 @@ struct MessagePopupParts {
 // One message and one button, which closes it.
 MessagePopupParts alertPopup(scene::World& world, std::string_view title, std::string_view message,
                              std::string_view button);
+MessagePopupParts alertPopup(scene::Object& root, std::string_view title, std::string_view message,
+                             std::string_view button);
 
 // A question with a confirming main action and a cancel beside it.
 MessagePopupParts questionPopup(scene::World& world, std::string_view title, std::string_view question,
+                                std::string_view confirm, std::string_view cancel);
+MessagePopupParts questionPopup(scene::Object& root, std::string_view title, std::string_view question,
                                 std::string_view confirm, std::string_view cancel);
 
 } // namespace scenes::kit

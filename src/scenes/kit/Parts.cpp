@@ -6,7 +6,10 @@
 namespace scenes::kit {
 
 scene::Object& screenCanvas(scene::World& world, std::string_view name, int sortOrder) {
-    scene::Object& root = world.create(name);
+    return screenCanvas(world.create(name), sortOrder);
+}
+
+scene::Object& screenCanvas(scene::Object& root, int sortOrder) {
     root.add<ui::RectTransform>();
     auto& canvas = root.add<ui::Canvas>();
     canvas.setReferenceSize(Theme::referenceSize);

@@ -24,6 +24,9 @@ struct LabelStyle {
 // A full-screen canvas of the reference size that scales with the screen's height.
 scene::Object& screenCanvas(scene::World& world, std::string_view name, int sortOrder = 0);
 
+// The same on a root that exists already, such as a template's.
+scene::Object& screenCanvas(scene::Object& root, int sortOrder = 0);
+
 // A child with a rectangle, 100 units square at the middle of its parent until placed.
 scene::Object& uiObject(scene::Object& parent, std::string_view name);
 

@@ -1,6 +1,11 @@
 #include "scenes/startup/StartScene.h"
 
+#include "localization/LocalizationDataDictionary.h"
+#include "menus/LoadingComponent.h"
+#include "menus/StartLoadingSceneController.h"
 #include "rewards/CasesWithWeaponsController.h"
+#include "scenes/kit/Parts.h"
+#include "scenes/startup/Logo.h"
 #include "state/LoadAndSaveGameData.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
@@ -10,8 +15,11 @@ namespace scenes::startup {
 
 namespace {
 
-// The stored progress and the collection built from it, kept for the whole run.
+namespace kit = scenes::kit;
+
+// The stored progress and the collection built from it, kept for the whole run, and the texts of every language.
 void buildGameData(scene::Object& gameData) {
+    gameData.add<localization::LocalizationDataDictionary>();
     auto& cases = gameData.add<rewards::CasesWithWeaponsController>();
     auto& owned = gameData.add<weapons::WeaponsOwnedData>();
     gameData.addConfigured<weapons::AllWeaponsVisualData>([&](weapons::AllWeaponsVisualData& catalogue) {
@@ -22,8 +30,25 @@ void buildGameData(scene::Object& gameData) {
     gameData.add<state::LoadAndSaveGameData>();
 }
 
+// The first second shows what the splash will show, so the start reads as one screen.
+void buildStartScreen(scene::World& world) {
+    scene::Object& canvas = kit::screenCanvas(world, "StartCanvas");
+    scene::Object& ground = kit::uiObject(canvas, "Ground");
+    kit::fill(ground);
+    kit::shape(ground, kit::Theme::ground, 0);
+    logo(canvas, kLogoHeight);
+}
+
 } // namespace
 
-void buildStartScene(scene::World& world) { world.build("GameData", buildGameData); }
+void buildStartScene(scene::World& world) {
+    world.build("GameData", buildGameData);
+    buildStartScreen(world);
+    auto& loader = world.create("LoadingObject").add<menus::LoadingComponent>();
+    world.build("StartLoadingScene", [&](scene::Object& object) {
+        object.addConfigured<menus::StartLoadingSceneController>(
+            [&](menus::StartLoadingSceneController& start) { start.LoadingComponentInst = loader; });
+    });
+}
 
 } // namespace scenes::startup

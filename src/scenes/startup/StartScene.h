@@ -4,7 +4,13 @@
 
 namespace scenes::startup {
 
-// The first scene, which holds what lives for the whole run.
+// The height of the emblem and word mark on the start and splash screens, in canvas units.
+inline constexpr float kLogoHeight = 260;
+
+// The first scene, which holds what lives for the whole run, and asks for the splash a second later.
 void buildStartScene(scene::World& world);
+
+// The splash, which leads to the privacy terms, the language chooser or the main menu.
+void buildSplashScreenMenu(scene::World& world);
 
 } // namespace scenes::startup

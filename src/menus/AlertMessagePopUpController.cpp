@@ -1,0 +1,58 @@
+#include "menus/AlertMessagePopUpController.h"
+
+#include "menus/FadeAlphaCanvasGroup.h"
+#include "platform/scene/World.h"
+
+namespace menus {
+
+AlertMessagePopUpController* AlertMessagePopUpController::show(scene::World& world, std::string_view message) {
+    auto* alert = world.instantiate<AlertMessagePopUpController>(kAlertMessagePopUp);
+    if (alert && alert->alertMessageText) alert->alertMessageText->setText(message);
+    return alert;
+}
+
+void AlertMessagePopUpController::onEnable() {
+    FadeAlphaCanvasGroup::fadeInFromZero(*this, object().get<ui::CanvasGroup>(), alphaFadeTime);
+}
+
+void AlertMessagePopUpController::onStart() {
+    object().root().keepAcrossScenes();
+    startRoutine(unlockAfterLock());
+}
+
+scene::Routine AlertMessagePopUpController::unlockAfterLock() {
+    co_await scene::seconds(kLockSeconds);
+    isButtonUnloced = isAutoUnlockActivated;
+}
+
+void AlertMessagePopUpController::onLateUpdate() {
+    if (closeButton && closeButton->isInteractable() != isButtonUnloced) closeButton->setInteractable(isButtonUnloced);
+}
+
+void AlertMessagePopUpController::DestroyClicked() {
+    if (isButtonUnloced) OnClosing();
+}
+
+void AlertMessagePopUpController::OnClosing() {
+    if (!isActiveAndEnabled() || isClosingStarted) return;
+    auto* group = object().get<ui::CanvasGroup>();
+    if (!group) {
+        OnFadeOutFinished();
+        return;
+    }
+    isClosingStarted = true;
+    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &AlertMessagePopUpController::OnFadeOutFinished);
+    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+}
+
+void AlertMessagePopUpController::OnFadeOutFinished() {
+    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.unsubscribe(this, &AlertMessagePopUpController::OnFadeOutFinished);
+    object().root().destroy();
+    isClosingStarted = false;
+}
+
+void AlertMessagePopUpController::onDisable() {
+    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.unsubscribe(this, &AlertMessagePopUpController::OnFadeOutFinished);
+}
+
+} // namespace menus

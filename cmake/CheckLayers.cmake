@@ -13,7 +13,7 @@ set(homes
     "recastnavigation/=platform/bots"
     "curl/=platform/net"
     "sqlite3=platform/storage"
-    "nlohmann/=platform/core")
+    "nlohmann/=platform/core" "pugixml=platform/core")
 
 list(JOIN visible "|" visible)
 foreach(file IN LISTS files)

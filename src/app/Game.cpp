@@ -5,6 +5,7 @@
 #include "platform/bots/Navigator.h"
 #include "platform/core/ProcessState.h"
 #include "platform/input/Input.h"
+#include "platform/net/WebService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Graphics.h"
 #include "platform/ui/UiSystem.h"
@@ -25,6 +26,7 @@ Game::Game(const Environment& environment)
     world_.addSystem<audio::AudioSystem>(environment.hasSound ? audio::Output::Device : audio::Output::Silent);
     world_.addSystem<physics::PhysicsWorld>(world_);
     world_.addSystem<bots::Navigator>(world_);
+    world_.addSystem<net::WebService>(net::ServiceOptions{.address = environment.serviceUrl});
 
     scenes::registerAll(world_.registry());
     world_.loadScene(scenes::kFirstScene);

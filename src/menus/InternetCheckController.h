@@ -1,11 +1,13 @@
 #pragma once
 
-// Whether the game may reach its web services. The online services are not part of this build, so the flag stands
-// true for the whole run; the screens that test it (the online start scene, the stores) already do so, and keep
-// working unchanged once a real check sets it.
+#include "platform/scene/Behaviour.h"
+
 namespace menus {
 
-struct InternetCheckController {
+// Whether the online features may try: the online start scene, the store popup, the server's time and the crafting
+// timers ask it. It stays true; a failed request is handled where it fails.
+class InternetCheckController : public scene::Behaviour {
+public:
     static inline bool isInternetConnected = true;
 };
 

@@ -2,9 +2,11 @@
 
 #include "localization/LocalizationDataDictionary.h"
 #include "menus/LoadingComponent.h"
+#include "menus/OnlineServices.h"
 #include "menus/StartLoadingSceneController.h"
 #include "rewards/CasesWithWeaponsController.h"
 #include "scenes/kit/Parts.h"
+#include "scenes/popups/OnlinePopUps.h"
 #include "scenes/startup/Logo.h"
 #include "state/LoadAndSaveGameData.h"
 #include "weapons/AllWeaponsVisualData.h"
@@ -30,6 +32,9 @@ void buildGameData(scene::Object& gameData) {
     gameData.add<state::LoadAndSaveGameData>();
 }
 
+// The remote configuration, the ads and the server's time, asked for once a run.
+void buildOnlineServices(scene::Object& services) { menus::addOnlineServices(services, popups::onlinePopUps()); }
+
 // The first second shows what the splash will show, so the start reads as one screen.
 void buildStartScreen(scene::World& world) {
     scene::Object& canvas = kit::screenCanvas(world, "StartCanvas");
@@ -43,6 +48,7 @@ void buildStartScreen(scene::World& world) {
 
 void buildStartScene(scene::World& world) {
     world.build("GameData", buildGameData);
+    world.build("OnlineServices", buildOnlineServices);
     buildStartScreen(world);
     auto& loader = world.create("LoadingObject").add<menus::LoadingComponent>();
     world.build("StartLoadingScene", [&](scene::Object& object) {

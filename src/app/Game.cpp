@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Graphics.h"
+#include "platform/text/WorldGlyphs.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Application.h"
 #include "scenes/Scenes.h"
@@ -18,8 +19,9 @@ Game::Game(const Environment& environment)
 
     world_.addSystem<window::Application>(environment.screenSize);
     world_.addSystem<input::Input>();
-    world_.addSystem<render::Graphics>();
-    world_.addSystem<ui::UiSystem>(world_);
+    auto& graphics = world_.addSystem<render::Graphics>();
+    auto& ui = world_.addSystem<ui::UiSystem>(world_);
+    graphics.setGlyphSource(std::make_shared<text::WorldGlyphs>(ui.typesetter()));
     world_.addSystem<animation::AnimationSystem>();
     world_.addSystem<audio::AudioSystem>(environment.hasSound ? audio::Output::Device : audio::Output::Silent);
     world_.addSystem<physics::PhysicsWorld>(world_);

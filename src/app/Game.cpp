@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/ParticleCollisions.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ProcessState.h"
@@ -25,6 +26,7 @@ Game::Game(const Environment& environment)
     world_.addSystem<animation::AnimationSystem>();
     world_.addSystem<audio::AudioSystem>(environment.hasSound ? audio::Output::Device : audio::Output::Silent);
     world_.addSystem<physics::PhysicsWorld>(world_);
+    connectParticleCollisions(world_);
 
     scenes::registerAll(world_.registry());
     world_.loadScene(scenes::kFirstScene);

@@ -6,7 +6,9 @@ game=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-"$game" --data-dir "$folder/progress" --size 800x600 &
+# A real window brings the desktop's own libraries (D-Bus, the display's driver), some of which are unloaded before a
+# leak check could name them; the game's own memory is checked by the other tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$game" --data-dir "$folder/progress" --size 800x600 &
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Talmorix$' | head -n 1)
 geometry=$(xdotool getwindowgeometry "$window" | grep Geometry)

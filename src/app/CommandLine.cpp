@@ -48,7 +48,11 @@ void CommandLine::addSurroundings(Environment& environment) {
 }
 
 void CommandLine::addSeed(Environment& environment) {
-    parser_->add_option("--seed", environment.seed, "The seed of everything random")->type_name("N");
+    // A negative seed would silently wrap around to another one.
+    parser_->add_option("--seed", environment.seed, "The seed of everything random")
+        ->type_name("N")
+        ->check(CLI::Validator{
+            [](const std::string& text) { return text.starts_with('-') ? "expected a whole number from 0" : ""; }, ""});
 }
 
 void CommandLine::addNow(Environment& environment) {

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/ParticleCollisions.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/bots/Navigator.h"
@@ -8,6 +9,7 @@
 #include "platform/net/WebService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Graphics.h"
+#include "platform/text/WorldGlyphs.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Application.h"
 #include "scenes/Scenes.h"
@@ -20,13 +22,15 @@ Game::Game(const Environment& environment)
 
     world_.addSystem<window::Application>(environment.screenSize);
     world_.addSystem<input::Input>();
-    world_.addSystem<render::Graphics>();
-    world_.addSystem<ui::UiSystem>(world_);
+    auto& graphics = world_.addSystem<render::Graphics>();
+    auto& ui = world_.addSystem<ui::UiSystem>(world_);
+    graphics.setGlyphSource(std::make_shared<text::WorldGlyphs>(ui.typesetter()));
     world_.addSystem<animation::AnimationSystem>();
     world_.addSystem<audio::AudioSystem>(environment.hasSound ? audio::Output::Device : audio::Output::Silent);
     world_.addSystem<physics::PhysicsWorld>(world_);
     world_.addSystem<bots::Navigator>(world_);
     world_.addSystem<net::WebService>(net::ServiceOptions{.address = environment.serviceUrl});
+    connectParticleCollisions(world_);
 
     scenes::registerAll(world_.registry());
     world_.loadScene(scenes::kFirstScene);

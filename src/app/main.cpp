@@ -20,7 +20,8 @@ constexpr int kPausedWaitMilliseconds = 100;
 // The loading screen's colour, the theme's ground.
 constexpr core::Color kLoadingColor = core::Color::fromHex(0x0E141B);
 
-// Draws frames until the player quits: input, one game frame, the picture, then a wait for the frame cap.
+// Draws frames until the player quits: input, one game frame, the picture, then a wait for the frame cap. The game
+// hears of every change of focus, so that it saves on the way into the background.
 void play(app::Game& game, window::Window& window) {
     auto& application = game.world().system<window::Application>();
     auto& input = game.world().system<input::Input>();
@@ -35,7 +36,7 @@ void play(app::Game& game, window::Window& window) {
     bool hadFocus = application.hasFocus();
     while (!application.wantsToQuit()) {
         window.handleEvents(application, input);
-        if (hadFocus && !application.hasFocus()) game.settings().flush();
+        if (application.hasFocus() != hadFocus) game.setFocus(application.hasFocus());
         hadFocus = application.hasFocus();
         if (window.isPaused()) {
             window.waitForEvents(kPausedWaitMilliseconds);
@@ -50,7 +51,6 @@ void play(app::Game& game, window::Window& window) {
         const auto frameLength = std::chrono::duration<double>(1.0 / graphics.targetFrameRate());
         std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameLength));
     }
-    game.settings().flush();
 }
 
 } // namespace
@@ -77,4 +77,6 @@ int main(int argc, char** argv) {
     environment.screenSize = window->drawableSize();
     app::Game game{environment};
     play(game, *window);
+    // A save that failed has been told to the player; the exit status says so too.
+    return game.shutdown() ? 0 : 1;
 }

@@ -168,6 +168,18 @@ void buildShowcase(scene::World& world) {
     dressed.setTextureScale("_StickerTex_1", {1.6f, 1.6f});
     dressed.setTextureOffset("_StickerTex_1", {-0.3f, -0.3f});
 
+    // A kill tracker's two lines, as a gun shows them, on the crate's front.
+    for (const auto& [line, height] : {std::pair{"127", 0.32f}, std::pair{"******", 0.08f}}) {
+        scene::Object& tracker = world.create("KillTracker");
+        tracker.setParent(&crate, scene::Keep::LocalPose);
+        tracker.setLocalPosition({0, height, -0.61f});
+        tracker.addConfigured<render::TextMesh>([text = line](render::TextMesh& mesh) {
+            mesh.text = text;
+            mesh.lineHeight = 0.22f;
+            mesh.color = Color::fromHex(0xFFF4E0);
+        });
+    }
+
     scene::Object& smoke = world.create("Smoke");
     smoke.setPosition({5.5f, 0.2f, 9});
     smoke.setEulerAngles({-80, 0, 0});

@@ -8,6 +8,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/TriggerListener.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include <algorithm>
 
 namespace physics {
@@ -78,7 +80,11 @@ int partOf(const btCollisionWorld::LocalShapeInfo* info) {
 }
 
 struct NearestRay final : btCollisionWorld::RayResultCallback {
-    NearestRay(const PhysicsWorld& physics, CastFilter filter) : physics(physics), filter(filter) {}
+    NearestRay(const PhysicsWorld& physics, CastFilter filter) : physics(physics), filter(filter) {
+        // The default test against boxes, spheres and capsules misses rays that start within a couple of centimetres
+        // of the surface, as a shot from a gun held against a wall does.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return passes(*proxy, filter); }
 

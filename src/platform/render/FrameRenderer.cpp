@@ -27,11 +27,15 @@ constexpr int kSkinned = 1;
 constexpr int kLightmapped = 2;
 constexpr int kStickered = 4;
 constexpr int kUnlit = 8;
-constexpr int kVariantCount = 16;
+// Highlights cost a power and two roots in every pixel; a device without real branches would pay them even for the
+// many surfaces without any, so they are a variant of their own.
+constexpr int kSpecular = 16;
+constexpr int kVariantCount = 32;
 
 bool isUsefulVariant(int variant) {
     const bool lightmapped = (variant & kLightmapped) != 0;
-    return !(lightmapped && (variant & (kSkinned | kUnlit)));
+    const bool unlit = (variant & kUnlit) != 0;
+    return !(lightmapped && (variant & (kSkinned | kUnlit))) && !(unlit && (variant & kSpecular));
 }
 
 std::string definesOf(int variant) {
@@ -40,6 +44,7 @@ std::string definesOf(int variant) {
     if (variant & kLightmapped) defines += "#define LIGHTMAP\n";
     if (variant & kStickered) defines += "#define STICKERS\n";
     if (variant & kUnlit) defines += "#define UNLIT\n";
+    if (variant & kSpecular) defines += "#define SPECULAR\n";
     return defines;
 }
 
@@ -304,6 +309,7 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
         }
         if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
         if (material.hasStickers()) variant |= kStickered;
+        if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
         const float distance = glm::distance(eye, bounds.centre());
         const bool isOpaque = material.blend == Blend::Opaque;
         const std::uint64_t key = isOpaque
@@ -408,7 +414,8 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
             currentLightmap = item.lightmap->get();
             textures.bind(*item.lightmap, device::kSecondUnit);
         }
-        glUniform4fv(program.at(Uniform::LightmapST), 1, glm::value_ptr(item.lightmapST));
+        if (item.variant & kLightmapped)
+            glUniform4fv(program.at(Uniform::LightmapST), 1, glm::value_ptr(item.lightmapST));
         glUniformMatrix4fv(program.at(Uniform::Model), 1, GL_FALSE, glm::value_ptr(item.model));
         if (item.skinned) {
             const std::size_t count =
@@ -654,8 +661,11 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     const core::IVec2 wanted = graphics.resolution();
     const core::IVec2 sceneSize =
         glm::clamp(wanted.x > 0 && wanted.y > 0 ? wanted : target.size, core::IVec2{16, 16}, core::IVec2{8192, 8192});
-    device.ensureSceneBuffers(sceneSize, samples);
-    glBindFramebuffer(GL_FRAMEBUFFER, device.sceneFramebuffer);
+    // Without anti-aliasing or a resolution of its own, the scene is drawn straight into the target: a copy of every
+    // pixel is as dear as a whole pass of shading on a phone's or a software renderer's fill rate.
+    const bool direct = samples == 0 && sceneSize == target.size;
+    if (!direct) device.ensureSceneBuffers(sceneSize, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, direct ? target.framebuffer : device.sceneFramebuffer);
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -670,22 +680,24 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         glDisable(GL_SCISSOR_TEST);
     }
 
-    GLuint source = device.sceneFramebuffer;
-    if (samples > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, device.sceneFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, device.resolveFramebuffer);
-        glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        source = device.resolveFramebuffer;
+    if (!direct) {
+        GLuint source = device.sceneFramebuffer;
+        if (samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, device.sceneFramebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, device.resolveFramebuffer);
+            glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            source = device.resolveFramebuffer;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                          sceneSize == target.size ? GL_NEAREST : GL_LINEAR);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-    glBlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
-                      sceneSize == target.size ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
 
+    // The overlay draws without depth; a camera shown in it clears the depth of its own rectangle.
     if (const Overlay* overlay = graphics.overlay()) device.drawOverlay(graphics, *overlay, target);
 
     for (auto& receive : graphics.takeCaptures())

@@ -9,7 +9,8 @@
 
 namespace render {
 
-// Where a frame goes: a framebuffer of the current context (0 for a window's own) and its size in pixels.
+// Where a frame goes: a framebuffer of the current context (0 for a window's own) and its size in pixels. It has a
+// depth buffer, since the scene may be drawn straight into it.
 struct DrawTarget {
     unsigned framebuffer = 0;
     core::IVec2 size;

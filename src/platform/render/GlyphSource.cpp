@@ -7,8 +7,9 @@
 namespace render {
 namespace {
 
-// The built-in font's line height in its own units.
+// The built-in font's line height in its own units, and its baseline below the top of a line.
 constexpr float kBlockLineHeight = 12;
+constexpr float kBlockBaseline = 7;
 
 struct BlockVertex {
     float x, y, z;
@@ -28,8 +29,8 @@ core::Vec2 BlockGlyphs::layout(std::string_view text, std::vector<GlyphQuad>& qu
     for (int quad = 0; quad < count; ++quad) {
         const BlockVertex& first = vertices[quad * 4];
         const BlockVertex& third = vertices[quad * 4 + 2];
-        const core::Vec2 a{first.x / kBlockLineHeight, -first.y / kBlockLineHeight};
-        const core::Vec2 c{third.x / kBlockLineHeight, -third.y / kBlockLineHeight};
+        const core::Vec2 a{first.x / kBlockLineHeight, (kBlockBaseline - first.y) / kBlockLineHeight};
+        const core::Vec2 c{third.x / kBlockLineHeight, (kBlockBaseline - third.y) / kBlockLineHeight};
         quads.push_back({{glm::min(a, c), glm::max(a, c)}, {{0, 0}, {1, 1}}});
     }
     const float lines = 1 + static_cast<float>(std::ranges::count(copy, '\n'));

@@ -23,9 +23,12 @@ public:
 
     // Replaces the contents of `quads`; also gives the size of the whole text in ems.
     virtual core::Vec2 layout(std::string_view text, std::vector<GlyphQuad>& quads) = 0;
+
+    // Rises whenever quads laid out before may point at the wrong place in the texture, as when an atlas is cleared.
+    virtual std::uint32_t generation() const { return 0; }
 };
 
-// The built-in font: square pixels drawn as quads, no texture needed.
+// The built-in font: square pixels drawn as quads, no texture needed. Its capitals are 7/12 of an em tall.
 class BlockGlyphs : public GlyphSource {
 public:
     const TexturePtr& texture() const override { return texture_; }

@@ -54,7 +54,7 @@ MeshData sphere(float radius, int segments, int rings) {
         for (std::uint32_t segment = 0; segment < static_cast<std::uint32_t>(segments); ++segment) {
             const std::uint32_t a = ring * row + segment;
             const std::uint32_t b = a + row;
-            mesh.indices.insert(mesh.indices.end(), {a, a + 1, b + 1, a, b + 1, b});
+            mesh.indices.insert(mesh.indices.end(), {a, b + 1, a + 1, a, b, b + 1});
         }
     }
     return mesh;

@@ -8,7 +8,8 @@
 namespace render {
 
 // Text standing in the world, such as the kill count on a weapon: it lies in the object's x-y plane, read from in
-// front (from -z), with its glyphs from the Graphics' glyph source.
+// front (from -z), with its glyphs from the Graphics' glyph source. The middle of the first line's capitals and digits
+// lies on the object's origin, at its left, centre or right by the anchor.
 class TextMesh : public Effect {
 public:
     enum class Anchor { Left, Centre, Right };
@@ -23,6 +24,8 @@ public:
 private:
     std::vector<GlyphQuad> glyphs_;
     std::string laidOut_;
+    const GlyphSource* laidOutBy_ = nullptr;
+    std::uint32_t laidOutGeneration_ = 0;
     core::Vec2 extent_;
 };
 

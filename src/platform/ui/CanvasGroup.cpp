@@ -25,6 +25,14 @@ void CanvasGroup::setBlocksInput(bool blocks) {
     changed();
 }
 
+bool CanvasGroup::readAnimated(std::string_view property, std::span<float> value) const {
+    if (property != "alpha" || value.size() != 1) return false;
+    value[0] = alpha_;
+    return true;
+}
+
+void CanvasGroup::writeAnimated(std::string_view, std::span<const float> value) { setAlpha(value[0]); }
+
 bool CanvasGroup::allowsPressing(const scene::Object& object) {
     for (const scene::Object* at = &object; at; at = at->parent()) {
         const CanvasGroup* group = at->get<CanvasGroup>();

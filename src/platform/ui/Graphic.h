@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/Animatable.h"
 #include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
@@ -8,13 +9,14 @@
 
 // Something the UI draws in its object's rectangle. The pointer stops at the topmost graphic under it that is a
 // `pointerTarget`, and the press goes to the nearest object at or above it that takes presses. Any change to what a
-// graphic shows goes through a setter, which marks the screen for drawing again.
+// graphic shows goes through a setter, which marks the screen for drawing again. Clips animate its "color", four
+// values from red to alpha.
 namespace ui {
 
 class Painter;
 class RectTransform;
 
-class Graphic : public scene::Behaviour {
+class Graphic : public scene::Behaviour, public animation::Animatable {
 public:
     core::Color color() const { return color_; }
     void setColor(core::Color color);
@@ -31,6 +33,9 @@ public:
 
     // The size it would like for itself, wrapping at `width` if that is above 0; none if it has no wish.
     virtual std::optional<core::Vec2> preferredSize(float /*width*/) { return std::nullopt; }
+
+    bool readAnimated(std::string_view property, std::span<float> value) const override;
+    void writeAnimated(std::string_view property, std::span<const float> value) override;
 
 protected:
     void changed();

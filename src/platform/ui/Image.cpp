@@ -38,6 +38,18 @@ void Image::setFillAmount(float amount) {
     changed();
 }
 
+bool Image::readAnimated(std::string_view property, std::span<float> value) const {
+    if (property != "fillAmount") return Graphic::readAnimated(property, value);
+    if (value.size() != 1) return false;
+    value[0] = fillAmount_;
+    return true;
+}
+
+void Image::writeAnimated(std::string_view property, std::span<const float> value) {
+    if (property == "fillAmount") return setFillAmount(value[0]);
+    Graphic::writeAnimated(property, value);
+}
+
 void Image::setFillsFromStart(bool fromStart) {
     fillsFromStart_ = fromStart;
     changed();

@@ -5,7 +5,8 @@
 
 // A picture or a flat shape. Without a sprite it is a rectangle of its colour, with rounded corners when it has a
 // corner radius, or a ring when it has a ring width. Fills show a share of it: from one side (linear), or turning
-// clockwise from the top (radial), as progress bars and level rings do.
+// clockwise from the top (radial), as progress bars and level rings do. Clips animate its "color" and its
+// "fillAmount".
 namespace ui {
 
 class Image : public Graphic {
@@ -45,6 +46,9 @@ public:
 
     void paint(Painter& painter, const core::Rect& rect) override;
     std::optional<core::Vec2> preferredSize(float width) override;
+
+    bool readAnimated(std::string_view property, std::span<float> value) const override;
+    void writeAnimated(std::string_view property, std::span<const float> value) override;
 
 private:
     void paintSprite(Painter& painter, core::Rect rect);

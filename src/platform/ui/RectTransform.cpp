@@ -39,6 +39,27 @@ void RectTransform::fillParent() {
     setOffsets({0, 0}, {0, 0});
 }
 
+bool RectTransform::readAnimated(std::string_view property, std::span<float> value) const {
+    if (property == "localScale" && value.size() == 3) {
+        const core::Vec3 scale = object().localScale();
+        std::ranges::copy(std::array{scale.x, scale.y, scale.z}, value.begin());
+        return true;
+    }
+    const core::Vec2* pair = property == "anchoredPosition" ? &anchoredPosition_
+                             : property == "sizeDelta"      ? &sizeDelta_
+                                                            : nullptr;
+    if (!pair || value.size() != 2) return false;
+    std::ranges::copy(std::array{pair->x, pair->y}, value.begin());
+    return true;
+}
+
+void RectTransform::writeAnimated(std::string_view property, std::span<const float> value) {
+    if (property == "localScale") return object().setLocalScale({value[0], value[1], value[2]});
+    const core::Vec2 pair{value[0], value[1]};
+    if (property == "anchoredPosition" && pair != anchoredPosition_) setAnchoredPosition(pair);
+    if (property == "sizeDelta" && pair != sizeDelta_) setSizeDelta(pair);
+}
+
 std::array<core::Vec2, 4> RectTransform::screenCorners() const {
     const core::Mat4& matrix = object().worldMatrix();
     const auto at = [&](float x, float y) { return core::Vec2{matrix * core::Vec4{x, y, 0, 1}}; };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/Animatable.h"
 #include "platform/scene/Object.h"
 
 // Where a UI object stands within its parent's rectangle, in canvas units with y up. Anchors are fractions of the
@@ -10,9 +11,11 @@
 // The layout pass of the UI works out `rect` and writes the object's local position (the pivot relative to the
 // parent's pivot), so a UI object's world position is its pivot in screen pixels. Moving the object directly moves its
 // anchored position along.
+//
+// Clips slide and grow it through "anchoredPosition" and "sizeDelta" (two values each) and "localScale" (three).
 namespace ui {
 
-class RectTransform : public scene::Behaviour {
+class RectTransform : public scene::Behaviour, public animation::Animatable {
 public:
     core::Vec2 anchorMin() const { return anchorMin_; }
     core::Vec2 anchorMax() const { return anchorMax_; }
@@ -42,6 +45,9 @@ public:
     std::array<core::Vec2, 4> screenCorners() const;
     core::Rect screenBounds() const;
     bool containsScreenPoint(core::Vec2 point) const;
+
+    bool readAnimated(std::string_view property, std::span<float> value) const override;
+    void writeAnimated(std::string_view property, std::span<const float> value) override;
 
 private:
     friend class Layout;

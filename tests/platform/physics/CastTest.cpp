@@ -56,6 +56,21 @@ TEST_F(Casts, TellWhereAndHowFarTheyMetASurface) {
     EXPECT_NEAR(ball->point.z, 4.9f, 0.02f);
 }
 
+TEST_F(Casts, ShortRaysThatStartJustBeforeASurfaceMeetIt) {
+    world.build("Ball", [](scene::Object& object) {
+        object.setPosition({5, 0, 0});
+        object.add<SphereCollider>(1.0f);
+    });
+    // The wall's face is at z = 4.9 and the ball's at x = 4, as a shot from a muzzle held against them meets them.
+    for (const float gap : {0.1f, 0.02f, 0.005f, 0.0005f}) {
+        SCOPED_TRACE(gap);
+        const std::optional<Hit> wall = physics.linecast({0, 0, 4.9f - gap}, {0, 0, 4.95f});
+        ASSERT_EQ(nameOf(wall), "Near");
+        EXPECT_NEAR(wall->point.z, 4.9f, 1e-3f);
+        EXPECT_EQ(nameOf(physics.raycast({4 - gap, 0, 0}, {1, 0, 0}, gap + 0.05f)), "Ball");
+    }
+}
+
 TEST_F(Casts, SphereCastAllSortsEveryColliderOnceAndCanSeeTriggers) {
     std::vector<std::string> names;
     for (const Hit& hit : physics.sphereCastAll({0, 0, 0}, 0.3f, {0, 0, 1}, 100, {.triggers = Triggers::Hit}))

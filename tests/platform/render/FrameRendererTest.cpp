@@ -47,6 +47,25 @@ TEST_F(FrameRendererTest, LitMeshIsBrighterOnItsSunnySide) {
     EXPECT_TRUE(support::isNear(image.at(0, 0), kBlack)) << "the background stays the camera's";
 }
 
+TEST_F(FrameRendererTest, GlossySurfacesShineAndHalfOfASurfaceGivesWayToHazeAtTheHazeDistance) {
+    addCamera();
+    graphics->sky.towardsSun = {0, 0, -1}; // From behind the camera: the highlight faces it.
+    graphics->sky.hazeDistance = 1e6f;
+    auto material = std::make_shared<render::Material>(nullptr, core::Color{0.3f, 0.3f, 0.3f, 1});
+    render::MeshRenderer& ball = addMesh("Ball", {0, 0, 3}, render::shapes::sphere(1, 32, 24), material);
+    const Pixel matte = centre(draw());
+    EXPECT_GT(matte.r, 70) << "the sphere shows its sunny outside, not the inside of its far half";
+    material->specular = 1;
+    const Pixel glossy = centre(draw());
+    EXPECT_GT(glossy.r, matte.r + 60);
+
+    ball.object().destroyNow();
+    graphics->sky.haze = core::kWhite;
+    graphics->sky.hazeDistance = 10;
+    addBox("Wall", {0, 0, 10.5f}, {40, 40, 1}, core::kBlack, render::Shading::Lit);
+    EXPECT_NEAR(centre(draw()).r, 128, 8);
+}
+
 TEST_F(FrameRendererTest, CameraDrawsOnlyTheLayersInItsMask) {
     render::Camera& camera = addCamera();
     camera.cullingMask = scene::layerMask(0);

@@ -21,7 +21,9 @@ uniform vec4 uLightmapST;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+#ifdef LIGHTMAP
 out vec2 vLightUv;
+#endif
 out vec4 vColor;
 
 void main() {
@@ -41,7 +43,9 @@ void main() {
     vWorld = world.xyz;
     vNormal = mat3(uModel) * normal;
     vUv = aUv * uMainST.xy + uMainST.zw;
+#ifdef LIGHTMAP
     vLightUv = aLightUv * uLightmapST.xy + uLightmapST.zw;
+#endif
     vColor = aColor;
     gl_Position = uViewProjection * world;
 }
@@ -72,7 +76,9 @@ uniform vec2 uSpecular;
 in highp vec3 vWorld;
 in vec3 vNormal;
 in highp vec2 vUv;
+#ifdef LIGHTMAP
 in vec2 vLightUv;
+#endif
 in vec4 vColor;
 out vec4 fragColor;
 
@@ -107,13 +113,15 @@ void main() {
     vec3 light = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5) + uSunColor * sun;
 #endif
     vec3 colour = albedo.rgb * light;
-    if (uSpecular.x > 0.0) {
-        vec3 toEye = normalize(uCameraPosition - vWorld);
-        float highlight = pow(max(dot(normal, normalize(uTowardsSun + toEye)), 0.0), uSpecular.y);
-        colour += uSunColor * (uSpecular.x * highlight);
-    }
-    float haze = 1.0 - exp2(-distance(vWorld, uCameraPosition) / uHazeDistance);
-    colour = mix(colour, uHazeColor, haze);
+    highp vec3 fromEye = vWorld - uCameraPosition;
+#ifdef SPECULAR
+    float highlight = pow(max(dot(normal, normalize(uTowardsSun - normalize(fromEye))), 0.0), uSpecular.y);
+    colour += uSunColor * (uSpecular.x * highlight);
+#endif
+    // Half the colour has given way at the haze distance. Squared distances need neither a root nor an exponential,
+    // which matters on the widest surfaces of the screen.
+    highp float far = dot(fromEye, fromEye);
+    colour = mix(colour, uHazeColor, far / (far + uHazeDistance * uHazeDistance));
 #endif
     fragColor = vec4(colour, albedo.a);
 }
@@ -145,19 +153,25 @@ uniform float uCover;
 uniform highp float uTime;
 in highp vec3 vDirection;
 out vec4 fragColor;
+
+// The sky is seen behind most of the screen, so its powers are products and one exponential rather than pow() calls.
 void main() {
     vec3 direction = normalize(vDirection);
     float up = direction.y;
-    vec3 colour = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+    vec3 colour = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
     colour = mix(colour, uGroundColor, clamp(-up * 4.0, 0.0, 1.0));
     float towardsSun = max(dot(direction, uTowardsSun), 0.0);
-    colour += uSunColor * (pow(towardsSun, 600.0) * 2.0 + pow(towardsSun, 12.0) * 0.25);
+    float glow2 = towardsSun * towardsSun;
+    float glow6 = glow2 * glow2 * glow2;
+    // Near the sun t^600 = exp(600 ln t), and ln t is t - 1 there: a small sharp disc.
+    float disc = exp2((towardsSun - 1.0) * 865.6);
+    colour += uSunColor * (disc * 2.0 + glow6 * glow6 * 0.25);
     if (up > 0.0) {
         // Clouds lie on a high flat layer, so they crowd together towards the horizon.
         highp vec2 at = direction.xz / (up + 0.12) * 0.3 + vec2(uTime * 0.004, uTime * 0.0015);
         float density = texture(uSecond, at).r;
-        float cloud = smoothstep(1.0 - uCover, 1.25 - uCover, density) * smoothstep(0.0, 0.15, up);
-        vec3 cloudColour = mix(vec3(0.86, 0.9, 0.95), vec3(1.0), density) + uSunColor * pow(towardsSun, 6.0) * 0.2;
+        float cloud = smoothstep(1.0 - uCover, 1.25 - uCover, density) * clamp(up * 6.67, 0.0, 1.0);
+        vec3 cloudColour = mix(vec3(0.86, 0.9, 0.95), vec3(1.0), density) + uSunColor * glow6 * 0.2;
         colour = mix(colour, cloudColour, cloud * 0.9);
     }
     colour = mix(colour, uHazeColor, (1.0 - smoothstep(0.0, 0.2, abs(up))) * 0.65);

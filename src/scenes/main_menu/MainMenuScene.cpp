@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/StackLayout.h"
+#include "scenes/inventory/WeaponsPage.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/main_menu/HomeStage.h"
@@ -322,7 +323,10 @@ void buildMainMenu(scene::World& world) {
     homePage(canvas, shell);
     playPage(canvas, shell);
     for (std::size_t page = 2; page < kPages.size(); ++page)
-        comingPage(canvas, kPages[page]);
+        if (page == 4)
+            inventory::weaponsPage(pageArea(canvas, kPages[page]));
+        else
+            comingPage(canvas, kPages[page]);
     for (const Page& page : kPages)
         shell.sideBar->menuObjects.emplace_back(canvas.findChild(page.object));
     side.object.setSiblingIndex(canvas.childCount());

@@ -15,6 +15,7 @@ namespace inventory {
 void StickerCardController_EditWeaponMenu::createSticker(int numInStickArr, EditWeaponMenuController* menu) {
     numInStickerArr = numInStickArr;
     EditWeaponMenuControllerInstance = menu;
+    object().setName(fmt::format("Sticker{}", numInStickArr));
     const auto* catalogue = weapons::AllWeaponsVisualData::Instance();
     if (!catalogue || numInStickArr < 0 ||
         numInStickArr >= static_cast<int>(catalogue->allWeaponStickersDataList.size()))

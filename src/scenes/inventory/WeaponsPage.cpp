@@ -100,8 +100,9 @@ game::WeaponCardButtonController* makeCard(scene::Object& holder) {
     return &controller;
 }
 
-// The model filters in one row that scrolls sideways.
-void filterRow(scene::Object& content, game::WeaponsMenuController& menu) {
+// The model filters in one row that scrolls sideways: all of them under the all-weapons tab, and those of the
+// category under a category's tab.
+void filterRow(scene::Object& content, game::WeaponsMenuController& menu, kit::TabBar& tabs) {
     scene::Object& row = kit::uiObject(content, "ModelFilters");
     kit::alongTop(row, kFilterRowHeight, 0, Theme::touchTarget + Theme::space(1));
     row.add<ui::Image>().setColor(core::kClear);
@@ -118,16 +119,24 @@ void filterRow(scene::Object& content, game::WeaponsMenuController& menu) {
     layout.setFillsAcross(true);
     layout.setSpacing(Theme::space(1));
     scroll.setContent(&rect);
+    std::vector<std::pair<core::Handle<scene::Object>, int>> byTab;
     for (const game::ModelFilter& filter : game::kModelFilters) {
         kit::ButtonParts chip =
             kit::makeButton(chips, filter.title, filter.title, std::nullopt, {kFilterChipWidth, Theme::touchTarget},
                             kit::secondaryStyle(), TypeSize::Body);
         kit::setPreferredSize(chip.object, chip.size);
         chip.button.onClick.subscribe(&menu, [&menu, &filter] { menu.showModel(filter); });
+        byTab.emplace_back(chip.object, game::categoryTabOf(filter.category));
     }
+    tabs.onSelected.subscribe(&scroll, [byTab, &scroll](int tab) {
+        for (const auto& [chip, chipTab] : byTab)
+            if (chip) chip->setActive(tab == 0 || chipTab == tab);
+        scroll.stopMovement();
+        scroll.setHorizontalNormalizedPosition(0);
+    });
 }
 
-void categoryTabs(scene::Object& content, game::WeaponsMenuController& menu) {
+kit::TabBar& categoryTabs(scene::Object& content, game::WeaponsMenuController& menu) {
     std::array<kit::TabSpec, game::kCategoryTabCount> specs;
     for (int tab = 0; tab < game::kCategoryTabCount; ++tab)
         specs[static_cast<std::size_t>(tab)] = {game::categoryTabTitle(tab), std::nullopt};
@@ -147,6 +156,7 @@ void categoryTabs(scene::Object& content, game::WeaponsMenuController& menu) {
         if (bar) bar->showSelected(tab);
     };
     tabs.bar.onSelected.subscribe(&menu, &game::WeaponsMenuController::showCategoryTab);
+    return tabs.bar;
 }
 
 ui::Text& tooltipLine(scene::Object& column, std::string_view name, std::string_view key, Icon icon) {
@@ -211,8 +221,7 @@ game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
 void weaponsPage(scene::Object& content) {
     scene::Object& page = *content.parent();
     auto& menu = page.add<game::WeaponsMenuController>();
-    categoryTabs(content, menu);
-    filterRow(content, menu);
+    filterRow(content, menu, categoryTabs(content, menu));
 
     scene::Object& cards = kit::uiObject(content, "AllContents");
     kit::fill(cards, {.top = 2 * Theme::touchTarget + Theme::space(3)});

@@ -153,7 +153,8 @@ std::string battlePointsText(float points) { return fmt::format("{:.2f}", points
 std::optional<int> stickerOnPlace(const WeaponGenerated& weapon, int place) {
     std::optional<int> found;
     for (const core::Vec2& sticker : weapon.stickersOnWeapon)
-        if (static_cast<int>(sticker.x) == place) found = static_cast<int>(sticker.y);
+        if (static_cast<int>(sticker.x) == place && isCataloguedSticker(static_cast<int>(sticker.y)))
+            found = static_cast<int>(sticker.y);
     return found;
 }
 

@@ -57,7 +57,7 @@ std::string battlePointsText(float points);                   // two decimals
 float stickerBonusPercent(int stickerNumber);
 bool isCataloguedSticker(int stickerNumber);
 
-// The sticker on a place: the last entry for it, or none.
+// The sticker on a place: the last entry for it that the catalogue knows, or none.
 std::optional<int> stickerOnPlace(const WeaponGenerated& weapon, int place);
 
 // The places that the weapon's skin has for stickers: those of the last catalogue entry of its name in its tier.

@@ -25,7 +25,10 @@ void ShowWeaponsMenu::onDestroy() {
 void ShowWeaponsMenu::showWeaponsOfType(const WeaponFilter& filter) {
     shownFilter = filter;
     for (const core::Handle<scene::Object>& card : weaponsShowedList)
-        if (card) card->destroy();
+        if (card) {
+            if (auto* controller = card->get<WeaponCardButtonController>()) controller->retire();
+            card->destroy();
+        }
     weaponsShowedList.clear();
     pending_.clear();
     next_ = 0;

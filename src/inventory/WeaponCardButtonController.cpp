@@ -22,7 +22,7 @@ void setText(const core::Handle<ui::Text>& text, std::string_view value) {
 
 const weapons::WeaponGenerated* WeaponCardButtonController::weapon() const {
     auto* owned = weapons::WeaponsOwnedData::Instance();
-    if (!owned) return nullptr;
+    if (!owned || retired_) return nullptr;
     if (isWeaponRented) return owned->weaponRented.isRentedCreated ? &owned->weaponRented : nullptr;
     if (numInAllWeaponsOwnedArr < 0 || numInAllWeaponsOwnedArr >= static_cast<int>(owned->weaponsOwnedList.size()))
         return nullptr;
@@ -64,6 +64,7 @@ void WeaponCardButtonController::onWeaponCardClicked() {
 }
 
 void WeaponCardButtonController::selectThatWeapon() {
+    if (!weapon()) return;
     const bool chosen = isWeaponRented ? chooseRentedWeapon() : chooseOwnedWeapon(numInAllWeaponsOwnedArr);
     if (!chosen) return;
     if (ShowWeaponsMenu* list = ShowWeaponsMenu::Instance()) list->refreshCurrentCategory();

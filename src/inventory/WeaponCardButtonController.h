@@ -28,11 +28,16 @@ public:
     void onWeaponCardClicked();
     void selectThatWeapon();
 
-    // The card's weapon, or null once the list it indexes has changed under it.
+    // The card's weapon, or null once the list it indexes has changed under it or the card has been retired.
     const weapons::WeaponGenerated* weapon() const;
+
+    // The card list retires its cards as it rebuilds: they are destroyed at the frame's end, and act no more.
+    void retire() { retired_ = true; }
 
 private:
     void fill(const weapons::WeaponGenerated& weapon);
+
+    bool retired_ = false;
 };
 
 } // namespace inventory

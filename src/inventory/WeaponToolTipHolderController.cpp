@@ -50,7 +50,7 @@ void WeaponToolTipHolderController::selectWeaponClicked() {
 }
 
 void WeaponToolTipHolderController::editWeaponClicked() {
-    if (card_ && EditWeaponMenuControllerInst) {
+    if (card_ && card_->weapon() && EditWeaponMenuControllerInst) {
         if (card_->isWeaponRented)
             EditWeaponMenuControllerInst->showWeaponRented();
         else

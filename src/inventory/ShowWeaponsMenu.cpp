@@ -4,6 +4,8 @@
 #include "inventory/WeaponToolTipHolderController.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 #include "weapons/WeaponsOwnedData.h"
 
 namespace inventory {
@@ -24,10 +26,11 @@ void ShowWeaponsMenu::onDestroy() {
 
 void ShowWeaponsMenu::showWeaponsOfType(const WeaponFilter& filter) {
     shownFilter = filter;
-    for (const core::Handle<scene::Object>& card : weaponsShowedList)
-        if (card) {
-            if (auto* controller = card->get<WeaponCardButtonController>()) controller->retire();
-            card->destroy();
+    for (const core::Handle<scene::Object>& cell : weaponsShowedList)
+        if (cell) {
+            if (auto* controller = cell->getInChildren<WeaponCardButtonController>(scene::Inactive::Include))
+                controller->retire();
+            cell->destroy();
         }
     weaponsShowedList.clear();
     pending_.clear();
@@ -51,14 +54,37 @@ void ShowWeaponsMenu::onUpdate() {
 void ShowWeaponsMenu::makeCards(int count) {
     if (!weaponsHolderInst || !makeCard) return;
     for (; count > 0 && next_ < pending_.size(); --count, ++next_) {
-        WeaponCardButtonController* card = makeCard(*weaponsHolderInst);
-        if (!card) continue;
+        scene::Object& cell = world().create("WeaponCell", weaponsHolderInst.get());
+        cell.add<ui::RectTransform>();
+        WeaponCardButtonController* card = makeCard(cell);
+        if (!card) {
+            cell.destroy();
+            continue;
+        }
         const int index = pending_[next_];
         if (index < 0)
             card->createTheCardRentedWeapon();
         else
             card->createTheCard(index);
-        weaponsShowedList.emplace_back(card->object());
+        weaponsShowedList.emplace_back(cell);
+    }
+}
+
+void ShowWeaponsMenu::onLateUpdate() {
+    const scene::Object* viewport = weaponsHolderInst ? weaponsHolderInst->parent() : nullptr;
+    const auto* view = viewport ? viewport->get<ui::RectTransform>() : nullptr;
+    if (!view) return;
+    const core::Rect shown = view->screenBounds();
+    // A row beyond each edge stays ready, so that a card never appears late at the edge of a fast scroll.
+    const float margin = shown.size().y * kCullMarginShare;
+    const core::Rect near{shown.min - core::Vec2{0, margin}, shown.max + core::Vec2{0, margin}};
+    for (const core::Handle<scene::Object>& cell : weaponsShowedList) {
+        if (!cell || cell->childCount() == 0) continue;
+        const auto* rect = cell->get<ui::RectTransform>();
+        const core::Rect at = rect->screenBounds();
+        const bool visible = at.max.y >= near.min.y && at.min.y <= near.max.y;
+        scene::Object* card = cell->child(0);
+        if (card->isActiveSelf() != visible) card->setActive(visible);
     }
 }
 

@@ -90,6 +90,10 @@ protected:
         return -1;
     }
 
+    static inventory::WeaponCardButtonController& card(const scene::Object& cell) {
+        return *cell.getInChildren<inventory::WeaponCardButtonController>(scene::Inactive::Include);
+    }
+
     inventory::ShowWeaponsMenu* list = nullptr;
     inventory::EditWeaponMenuController* menu = nullptr;
 };
@@ -121,9 +125,9 @@ TEST_F(InventoryMends, LeavingDuringAFilterFadeKeepsTheFiltersAlive) {
     EXPECT_EQ(tabs->allContentsTab->get<ui::CanvasGroup>()->alpha(), 1);
     tabs->showCategoryTab(2);
     ASSERT_TRUE(play("wait 1"));
-    for (const auto& card : list->weaponsShowedList)
-        EXPECT_EQ(card->get<inventory::WeaponCardButtonController>()->weapon()->categoryOfWeapon,
-                  WeaponCategory::Pistol);
+    ASSERT_FALSE(list->weaponsShowedList.empty());
+    for (const auto& cell : list->weaponsShowedList)
+        EXPECT_EQ(card(*cell).weapon()->categoryOfWeapon, WeaponCategory::Pistol);
 }
 
 // A second tap on select, after the first rebuilt the list, does nothing.
@@ -131,9 +135,8 @@ TEST_F(InventoryMends, TooltipButtonsDoNothingOnceTheirCardIsGone) {
     ASSERT_EQ(ownCommon(WeaponModel::Glock), 0);
     list->refreshCurrentCategory();
     ASSERT_TRUE(play("wait 0.5"));
-    auto* card = list->weaponsShowedList.front()->get<inventory::WeaponCardButtonController>();
     inventory::WeaponToolTipHolderController& tooltip = *list->ToolTipHolderInst;
-    card->onWeaponCardClicked();
+    card(*list->weaponsShowedList.front()).onWeaponCardClicked();
     const std::vector<std::string> before = GlobalVars.allWeaponsOwnedURL;
     tooltip.selectWeaponClicked();
     const std::vector<std::string> chosen = GlobalVars.allWeaponsOwnedURL;

@@ -65,6 +65,7 @@ ui::Text& pointsMark(scene::Object& parent, std::string_view name, Icon icon, fl
 
 game::WeaponCardButtonController* makeCard(scene::Object& holder) {
     kit::CardParts card = kit::card(holder, "WeaponCard", kit::Tier::Base, "", "");
+    kit::fill(card.object);
     scene::Object& picture = card.picture;
     ui::Text& practice = pointsMark(picture, "Practice", Icon::Crosshair, 0);
     ui::Text& online = pointsMark(picture, "Multiplayer", Icon::Person, -kMark);

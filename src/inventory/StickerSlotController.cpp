@@ -20,8 +20,10 @@ void StickerSlotController::createStickerSlotButton(int slotNum, EditWeaponMenuC
         stickerInSlotNum < static_cast<int>(catalogue->allWeaponStickersDataList.size()))
         if (render::TexturePtr texture = weapons::dressing::loadTexture(
                 object(),
-                catalogue->allWeaponStickersDataList[static_cast<std::size_t>(stickerInSlotNum)].PathToTextureImg))
+                catalogue->allWeaponStickersDataList[static_cast<std::size_t>(stickerInSlotNum)].PathToTextureImg)) {
             stickerImage->setSprite(render::Sprite{texture});
+            stickerImage->setColor(core::kWhite);
+        }
     if (object().childCount() >= 2) {
         object().child(0)->setActive(!isSelectedSlot);
         object().child(1)->setActive(isSelectedSlot);

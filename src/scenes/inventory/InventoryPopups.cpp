@@ -239,7 +239,8 @@ game::StickerSlotController* slotButton(scene::Object& holder) {
     kit::fill(picture, {.left = Theme::space(3), .right = 4, .top = 4, .bottom = 4});
     auto& image = picture.add<ui::Image>();
     image.setPreservesAspect(true);
-    image.setColor(core::kWhite);
+    // Clear until the place holds a sticker, so that an empty place shows only its number.
+    image.setColor(core::kClear);
     image.setPointerTarget(false);
     ui::Text& number = kit::labelChild(slot, "Number", "", {.face = Face::Title, .size = TypeSize::Title},
                                        {.left = Theme::space(1), .right = Theme::space(5)});
@@ -254,11 +255,13 @@ game::StickerSlotController* slotButton(scene::Object& holder) {
 
 } // namespace
 
-void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData*, weapons::WeaponModel model) {
+void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData*, weapons::WeaponModel model,
+                       bool belowPoints) {
     scene::Object* holder = picture.findChild("Icon");
     if (!holder) {
         holder = &kit::uiObject(picture, "Icon");
-        kit::fill(*holder, {Theme::space(3), Theme::space(3), Theme::space(3), Theme::space(3)});
+        const float top = belowPoints ? Theme::space(7) : Theme::space(2);
+        kit::fill(*holder, {.left = Theme::space(4), .right = Theme::space(4), .top = top, .bottom = Theme::space(1)});
         holder->setSiblingIndex(0);
     }
     auto& shape = holder->getOrAdd<ui::VectorShape>();
@@ -444,7 +447,7 @@ game::WeaponCatalogMenuController& weaponCatalogPopup(scene::World& world) {
                                             owned ? std::string_view{skin.displayName} : "Unknown", kSkinCard);
             card.button.setInteractable(false);
             if (owned) {
-                showWeaponPicture(card.picture, &skin, skin.modelOfTheWeapon);
+                showWeaponPicture(card.picture, &skin, skin.modelOfTheWeapon, false);
             } else {
                 localized(card.quality);
                 scene::Object& mark = kit::uiObject(card.picture, "Unknown");

@@ -16,6 +16,8 @@ namespace scenes::inventory {
 
 // The weapon's picture on a card. The kit's icon of the weapon's kind stands in until pictures rendered from the
 // models are available; this is the one place that changes then.
-void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData* entry, weapons::WeaponModel model);
+// `belowPoints` keeps it clear of a card's two lines of battle points.
+void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData* entry, weapons::WeaponModel model,
+                       bool belowPoints);
 
 } // namespace scenes::inventory

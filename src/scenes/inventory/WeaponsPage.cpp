@@ -7,6 +7,7 @@
 #include "inventory/WeaponToolTipHolderController.h"
 #include "inventory/WeaponsMenuController.h"
 #include "localization/LocalizeTextField.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/StackLayout.h"
@@ -48,7 +49,7 @@ void showCardLook(scene::Object& card, ui::Text& quality, weapons::WeaponTier ti
         if (scene::Object* stripe = back->findChild("Stripe"))
             if (auto* image = stripe->get<ui::Image>()) image->setColor(color);
         if (scene::Object* picture = back->findChild("Picture"))
-            showWeaponPicture(*picture, game::catalogueEntryOf(weapon), weapon.modelOfWeapon);
+            showWeaponPicture(*picture, game::catalogueEntryOf(weapon), weapon.modelOfWeapon, true);
     }
     quality.setColor(color);
 }
@@ -230,6 +231,8 @@ void weaponsPage(scene::Object& content) {
     kit::ListParts grid =
         kit::scrollGrid(cards, "WeaponsGrid", kit::kCardSize, "No weapons of this kind yet. Open cases to win some!");
     kit::fill(grid.object);
+    // The cards stand in the middle of the page, whatever columns the screen's width leaves room for.
+    if (auto* layout = grid.content.get<ui::GridLayout>()) layout->setChildAlignment({0.5f, 1});
 
     game::WeaponToolTipHolderController& holder = tooltip(page);
     holder.EditWeaponMenuControllerInst = weaponEditPopup(page.world());

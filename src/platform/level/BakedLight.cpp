@@ -98,6 +98,20 @@ bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, 
     return true;
 }
 
+std::optional<std::uint64_t> bakedFingerprint(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(kMagic.size() + sizeof(std::uint32_t) + sizeof(std::uint64_t), '\0');
+    if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return std::nullopt;
+    Reader reader{head};
+    std::array<char, 8> magic{};
+    std::uint32_t version = 0;
+    std::uint64_t fingerprint = 0;
+    if (!reader.get(magic.data(), magic.size()) || magic != kMagic || !reader.get(version) || version != kVersion ||
+        !reader.get(fingerprint))
+        return std::nullopt;
+    return fingerprint;
+}
+
 std::optional<BakedLight> loadBakedLight(const std::filesystem::path& file, std::string& why) {
     const std::optional<std::string> bytes = core::readFile(file);
     if (!bytes) {

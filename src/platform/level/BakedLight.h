@@ -41,6 +41,10 @@ std::filesystem::path bakedLightFile(std::string_view mapName);
 
 bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, std::string& why);
 
+// The fingerprint of the geometry that the file was baked for, read without the rest; none for a file that is not
+// one of this version.
+std::optional<std::uint64_t> bakedFingerprint(const std::filesystem::path& file);
+
 // Refuses a file that is not one, of another version, or cut short, with the reason.
 std::optional<BakedLight> loadBakedLight(const std::filesystem::path& file, std::string& why);
 

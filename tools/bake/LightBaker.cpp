@@ -78,8 +78,8 @@ std::vector<Triangle> trianglesOf(const level::MapGeometry& map) {
                     triangle.corners[corner] = vertex.position;
                     triangle.lightmap[corner] = vertex.lightmapUv * size;
                 }
-                const Vec3 cross = glm::cross(triangle.corners[1] - triangle.corners[0],
-                                              triangle.corners[2] - triangle.corners[0]);
+                const Vec3 cross =
+                    glm::cross(triangle.corners[1] - triangle.corners[0], triangle.corners[2] - triangle.corners[0]);
                 if (glm::length(cross) < 1e-9f) continue;
                 triangle.normal = glm::normalize(cross);
                 const render::Vertex& first = vertices[indices[at]];
@@ -106,8 +106,8 @@ std::vector<Texel> rasterise(const std::vector<Triangle>& triangles, core::IVec2
         const auto place = [&](int x, int y, Vec3 weights) {
             if (x < 0 || y < 0 || x >= size.x || y >= size.y) return;
             Texel& texel = texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x];
-            texel.position = triangle.corners[0] * weights.x + triangle.corners[1] * weights.y +
-                             triangle.corners[2] * weights.z;
+            texel.position =
+                triangle.corners[0] * weights.x + triangle.corners[1] * weights.y + triangle.corners[2] * weights.z;
             texel.normal = triangle.normal;
             texel.covered = true;
             any = true;
@@ -223,8 +223,8 @@ private:
         const auto [tangent, bitangent] = tangentsOf(towardsSun_);
         int open = 0;
         for (int ray = 0; ray < settings_.sunRays; ++ray) {
-            const float angle = 2 * core::kPi * (static_cast<float>(ray) + random.value()) /
-                                static_cast<float>(settings_.sunRays);
+            const float angle =
+                2 * core::kPi * (static_cast<float>(ray) + random.value()) / static_cast<float>(settings_.sunRays);
             const float reach = settings_.sunRadius * std::sqrt(random.value());
             const Vec3 direction = glm::normalize(towardsSun_ + tangent * (std::cos(angle) * reach) +
                                                   bitangent * (std::sin(angle) * reach));
@@ -252,8 +252,8 @@ private:
     Vec3 lightAt(const RayHit& hit) const {
         const Triangle& triangle = triangles_[hit.triangle];
         if (!triangle.baked) return triangle.albedo * 0.5f;
-        const Vec2 texel = triangle.lightmap[0] * (1 - hit.u - hit.v) + triangle.lightmap[1] * hit.u +
-                           triangle.lightmap[2] * hit.v;
+        const Vec2 texel =
+            triangle.lightmap[0] * (1 - hit.u - hit.v) + triangle.lightmap[1] * hit.u + triangle.lightmap[2] * hit.v;
         const core::IVec2 size = map_.lightmapSize;
         const int x = std::clamp(core::truncateToInt(texel.x), 0, size.x - 1);
         const int y = std::clamp(core::truncateToInt(texel.y), 0, size.y - 1);
@@ -274,7 +274,8 @@ private:
         const Texel& texel = texels_[at];
         if (!texel.covered) return;
         core::Random random{at * 2654435761u + 7};
-        final_[at] = sunLight_[at] + gather(texel.position + texel.normal * kBias, texel.normal, settings_.skyRays, random);
+        final_[at] =
+            sunLight_[at] + gather(texel.position + texel.normal * kBias, texel.normal, settings_.skyRays, random);
     }
 
     render::Image encode(core::IVec2 size) const {
@@ -297,7 +298,8 @@ private:
                             const int nx = x + dx;
                             const int ny = y + dy;
                             if (nx < 0 || ny < 0 || nx >= size.x || ny >= size.y) continue;
-                            const std::size_t near = static_cast<std::size_t>(ny) * static_cast<std::size_t>(size.x) + nx;
+                            const std::size_t near =
+                                static_cast<std::size_t>(ny) * static_cast<std::size_t>(size.x) + nx;
                             if (!known[near]) continue;
                             sum += light[near];
                             ++count;
@@ -329,12 +331,14 @@ private:
         const float spacing = settings_.probeSpacing;
         grid.spacing = spacing;
         grid.origin = {-map_.size.x * 0.5f, 0.5f, -map_.size.y * 0.5f};
-        grid.counts = {core::truncateToInt(map_.size.x / spacing) + 1, 5, core::truncateToInt(map_.size.y / spacing) + 1};
+        grid.counts = {core::truncateToInt(map_.size.x / spacing) + 1, 5,
+                       core::truncateToInt(map_.size.y / spacing) + 1};
         grid.values.resize(static_cast<std::size_t>(grid.counts.x) * grid.counts.y * grid.counts.z);
         const Vec3 openSky = (zenith_ + horizon_) * 0.5f;
         inParallel(grid.values.size(), [&](std::size_t at) {
             const int x = static_cast<int>(at % static_cast<std::size_t>(grid.counts.x));
-            const int y = static_cast<int>(at / static_cast<std::size_t>(grid.counts.x) % static_cast<std::size_t>(grid.counts.y));
+            const int y = static_cast<int>(at / static_cast<std::size_t>(grid.counts.x) %
+                                           static_cast<std::size_t>(grid.counts.y));
             const int z = static_cast<int>(at / static_cast<std::size_t>(grid.counts.x * grid.counts.y));
             const Vec3 point = grid.origin + Vec3{x, y, z} * spacing;
             core::Random random{at * 40503u + 11};

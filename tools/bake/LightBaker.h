@@ -15,8 +15,8 @@ namespace bake {
 struct BakeSettings {
     int sunRays = 8;
     int skyRays = 32;
-    float sunRadius = 0.05f;  // Radians: the sun's apparent disc, widened for softer shadow edges.
-    float probeSpacing = 2;   // Metres between light probes.
+    float sunRadius = 0.05f; // Radians: the sun's apparent disc, widened for softer shadow edges.
+    float probeSpacing = 2;  // Metres between light probes.
     int threads = 6;
 };
 

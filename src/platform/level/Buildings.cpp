@@ -73,8 +73,9 @@ void house(PieceContext& context) {
     for (const Data& door : doorList) {
         const auto side = door["side"].valueOr(Side::Front);
         const float length = sideLength(size, side);
-        doors[static_cast<std::size_t>(side)].push_back(
-            {.at = length * 0.5f + door["at"].valueOr(0.0f), .width = door["width"].valueOr(kDoorWidth), .top = kDoorTop});
+        doors[static_cast<std::size_t>(side)].push_back({.at = length * 0.5f + door["at"].valueOr(0.0f),
+                                                         .width = door["width"].valueOr(kDoorWidth),
+                                                         .top = kDoorTop});
     }
     if (shop) {
         doors[0].clear();
@@ -139,7 +140,8 @@ void house(PieceContext& context) {
     } else {
         shapes.solid({0, floorHeight * 0.5f, 0}, {inner.x, floorHeight, inner.y});
     }
-    if (floors > 1) shapes.solid({0, floorHeight + (height - floorHeight) * 0.5f, 0}, {inner.x, height - floorHeight, inner.y});
+    if (floors > 1)
+        shapes.solid({0, floorHeight + (height - floorHeight) * 0.5f, 0}, {inner.x, height - floorHeight, inner.y});
 
     // Trim: a band at every floor and a cornice at the top.
     shapes.setTint(trim);
@@ -150,7 +152,9 @@ void house(PieceContext& context) {
     shapes.box({0, height - 0.12f, 0}, {size.x + 0.3f, 0.24f, size.y + 0.3f}, Surface::Plain, Solidity::Hollow,
                roof == Roof::Gable ? kNoFaces : kTop);
     shapes.setTint(shade(wall, 0.75f));
-    if (!open) shapes.box({0, 0.3f, 0}, {size.x + 0.08f, 0.6f, size.y + 0.08f}, Surface::Plain, Solidity::Hollow, kBottom | kTop);
+    if (!open)
+        shapes.box({0, 0.3f, 0}, {size.x + 0.08f, 0.6f, size.y + 0.08f}, Surface::Plain, Solidity::Hollow,
+                   kBottom | kTop);
 
     // The roof.
     if (roof == Roof::Gable) {
@@ -173,7 +177,8 @@ void house(PieceContext& context) {
         for (const Data& gap : fields["roofOpenings"].optionalItems()) {
             const auto side = gap["side"].valueOr(Side::Front);
             gaps[static_cast<std::size_t>(side)].push_back(
-                {.at = sideLength(size, side) * 0.5f + gap["at"].valueOr(0.0f), .width = gap["width"].valueOr(1.6f),
+                {.at = sideLength(size, side) * 0.5f + gap["at"].valueOr(0.0f),
+                 .width = gap["width"].valueOr(1.6f),
                  .top = parapet + 1});
         }
         for (const Side side : {Side::Front, Side::Back, Side::Right, Side::Left}) {
@@ -227,8 +232,8 @@ void wall(PieceContext& context) {
                             .top = opening["top"].valueOr(2.4f)});
     }
     const Color tint = context.color(fields["tint"], Color::fromHex(0xC9A27E));
-    const WallLook look{.surface = fields["surface"].valueOr(Surface::Brick), .wall = tint, .trim = kTrim,
-                        .frames = false};
+    const WallLook look{
+        .surface = fields["surface"].valueOr(Surface::Brick), .wall = tint, .trim = kTrim, .frames = false};
     wallRun(shapes, {}, length, 0, height, thickness, openings, look);
     shapes.setTint(context.color(fields["cap"], shade(tint, 1.15f)));
     shapes.box({length * 0.5f, height + 0.06f, 0}, {length + 0.1f, 0.12f, thickness + 0.1f}, Surface::Plain,
@@ -300,8 +305,8 @@ void ramp(PieceContext& context) {
     shapes.setTint(kDarkMetal);
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * size.x * 0.5f;
-        shapes.face(std::array{Vec3{x, 0, 0}, Vec3{x, 0, size.z}, Vec3{x, size.y - 0.16f, size.z}},
-                    {side, 0, 0}, Surface::SheetMetal);
+        shapes.face(std::array{Vec3{x, 0, 0}, Vec3{x, 0, size.z}, Vec3{x, size.y - 0.16f, size.z}}, {side, 0, 0},
+                    Surface::SheetMetal);
     }
     shapes.face(std::array{Vec3{-size.x * 0.5f, 0, size.z}, Vec3{size.x * 0.5f, 0, size.z},
                            Vec3{size.x * 0.5f, size.y - 0.16f, size.z}, Vec3{-size.x * 0.5f, size.y - 0.16f, size.z}},
@@ -350,8 +355,8 @@ void arch(PieceContext& context) {
         for (const float z : {-depth * 0.5f, depth * 0.5f}) {
             std::vector<Vec3> quad{{a.x, a.y, z}, {b.x, b.y, z}, {c.x, c.y, z}, {d.x, d.y, z}};
             // The segment nearest a corner of the outline takes the corner too.
-            const bool corner = (d.x < -outer + 0.01f) != (c.x < -outer + 0.01f) ||
-                                (d.x > outer - 0.01f) != (c.x > outer - 0.01f);
+            const bool corner =
+                (d.x < -outer + 0.01f) != (c.x < -outer + 0.01f) || (d.x > outer - 0.01f) != (c.x > outer - 0.01f);
             if (corner) quad.insert(quad.begin() + 3, Vec3{d.x < 0 || c.x < 0 ? -outer : outer, crown, z});
             shapes.face(quad, {0, 0, z > 0 ? 1.0f : -1.0f}, surface);
         }
@@ -435,8 +440,8 @@ void tower(PieceContext& context) {
         shapes.frustum({0, height, 0}, size + Vec2{0.4f, 0.4f}, {0.05f, 0.05f}, half * 4, Surface::SheetMetal);
         break;
     case Top::Tank:
-        shapes.lathe({0, height, 0}, std::array{Vec2{half * 1.3f, 0.3f}, Vec2{half * 1.3f, 3.0f}, Vec2{0.3f, 3.8f}},
-                     12, Surface::SheetMetal);
+        shapes.lathe({0, height, 0}, std::array{Vec2{half * 1.3f, 0.3f}, Vec2{half * 1.3f, 3.0f}, Vec2{0.3f, 3.8f}}, 12,
+                     Surface::SheetMetal);
         break;
     }
 }
@@ -469,13 +474,13 @@ void shed(PieceContext& context) {
 
 const std::array<PieceKind, 8>& buildingPieces() {
     static const std::array<PieceKind, 8> kinds{{{"house", Layer::World, house},
-                                                {"wall", Layer::World, wall},
-                                                {"block", Layer::World, block},
-                                                {"stairs", Layer::World, stairs},
-                                                {"ramp", Layer::World, ramp},
-                                                {"arch", Layer::World, arch},
-                                                {"tower", Layer::World, tower},
-                                                {"shed", Layer::World, shed}}};
+                                                 {"wall", Layer::World, wall},
+                                                 {"block", Layer::World, block},
+                                                 {"stairs", Layer::World, stairs},
+                                                 {"ramp", Layer::World, ramp},
+                                                 {"arch", Layer::World, arch},
+                                                 {"tower", Layer::World, tower},
+                                                 {"shed", Layer::World, shed}}};
     return kinds;
 }
 

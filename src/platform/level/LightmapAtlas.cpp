@@ -42,8 +42,8 @@ std::vector<Chart> chartsOf(MapGeometry& map) {
                                      ? mesh.faceStarts[face + 1]
                                      : static_cast<std::uint32_t>(mesh.mesh.vertices.size());
                 const Vec3 normal = faceNormal(mesh.mesh, first, end);
-                const Vec3 along = std::abs(normal.y) > 0.9f ? core::kRight
-                                                             : glm::normalize(glm::cross(core::kUp, normal));
+                const Vec3 along =
+                    std::abs(normal.y) > 0.9f ? core::kRight : glm::normalize(glm::cross(core::kUp, normal));
                 const Vec3 across = glm::normalize(glm::cross(normal, along));
                 Vec2 low{1e9f};
                 Vec2 high{-1e9f};
@@ -66,9 +66,8 @@ bool shelve(std::vector<Chart>& charts, std::vector<std::size_t>& order, float d
         chart.texels = {std::max(1, core::truncateToInt(std::ceil(chart.extent.x * density))),
                         std::max(1, core::truncateToInt(std::ceil(chart.extent.y * density)))};
     }
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-        return charts[a].texels.y > charts[b].texels.y;
-    });
+    std::ranges::stable_sort(order,
+                             [&](std::size_t a, std::size_t b) { return charts[a].texels.y > charts[b].texels.y; });
     core::IVec2 cursor{0, 0};
     int shelfHeight = 0;
     for (const std::size_t index : order) {

@@ -19,10 +19,32 @@ enum class Symmetry { None, Point };
 constexpr auto enumNames(Symmetry) { return std::to_array<std::string_view>({"none", "point"}); }
 constexpr auto enumNames(Weather) { return std::to_array<std::string_view>({"clear", "snow"}); }
 
-constexpr float kGroundTile = 10;   // Metres: the ground is cut in tiles so that the ones out of view are not drawn.
-constexpr float kEdgeHeight = 30;   // The invisible walls at the edge reach higher than anyone can jump.
-constexpr float kFarGround = 140;   // Metres beyond the edge that the unlit far ground reaches, under the skyline.
+constexpr float kGroundTile = 10; // Metres: the ground is cut in tiles so that the ones out of view are not drawn.
+constexpr float kEdgeHeight = 30; // The invisible walls at the edge reach higher than anyone can jump.
+constexpr float kFarGround = 140; // Metres beyond the edge that the unlit far ground reaches, under the skyline.
 constexpr int kDefaultLightmapSide = 2048;
+
+// What is left of a rectangle once the others are cut out of it, as rectangles.
+std::vector<core::Rect> uncovered(const core::Rect& whole, const std::vector<core::Rect>& holes) {
+    std::vector<core::Rect> parts{whole};
+    for (const core::Rect& hole : holes) {
+        std::vector<core::Rect> next;
+        for (const core::Rect& part : parts) {
+            const core::Rect cut = part.intersection(hole);
+            if (cut.isEmpty()) {
+                next.push_back(part);
+                continue;
+            }
+            if (cut.min.y > part.min.y) next.push_back({part.min, {part.max.x, cut.min.y}});
+            if (cut.max.y < part.max.y) next.push_back({{part.min.x, cut.max.y}, part.max});
+            if (cut.min.x > part.min.x) next.push_back({{part.min.x, cut.min.y}, {cut.min.x, cut.max.y}});
+            if (cut.max.x < part.max.x) next.push_back({{cut.max.x, cut.min.y}, {part.max.x, cut.max.y}});
+        }
+        parts = std::move(next);
+    }
+    std::erase_if(parts, [](const core::Rect& part) { return part.isEmpty(); });
+    return parts;
+}
 
 std::uint32_t pieceSeed(std::size_t index) {
     std::uint32_t hash = 2166136261u ^ static_cast<std::uint32_t>(index * 2654435761u);
@@ -56,8 +78,8 @@ public:
         map_.size = file_["size"].as<Vec2>();
         if (map_.size.x < 10 || map_.size.y < 10) file_["size"].reject("a map is at least 10 by 10 metres");
         map_.light = readLight(file_["light"]);
-        for (const auto& [name, value] : file_["colors"].exists() ? file_["colors"].members()
-                                                                  : std::vector<std::pair<std::string, Data>>{})
+        for (const auto& [name, value] :
+             file_["colors"].exists() ? file_["colors"].members() : std::vector<std::pair<std::string, Data>>{})
             palette_[name] = value.as<Color>();
         ground();
         edges();
@@ -107,17 +129,29 @@ private:
         const Vec2 half = map_.size * 0.5f + Vec2{kGroundMargin, kGroundMargin};
         const int across = core::truncateToInt(std::ceil(half.x * 2 / kGroundTile));
         const int along = core::truncateToInt(std::ceil(half.y * 2 / kGroundTile));
+        // The ground is left out under the areas laid on it, so that no pixel of it is drawn twice.
+        std::vector<core::Rect> covered;
+        for (const Data& area : file_["areas"].optionalItems()) {
+            if (area["turn"].valueOr(0.0f) != 0) continue;
+            const Vec2 at = area["at"].as<Vec2>();
+            const Vec2 extent = area["size"].as<Vec2>() * 0.5f;
+            covered.push_back({at - extent, at + extent});
+        }
         for (int row = 0; row < along; ++row) {
             for (int column = 0; column < across; ++column) {
+                const Vec2 low{-half.x + kGroundTile * static_cast<float>(column),
+                               -half.y + kGroundTile * static_cast<float>(row)};
+                const core::Rect tile{low, glm::min(low + Vec2{kGroundTile}, half)};
+                const std::vector<core::Rect> parts = uncovered(tile, covered);
+                if (parts.empty()) continue;
                 Piece& piece = newPiece(fmt::format("ground {} {}", column, row), Layer::World);
                 ShapeWriter shapes{piece, map_.solids};
                 shapes.setTint(tint);
-                const float x0 = -half.x + kGroundTile * static_cast<float>(column);
-                const float z0 = -half.y + kGroundTile * static_cast<float>(row);
-                const float x1 = std::min(x0 + kGroundTile, half.x);
-                const float z1 = std::min(z0 + kGroundTile, half.y);
-                shapes.face(std::array{Vec3{x0, 0, z0}, Vec3{x1, 0, z0}, Vec3{x1, 0, z1}, Vec3{x0, 0, z1}}, core::kUp,
-                            surface);
+                for (const core::Rect& part : parts) {
+                    shapes.face(std::array{Vec3{part.min.x, 0, part.min.y}, Vec3{part.max.x, 0, part.min.y},
+                                           Vec3{part.max.x, 0, part.max.y}, Vec3{part.min.x, 0, part.max.y}},
+                                core::kUp, surface);
+                }
             }
         }
         Piece& far = newPiece("far ground", Layer::World);
@@ -155,9 +189,9 @@ private:
                     const float x1 = -size.x + size.x * 2 * static_cast<float>(column + 1) / static_cast<float>(across);
                     const float z0 = -size.y + size.y * 2 * static_cast<float>(row) / static_cast<float>(along);
                     const float z1 = -size.y + size.y * 2 * static_cast<float>(row + 1) / static_cast<float>(along);
-                    shapes.face(std::array{Vec3{x0, lift, z0}, Vec3{x1, lift, z0}, Vec3{x1, lift, z1},
-                                           Vec3{x0, lift, z1}},
-                                core::kUp, area["surface"].valueOr(Surface::Paving));
+                    shapes.face(
+                        std::array{Vec3{x0, lift, z0}, Vec3{x1, lift, z0}, Vec3{x1, lift, z1}, Vec3{x0, lift, z1}},
+                        core::kUp, area["surface"].valueOr(Surface::Paving));
                 }
             }
         }
@@ -169,8 +203,10 @@ private:
         ShapeWriter shapes{piece, map_.solids};
         const Vec2 half = map_.size * 0.5f;
         constexpr float kThickness = 2;
-        shapes.solid({0, kEdgeHeight * 0.5f, half.y + kThickness * 0.5f}, {half.x * 2 + 2 * kThickness, kEdgeHeight, kThickness});
-        shapes.solid({0, kEdgeHeight * 0.5f, -half.y - kThickness * 0.5f}, {half.x * 2 + 2 * kThickness, kEdgeHeight, kThickness});
+        shapes.solid({0, kEdgeHeight * 0.5f, half.y + kThickness * 0.5f},
+                     {half.x * 2 + 2 * kThickness, kEdgeHeight, kThickness});
+        shapes.solid({0, kEdgeHeight * 0.5f, -half.y - kThickness * 0.5f},
+                     {half.x * 2 + 2 * kThickness, kEdgeHeight, kThickness});
         shapes.solid({half.x + kThickness * 0.5f, kEdgeHeight * 0.5f, 0}, {kThickness, kEdgeHeight, half.y * 2});
         shapes.solid({-half.x - kThickness * 0.5f, kEdgeHeight * 0.5f, 0}, {kThickness, kEdgeHeight, half.y * 2});
         // And a lid, so that nobody climbs out over a roof.
@@ -186,8 +222,8 @@ private:
             for (const Data& place : list.items()) {
                 const Vec3 numbers = place.as<Vec3>();
                 const float sign = turned ? -1.0f : 1.0f;
-                map_.spawns[side].push_back({.position = {numbers.x * sign, 0, numbers.y * sign},
-                                             .yaw = numbers.z + (turned ? 180.0f : 0.0f)});
+                map_.spawns[side].push_back(
+                    {.position = {numbers.x * sign, 0, numbers.y * sign}, .yaw = numbers.z + (turned ? 180.0f : 0.0f)});
             }
         }
     }
@@ -212,13 +248,13 @@ private:
                 fields["at"].reject("a place is [x, z] or [x, y, z]");
             }
         }
-        PieceContext context{.fields = fields,
-                             .shapes = shapes,
-                             .features = map_.features,
-                             .color = [this, mirrored](const Data& field,
-                                                       Color fallback) { return color(field, fallback, mirrored); },
-                             .seed = pieceSeed(index),
-                             .mapSize = map_.size};
+        PieceContext context{
+            .fields = fields,
+            .shapes = shapes,
+            .features = map_.features,
+            .color = [this, mirrored](const Data& field, Color fallback) { return color(field, fallback, mirrored); },
+            .seed = pieceSeed(index),
+            .mapSize = map_.size};
         kind->build(context);
         if (piece.meshes.empty()) map_.pieces.pop_back();
     }

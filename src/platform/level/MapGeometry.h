@@ -74,7 +74,7 @@ struct Feature {
 
 struct MapGeometry {
     std::string name;
-    Vec2 size;            // The playable area, x by z, centred on the origin.
+    Vec2 size;                // The playable area, x by z, centred on the origin.
     float texelsPerMetre = 0; // Of the light map, once it is packed.
     core::IVec2 lightmapSize{0, 0};
     MapLight light;

@@ -143,16 +143,20 @@ void addMapTextures(scene::World& world) {
         const std::string path = texturePathOf(surface);
         if (textures.has(path)) continue;
         if (const auto painted = paintedAs(surface)) {
-            textures.add(path, {paint::kMaterialSize, paint::kMaterialSize},
-                         [material = *painted, index](render::Image& image) {
-                             paint::paintMaterial(material, 0x3A9 + static_cast<std::uint32_t>(index), image);
-                         },
-                         tiled);
+            textures.add(
+                path, {paint::kMaterialSize, paint::kMaterialSize},
+                [material = *painted, index](render::Image& image) {
+                    paint::paintMaterial(material, 0x3A9 + static_cast<std::uint32_t>(index), image);
+                },
+                tiled);
         } else {
-            textures.add(path, {4, 4}, [](render::Image& image) {
-                for (render::Pixel& pixel : image.pixels())
-                    pixel = {255, 255, 255, 255};
-            }, tiled);
+            textures.add(
+                path, {4, 4},
+                [](render::Image& image) {
+                    for (render::Pixel& pixel : image.pixels())
+                        pixel = {255, 255, 255, 255};
+                },
+                tiled);
         }
     }
 }
@@ -179,7 +183,7 @@ std::optional<BakedLight> bakedLightFor(const MapGeometry& map) {
     return light;
 }
 
-BuiltMap buildMapObjects(scene::World& world, const MapGeometry& map, const BakedLight* light) {
+BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<BakedLight> light) {
     addMapTextures(world);
     auto& graphics = world.system<render::Graphics>();
     render::Sky& sky = graphics.sky;
@@ -198,7 +202,8 @@ BuiltMap buildMapObjects(scene::World& world, const MapGeometry& map, const Bake
     for (int index = 0; index < kSurfaceCount; ++index)
         materials[static_cast<std::size_t>(index)] = materialFor(graphics.textures(), static_cast<Surface>(index));
     render::TexturePtr lightmap;
-    if (light) lightmap = std::make_shared<render::Texture>(light->lightmap, render::Sampling{});
+    if (light) lightmap = std::make_shared<render::Texture>(std::move(light->lightmap), render::Sampling{});
+    light.reset();
 
     BuiltMap built;
     built.hasBakedLight = lightmap != nullptr;
@@ -206,20 +211,21 @@ BuiltMap buildMapObjects(scene::World& world, const MapGeometry& map, const Bake
     built.decals = &built.root->addChild("Decals");
     built.effects = &built.root->addChild("Effects");
     scene::Object& pieces = built.root->addChild("Pieces");
-    for (const Piece& piece : map.pieces) {
+    for (Piece& piece : map.pieces) {
         scene::Object* parent = piece.layer == Layer::Decals    ? built.decals
                                 : piece.layer == Layer::Effects ? built.effects
                                                                 : &pieces;
         scene::Object& object = parent->addChild(piece.name);
-        for (const PieceMesh& mesh : piece.meshes) {
+        for (PieceMesh& mesh : piece.meshes) {
             scene::Object& holder = piece.meshes.size() == 1 ? object : object.addChild(core::nameOf(mesh.surface));
             auto& renderer = holder.add<render::MeshRenderer>();
-            renderer.setMesh(std::make_shared<render::Mesh>(mesh.mesh));
+            renderer.setMesh(std::make_shared<render::Mesh>(std::move(mesh.mesh)));
             renderer.setSharedMaterial(materials[static_cast<std::size_t>(mesh.surface)]);
             if (lightmap && isBaked(mesh.surface)) renderer.setLightmap(lightmap);
             renderer.setStatic(true);
         }
     }
+    map.pieces.clear();
     addCollision(*built.root, map);
 
     scene::Object& kill = built.root->addChild("KillVolume");

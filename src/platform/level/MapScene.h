@@ -20,7 +20,9 @@ struct BuiltMap {
 // map. Unmoving meshes are static, so the renderer batches them; baked surfaces take the light map when `light`
 // belongs to this geometry, and the renderer's own sun and sky otherwise (with a logged warning), so a map without
 // its bake still plays.
-BuiltMap buildMapObjects(scene::World& world, const MapGeometry& map, const BakedLight* light);
+// The meshes move out of `map` into the renderers, so that a map's vertices are held once; what else the map says
+// (its spawns, size and light) stays.
+BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<BakedLight> light);
 
 // The baked light of the map, if the bake wrote one that fits this geometry.
 std::optional<BakedLight> bakedLightFor(const MapGeometry& map);

@@ -20,8 +20,8 @@ void wallRun(ShapeWriter& shapes, const Frame& frame, float length, float bottom
     shapes.setTint(look.wall);
     const auto piece = [&](float from, float to, float low, float high) {
         if (to - from < 0.01f || high - low < 0.01f) return;
-        shapes.box(frame.at({(from + to) * 0.5f, bottom + (low + high) * 0.5f, 0}),
-                   {to - from, high - low, thickness}, look.surface, Solidity::Solid, kNoFaces, frame.turn);
+        shapes.box(frame.at({(from + to) * 0.5f, bottom + (low + high) * 0.5f, 0}), {to - from, high - low, thickness},
+                   look.surface, Solidity::Solid, kNoFaces, frame.turn);
     };
     float cursor = 0;
     for (const Opening& opening : openings) {
@@ -102,8 +102,8 @@ void paintedDoor(ShapeWriter& shapes, const Frame& frame, const Opening& opening
                {opening.width, opening.top - opening.sill, 0.05f}, Surface::Planks, Solidity::Hollow, kBack,
                frame.turn);
     shapes.setTint(kDarkMetal);
-    shapes.box(frame.at({opening.at + opening.width * 0.35f, opening.sill + 1.05f, face + 0.07f}), {0.06f, 0.06f, 0.05f},
-               Surface::Plain, Solidity::Hollow, kBack, frame.turn);
+    shapes.box(frame.at({opening.at + opening.width * 0.35f, opening.sill + 1.05f, face + 0.07f}),
+               {0.06f, 0.06f, 0.05f}, Surface::Plain, Solidity::Hollow, kBack, frame.turn);
     shapes.setTint(tint);
     openingFrame(shapes, frame, opening, face, trim, false);
 }
@@ -155,9 +155,8 @@ std::vector<float> windowPlaces(float length, float spacing, const std::vector<O
     const int count = core::truncateToInt(std::floor((length - 1.0f) / spacing));
     for (int index = 0; index < count; ++index) {
         const float at = length * (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
-        const bool clear = std::ranges::none_of(clearOf, [&](const Opening& opening) {
-            return std::abs(opening.at - at) < opening.width * 0.5f + 1.1f;
-        });
+        const bool clear = std::ranges::none_of(
+            clearOf, [&](const Opening& opening) { return std::abs(opening.at - at) < opening.width * 0.5f + 1.1f; });
         if (clear) places.push_back(at);
     }
     return places;

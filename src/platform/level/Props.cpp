@@ -77,7 +77,7 @@ void vehicle(PieceContext& context) {
     const float glassLow = cabinBase + 0.12f;
     const float glassHigh = cabinBase + shape.cabinHeight * 0.85f;
     for (const float side : {-1.0f, 1.0f}) {
-        const float x = side * ((shape.body.x - 0.1f) * 0.5f - 0.12f * (shape.cabinHeight > 0 ? 1 : 0)) ;
+        const float x = side * ((shape.body.x - 0.1f) * 0.5f - 0.12f * (shape.cabinHeight > 0 ? 1 : 0));
         const float half = shape.cabinLength * 0.36f;
         shapes.face(std::array{Vec3{x + side * 0.02f, glassLow, shape.cabinAt - half},
                                Vec3{x + side * 0.02f, glassLow, shape.cabinAt + half},
@@ -113,8 +113,8 @@ void tree(PieceContext& context) {
     ShapeWriter& shapes = context.shapes;
     const Tree kind = fields["kind"].valueOr(Tree::Round);
     const float height = fields["height"].valueOr(5.0f);
-    const Color leaves = context.color(fields["tint"], kind == Tree::Pine ? Color::fromHex(0x3F7A4E)
-                                                                           : Color::fromHex(0x6BA34A));
+    const Color leaves =
+        context.color(fields["tint"], kind == Tree::Pine ? Color::fromHex(0x3F7A4E) : Color::fromHex(0x6BA34A));
     core::Random random{context.seed};
     shapes.setTint(Color::fromHex(0x7A5A3E));
     const float trunk = kind == Tree::Palm ? height * 0.85f : height * 0.4f;
@@ -125,9 +125,8 @@ void tree(PieceContext& context) {
     case Tree::Round: {
         const float crown = height - trunk;
         const float width = crown * 0.75f * random.range(0.9f, 1.1f);
-        const std::array outline{Vec2{width * 0.45f, 0}, Vec2{width * 0.95f, crown * 0.25f},
-                                 Vec2{width, crown * 0.55f}, Vec2{width * 0.7f, crown * 0.85f},
-                                 Vec2{0.01f, crown}};
+        const std::array outline{Vec2{width * 0.45f, 0}, Vec2{width * 0.95f, crown * 0.25f}, Vec2{width, crown * 0.55f},
+                                 Vec2{width * 0.7f, crown * 0.85f}, Vec2{0.01f, crown}};
         shapes.lathe({0, trunk, 0}, outline, 7, Surface::Plain);
         break;
     }
@@ -165,8 +164,8 @@ void barrels(PieceContext& context) {
         shapes.lathe(at, std::array{Vec2{kRadius, 0}, Vec2{kRadius + 0.02f, kHeight * 0.5f}, Vec2{kRadius, kHeight}},
                      10, Surface::SheetMetal);
         shapes.setTint(shade(tint, 0.7f));
-        shapes.lathe(at + Vec3{0, kHeight * 0.3f, 0}, std::array{Vec2{kRadius + 0.035f, 0}, Vec2{kRadius + 0.035f, 0.05f}},
-                     10, Surface::Plain);
+        shapes.lathe(at + Vec3{0, kHeight * 0.3f, 0},
+                     std::array{Vec2{kRadius + 0.035f, 0}, Vec2{kRadius + 0.035f, 0.05f}}, 10, Surface::Plain);
         shapes.solid(at + Vec3{0, kHeight * 0.5f, 0}, {kRadius * 2, kHeight, kRadius * 2});
     }
 }
@@ -294,8 +293,7 @@ void fountain(PieceContext& context) {
         shapes.box(turn * Vec3{0, kRimHeight * 0.5f, radius - kRim * 0.5f}, {side, kRimHeight, kRim}, Surface::Paving,
                    Solidity::Solid, kBottom, turn);
     }
-    shapes.box({0, 0.25f, 0}, {radius * 1.6f, 0.5f, radius * 1.6f}, Surface::Paving, Solidity::Solid,
-               kBottom | kTop);
+    shapes.box({0, 0.25f, 0}, {radius * 1.6f, 0.5f, radius * 1.6f}, Surface::Paving, Solidity::Solid, kBottom | kTop);
     shapes.setTint(shade(stone, 0.95f));
     shapes.lathe({0, 0, 0},
                  std::array{Vec2{0.5f, 0.4f}, Vec2{0.35f, 1.2f}, Vec2{1.1f, 1.5f}, Vec2{1.1f, 1.7f}, Vec2{0.25f, 1.8f},
@@ -347,9 +345,8 @@ void target(PieceContext& context) {
         shapes.setTint(rings[ring]);
         shapes.face(disc, core::kForward, Surface::Plain);
     }
-    context.features.push_back({.kind = Feature::Kind::Target,
-                                .position = shapes.toWorld({0, 1.55f, 0}),
-                                .yaw = shapes.yaw()});
+    context.features.push_back(
+        {.kind = Feature::Kind::Target, .position = shapes.toWorld({0, 1.55f, 0}), .yaw = shapes.yaw()});
 }
 
 // skyline: "style" (town, medina or industrial), "tint", "distance" [from, to] (14, 70) beyond the map's edge,
@@ -412,10 +409,9 @@ void skyline(PieceContext& context) {
                 shapes.lathe(at + Vec3{0, height - 1, 0}, std::array{Vec2{1.2f, 0}, Vec2{0.9f, 22}}, 8,
                              Surface::Skyline);
             } else if (style == Skyline::Industrial && chance < 0.2f) {
-                shapes.box(at + Vec3{0, height + 10, 0}, {1.2f, 22, 1.2f}, Surface::Skyline, Solidity::Hollow,
-                           kBottom);
-                shapes.box(at + turn * Vec3{6, height + 20, 0}, {18, 1.2f, 1.2f}, Surface::Skyline,
-                           Solidity::Hollow, kNoFaces, turn);
+                shapes.box(at + Vec3{0, height + 10, 0}, {1.2f, 22, 1.2f}, Surface::Skyline, Solidity::Hollow, kBottom);
+                shapes.box(at + turn * Vec3{6, height + 20, 0}, {18, 1.2f, 1.2f}, Surface::Skyline, Solidity::Hollow,
+                           kNoFaces, turn);
             }
         }
     }
@@ -452,8 +448,8 @@ void mark(PieceContext& context) {
         break;
     case Mark::Stain:
     case Mark::Puddle: {
-        shapes.setTint(context.color(fields["tint"], kind == Mark::Puddle ? Color::fromHex(0x6F7A80)
-                                                                          : Color::fromHex(0x9A8F80)));
+        shapes.setTint(
+            context.color(fields["tint"], kind == Mark::Puddle ? Color::fromHex(0x6F7A80) : Color::fromHex(0x9A8F80)));
         std::vector<Vec3> blot;
         core::Random random{context.seed};
         for (int corner = 0; corner < 9; ++corner) {
@@ -497,19 +493,19 @@ void bench(PieceContext& context) {
 
 const std::array<PieceKind, 14>& propPieces() {
     static const std::array<PieceKind, 14> kinds{{{"stall", Layer::World, stall},
-                                                 {"vehicle", Layer::World, vehicle},
-                                                 {"tree", Layer::World, tree},
-                                                 {"barrels", Layer::World, barrels},
-                                                 {"crates", Layer::World, crates},
-                                                 {"container", Layer::World, container},
-                                                 {"fence", Layer::World, fence},
-                                                 {"fountain", Layer::World, fountain},
-                                                 {"lamp", Layer::World, lamp},
-                                                 {"target", Layer::World, target},
-                                                 {"bench", Layer::World, bench},
-                                                 {"skyline", Layer::World, skyline},
-                                                 {"mark", Layer::Decals, mark},
-                                                 {"banner", Layer::Decals, banner}}};
+                                                  {"vehicle", Layer::World, vehicle},
+                                                  {"tree", Layer::World, tree},
+                                                  {"barrels", Layer::World, barrels},
+                                                  {"crates", Layer::World, crates},
+                                                  {"container", Layer::World, container},
+                                                  {"fence", Layer::World, fence},
+                                                  {"fountain", Layer::World, fountain},
+                                                  {"lamp", Layer::World, lamp},
+                                                  {"target", Layer::World, target},
+                                                  {"bench", Layer::World, bench},
+                                                  {"skyline", Layer::World, skyline},
+                                                  {"mark", Layer::Decals, mark},
+                                                  {"banner", Layer::Decals, banner}}};
     return kinds;
 }
 

@@ -83,8 +83,8 @@ void ShapeWriter::face(std::span<const Vec3> corners, Vec3 outward, Surface surf
     }
     // The fan's winding is turned so that the triangles face outwards.
     const Vec3 a = mesh.vertices[base].position;
-    const bool flip = glm::dot(glm::cross(mesh.vertices[base + 1].position - a, mesh.vertices[base + 2].position - a),
-                               normal) < 0;
+    const bool flip =
+        glm::dot(glm::cross(mesh.vertices[base + 1].position - a, mesh.vertices[base + 2].position - a), normal) < 0;
     for (std::uint32_t corner = 1; corner + 1 < corners.size(); ++corner) {
         mesh.indices.push_back(base);
         mesh.indices.push_back(base + (flip ? corner + 1 : corner));
@@ -107,15 +107,14 @@ void ShapeWriter::lathe(Vec3 base, std::span<const Vec2> outline, int segments, 
             const std::array<Vec3, 2> sides{around(segment), around(segment + 1)};
             const auto start = static_cast<std::uint32_t>(mesh.vertices.size());
             target.faceStarts.push_back(start);
-            const std::array<std::pair<int, Vec2>, 4> corners{
-                {{0, low}, {1, low}, {1, high}, {0, high}}};
+            const std::array<std::pair<int, Vec2>, 4> corners{{{0, low}, {1, low}, {1, high}, {0, high}}};
             for (const auto& [side, point] : corners) {
                 const Vec3 local = base + sides[static_cast<std::size_t>(side)] * point.x + Vec3{0, point.y, 0};
                 const Vec3 world = toWorld(local);
                 const Vec3 normal =
                     glm::normalize(toWorldDirection(sides[static_cast<std::size_t>(side)] + Vec3{0, slope, 0}));
-                const float u = (static_cast<float>(segment + side) / static_cast<float>(segments)) * 2 *
-                                core::kPi * std::max(low.x, 0.3f) / kSurfaceRepeat;
+                const float u = (static_cast<float>(segment + side) / static_cast<float>(segments)) * 2 * core::kPi *
+                                std::max(low.x, 0.3f) / kSurfaceRepeat;
                 mesh.vertices.push_back({.position = world,
                                          .normal = normal,
                                          .uv = {u, -world.y / kSurfaceRepeat},

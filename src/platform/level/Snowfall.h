@@ -9,8 +9,8 @@ namespace level {
 class Snowfall : public render::Effect {
 public:
     int flakes = 700;
-    float boxSide = 24;      // Metres.
-    float fallSpeed = 1.1f;  // Metres a second.
+    float boxSide = 24;     // Metres.
+    float fallSpeed = 1.1f; // Metres a second.
     float flakeSize = 0.045f;
 
     void build(render::EffectGeometry& geometry, const render::EffectView& view) override;

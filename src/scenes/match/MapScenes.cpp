@@ -39,12 +39,9 @@ void addSpawns(scene::World& world, const level::MapGeometry& map) {
 const level::MapGeometry* currentMap() { return lastMap ? &*lastMap : nullptr; }
 
 bool buildMapScene(scene::World& world, std::string_view name) {
-    if (!lastMap || lastMap->name != name) {
-        lastMap = level::loadMap(name);
-        if (!lastMap) return false;
-    }
-    const std::optional<level::BakedLight> light = level::bakedLightFor(*lastMap);
-    const level::BuiltMap built = level::buildMapObjects(world, *lastMap, light ? &*light : nullptr);
+    lastMap = level::loadMap(name);
+    if (!lastMap) return false;
+    const level::BuiltMap built = level::buildMapObjects(world, *lastMap, level::bakedLightFor(*lastMap));
     built.decals->setTag(kInGameDecals);
     built.effects->setTag(kInGameEffects);
     addSpawns(world, *lastMap);

@@ -18,7 +18,8 @@ void registerMapScenes(scene::Registry& registry);
 // markers of both sides, and the dropped-weapons holder. False, after a logged error, for a map that cannot be read.
 bool buildMapScene(scene::World& world, std::string_view map);
 
-// The map as it was last built, for whoever needs its shape (the minimap, the map's picture).
+// The map as it was last built, without its meshes (they belong to the renderers): its size, spawns, solids and
+// light, for whoever needs them (the minimap, the map's picture).
 const level::MapGeometry* currentMap();
 
 } // namespace scenes::match

@@ -42,8 +42,8 @@ struct NamedLayer {
     std::string_view name;
     int layer;
 };
-inline constexpr std::array<NamedLayer, 4> kLayers{{{"Default", 0}, {"TransparentFX", 1}, {"IgnoreCasts", 2},
-                                                    {"Enemy", 9}}};
+inline constexpr std::array<NamedLayer, 4> kLayers{
+    {{"Default", 0}, {"TransparentFX", 1}, {"IgnoreCasts", 2}, {"Enemy", 9}}};
 
 constexpr std::optional<int> layerNamed(std::string_view name) {
     for (const NamedLayer& named : kLayers) {

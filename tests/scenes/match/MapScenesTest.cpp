@@ -1,6 +1,6 @@
+#include "scenes/match/MapScenes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "scenes/match/MapScenes.h"
 #include "scenes/match/MatchSceneObjects.h"
 #include "support/GameTest.h"
 

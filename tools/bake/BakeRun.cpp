@@ -5,6 +5,18 @@
 #include <chrono>
 
 namespace bake {
+namespace {
+
+// A baker that has changed since the file was written may light the same geometry otherwise.
+bool isOlderThanTheBaker(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto baker = std::filesystem::last_write_time(std::filesystem::read_symlink("/proc/self/exe", error), error);
+    if (error) return false;
+    const auto baked = std::filesystem::last_write_time(file, error);
+    return !error && baked < baker;
+}
+
+} // namespace
 
 BakeOutcome bakeMaps(std::span<const std::string> maps, const std::filesystem::path& folder,
                      const BakeSettings& settings, std::ostream& log) {
@@ -18,7 +30,7 @@ BakeOutcome bakeMaps(std::span<const std::string> maps, const std::filesystem::p
             continue;
         }
         const std::filesystem::path file = folder / fmt::format("{}.light", name);
-        if (level::bakedFingerprint(file) == map->fingerprint()) {
+        if (level::bakedFingerprint(file) == map->fingerprint() && !isOlderThanTheBaker(file)) {
             log << fmt::format("{}: up to date\n", name);
             ++outcome.upToDate;
             continue;

@@ -21,6 +21,9 @@ constexpr float kFarthest = 1000;
 // The light map holds half the light, so that twice the open sky still fits.
 constexpr float kStoredShare = 0.5f;
 constexpr int kDilationPasses = 6;
+// The light of the bounces after the first, which one bounce leaves out: without it rooms lit only through a door
+// come out black.
+constexpr float kLaterBounces = 0.45f;
 
 struct Triangle {
     std::array<Vec3, 3> corners;

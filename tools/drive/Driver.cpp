@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/CameraCommand.h"
 #include "drive/DrawCommands.h"
 #include "drive/FirstPersonCommands.h"
 #include "drive/UiCommands.h"
@@ -19,6 +20,7 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     addWorldCommands(*this);
     addUiCommands(*this);
     addDrawCommands(*this);
+    addCameraCommand(*this);
     gallery::registerGalleryScenes(world().registry());
     addFirstPersonCommands(*this);
     runFrames(1);

@@ -191,7 +191,9 @@ TEST_F(DressersTest, TheTrackerAndStickersOfTheRentedWeapon) {
 
 // A bot's gun shows its model's last Common skin 1.5 s after the bot gets it, not before.
 TEST_F(DressersTest, ABotsGunShowsTheLastCommonSkinLate) {
+    // The wait outlasts the first scene, which moves on to the splash after a second.
     scene::Object& bot = world().create("BotGun");
+    bot.keepAcrossScenes();
     scene::Object& holder = world().create("Model", &bot);
     const BuiltWeaponModel built = buildWeaponModel(holder, WeaponModel::M4A1);
     addBotGunDresser(built, WeaponModel::M4A1);

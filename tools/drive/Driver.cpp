@@ -2,6 +2,7 @@
 
 #include "drive/DrawCommands.h"
 #include "drive/FirstPersonCommands.h"
+#include "drive/MatchYard.h"
 #include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
 #include "drive/gallery/GalleryScenes.h"
@@ -20,6 +21,7 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     addUiCommands(*this);
     addDrawCommands(*this);
     gallery::registerGalleryScenes(world().registry());
+    registerMatchYard(world().registry());
     addFirstPersonCommands(*this);
     runFrames(1);
 }

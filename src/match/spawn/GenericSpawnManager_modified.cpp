@@ -147,6 +147,8 @@ void GenericSpawnManager_modified::startPlayer() {
         startTimerWhenRoundStartedTime = time().now();
     } else {
         startBots();
+        // Without a freeze time the fight starts at once, so the HUD takes over from the choice of side.
+        if (auto* menus = switcher()) menus->OpenInGameMenu();
     }
     if (!onTrainingMap()) GlobalVars.SaveGameData();
 }

@@ -4,9 +4,11 @@
 #include "match/FragsGUI.h"
 #include "match/LevelData.h"
 #include "match/RepresentPlayerInventory.h"
+#include "match/boards/MatchExit.h"
 #include "match/rounds/BotDeath.h"
 #include "platform/bots/BotBrain.h"
 #include "platform/scene/World.h"
+#include "scenes/Scenes.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/MatchPlayer.h"
@@ -28,6 +30,9 @@ void aimAtEnemySide(::match::GenericSpawnManager_modified& manager, scene::Objec
 
 void addMatchObjects(scene::World& world) {
     ::match::BotDeath::install();
+    // Until the main menu stands, leaving a match starts the game over from its first scene.
+    ::match::MatchExit::mainMenuScene =
+        world.registry().findScene("MainMenu") ? std::string{"MainMenu"} : std::string{kFirstScene};
     MatchHud hud;
     hud.roster = &world.create("LevelData").add<::match::LevelData>();
     hud.player = &buildMatchPlayer(world);

@@ -35,6 +35,8 @@ std::string playersKnifeKind() {
 std::string FragsGUI::findWeaponName(std::string_view nameOfWeapon) {
     for (const std::string_view name : weaponNamesArr)
         if (contains(nameOfWeapon, name)) return std::string{name};
+    // The player's thrown grenade is named plainly "Grenade"; it is the frag grenade.
+    if (contains(nameOfWeapon, "Grenade")) return "FragGrenade";
     return "";
 }
 

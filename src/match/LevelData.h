@@ -17,6 +17,11 @@ public:
     int CT_Wins = 0;
     int T_Wins = 0;
 
+    // The match is counted in the statistics and its gold paid into the wallet once, whichever screen gets there
+    // first and however often it is shown.
+    bool matchCounted = false;
+    bool goldPaid = false;
+
     // Appends, with no test for duplicates and no ordering; a missing record is skipped.
     void addAIData(std::shared_ptr<AI_DataClass> ai_data);
 };

@@ -51,14 +51,17 @@ bool zr_VexaMobileDemo::isMenuShown(std::string_view menuName) const {
 }
 
 void zr_VexaMobileDemo::openMenu(std::string_view menuName) {
-    if (menuName == "OptionsMenu") time().setScale(0);
+    if (menuName == "OptionsMenu") {
+        time().setScale(0);
+        if (lastMenuOpened != "OptionsMenu") lastMenuOpenedBeforeOptions_ = lastMenuOpened;
+    }
     for (const auto& menu : Menus) {
         if (!menu) continue;
         if (contains(menu->name(), menuName)) {
             lastMenuOpened = menuName;
             menu->setActive(true);
-            if (gameHasEnded && contains(menu->name(), "FragsStatisticsMenu") && !isFragsOpenedFromPlayer)
-                fragsMenuWhenGameIsOver.raise(*menu);
+            // After the end the board is always the end board, however it was opened, so that it leads on.
+            if (gameHasEnded && contains(menu->name(), "FragsStatisticsMenu")) fragsMenuWhenGameIsOver.raise(*menu);
         } else {
             menu->setActive(false);
         }
@@ -131,6 +134,25 @@ void zr_VexaMobileDemo::OpenFreezeTimeMenu() {
 
 void zr_VexaMobileDemo::CloseMenuCommand() { closeMenus(); }
 
+void zr_VexaMobileDemo::ResumeGame() {
+    if (time().scale() == 0) time().setScale(1);
+    if (isWaitingForNextGame) {
+        GlobalVars.isPlayerFreezed = true;
+        closeMenus();
+        openMenu("GameOverStatistics");
+    } else if (gameHasEnded) {
+        // The board may not have opened yet, if the pause came within the end's delay.
+        GlobalVars.isPlayerFreezed = true;
+        cancelCalls("openFragsFinishMenu");
+        closeMenus();
+        openMenu("FragsStatisticsMenu");
+    } else if (lastMenuOpenedBeforeOptions_ == "ChooseTeam") {
+        freezeAndShow("ChooseTeam");
+    } else {
+        OpenInGameMenu();
+    }
+}
+
 void zr_VexaMobileDemo::OpenInGameMenu() {
     const auto* hub = GlobalFindObjects::playerFPPlayerEventHandlerInst.get();
     if (!hub || !hub->Dead.isActive()) GlobalVars.isSpectatorChoosed = false;
@@ -138,7 +160,9 @@ void zr_VexaMobileDemo::OpenInGameMenu() {
     if (gameHasEnded) return;
     GlobalVars.isPlayerFreezed = false;
     if (freezeTimeActivated) {
-        if (!freezeMenuShown) return;
+        // Whatever stood over the freeze time (the options, the buy menu, the scoreboard) gives way to it, with
+        // time running again, so that a pause during the freeze cannot lock the game.
+        (void)freezeMenuShown;
         closeMenus();
         deactivateWinLabels();
         setMovementJoystick();

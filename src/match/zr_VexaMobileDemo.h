@@ -57,6 +57,9 @@ public:
     virtual void OpenAdjustControlsMenu();
     virtual void OpenFreezeTimeMenu();
     virtual void CloseMenuCommand();
+    // The options' way back: to the screen that is due, the choice of side before the match, the end board or the
+    // statistics after it, and the game (or its freeze time) during it.
+    virtual void ResumeGame();
     virtual void OpenInGameMenu();
     virtual void OpenWaitForNextGameMenu();
     virtual void OpenFragsMenu();
@@ -90,6 +93,8 @@ private:
     void openFragsFinishMenu();
     void switchMainPanel();
     void freezeAndShow(std::string_view menuName);
+
+    std::string lastMenuOpenedBeforeOptions_;
 };
 
 } // namespace match

@@ -3,6 +3,7 @@
 #include "drive/CameraCommand.h"
 #include "drive/DrawCommands.h"
 #include "drive/FirstPersonCommands.h"
+#include "drive/MatchYard.h"
 #include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
 #include "drive/gallery/GalleryScenes.h"
@@ -22,6 +23,7 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     addDrawCommands(*this);
     addCameraCommand(*this);
     gallery::registerGalleryScenes(world().registry());
+    registerMatchYard(world().registry());
     addFirstPersonCommands(*this);
     runFrames(1);
 }

@@ -106,7 +106,9 @@ void WeaponToolTipHolderController::onLateUpdate() {
     if (!box || !card_) return;
     const auto* layer = object().get<ui::RectTransform>();
     const ui::RectTransform* cardRect = card_->object().get<ui::RectTransform>();
-    if (layer && cardRect) {
+    // Before its first layout the layer has no size, and there is nothing to place the panel against.
+    if (!layer || !cardRect || layer->size().y <= 0 || layer->screenBounds().isEmpty()) return;
+    {
         const core::Vec2 size = layer->size();
         const core::Vec2 centre = cardRect->screenBounds().centre() - layer->screenBounds().min;
         const float unitsPerPixel = size.y / std::max(layer->screenBounds().size().y, 1.0f);

@@ -3,6 +3,7 @@
 #include "menus/SceneNames.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/popups/Popups.h"
+#include "scenes/settings/SettingsScreens.h"
 #include "scenes/startup/StartScene.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ void registerAll(scene::Registry& registry) {
     registry.addScene(menus::kMainMenu, main_menu::buildMainMenu);
     registry.addScene(menus::kLoadingMenu, main_menu::buildLoadingMenu);
     popups::registerPopups(registry);
+    settings::registerSettingsPopups(registry);
 }
 
 } // namespace scenes

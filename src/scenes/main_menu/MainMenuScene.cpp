@@ -18,6 +18,7 @@
 #include "scenes/kit/Panels.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
+#include "scenes/settings/SettingsScreens.h"
 #include "state/GlobalVars.h"
 
 #include <array>
@@ -219,9 +220,9 @@ kit::TabBarParts sideBar(scene::Object& canvas, Shell& shell) {
 }
 
 kit::PopupParts barPopup(scene::Object& bar, std::string_view name, std::string_view title,
-                         menus::UpperBarController& upper) {
+                         menus::UpperBarController& upper, core::Vec2 size = {560, 320}) {
     scene::Object& object = kit::uiObject(bar, name);
-    kit::PopupParts popup = kit::popupFrame(object, title, {560, 320});
+    kit::PopupParts popup = kit::popupFrame(object, title, size);
     localized(popup.title);
     object.add<menus::PopUpMenuController>();
     popup.close.button.onClick.subscribe(&upper, &menus::UpperBarController::closePopUpMenu);
@@ -230,11 +231,8 @@ kit::PopupParts barPopup(scene::Object& bar, std::string_view name, std::string_
 }
 
 void optionsPopup(scene::Object& bar, menus::UpperBarController& upper) {
-    kit::PopupParts popup = barPopup(bar, "OptionsMenu", "SETTINGS", upper);
-    kit::ButtonParts language = kit::secondaryButton(popup.body, "Language", "Language: English", Icon::MapPin, 400);
-    localized(*language.label);
-    kit::placeAt(language.object, {0.5f, 0.5f}, {}, language.size);
-    language.button.onClick.subscribe(&upper, [&upper] { upper.world().instantiate(menus::kChooseLanguagePopUp); });
+    kit::PopupParts popup = barPopup(bar, "OptionsMenu", "SETTINGS", upper, settings::kSettingsPopupSize);
+    settings::settingsTabs(popup.body, false);
 }
 
 void storeDiamondsPopup(scene::Object& bar, menus::UpperBarController& upper) {

@@ -35,9 +35,12 @@ core::Vec3 ColorPickerPanel::toHsv(core::Color color) {
     const float range = high - low;
     float hue = 0;
     if (range > 0) {
-        if (high == color.r) hue = std::fmod((color.g - color.b) / range, 6.0f);
-        else if (high == color.g) hue = (color.b - color.r) / range + 2;
-        else hue = (color.r - color.g) / range + 4;
+        if (high == color.r)
+            hue = std::fmod((color.g - color.b) / range, 6.0f);
+        else if (high == color.g)
+            hue = (color.b - color.r) / range + 2;
+        else
+            hue = (color.r - color.g) / range + 4;
         hue /= 6;
         if (hue < 0) hue += 1;
     }

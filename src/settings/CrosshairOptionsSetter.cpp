@@ -10,8 +10,10 @@ void CrosshairStyleCardController::createCrosshairStyleCard(int crossNum, Crossh
                                                             bool isCrosshairSelected) {
     _crosshairStyleNum = crossNum;
     CrosshairOptionsSetterInst = editor;
-    if (isCrosshairSelected) select();
-    else deselect();
+    if (isCrosshairSelected)
+        select();
+    else
+        deselect();
 }
 
 void CrosshairStyleCardController::crosshairStyleSelected() {
@@ -95,8 +97,10 @@ void CrosshairOptionsSetter::crosshairStyleSelected(int num) {
     working.style = CrosshairStyles::validIndex(num);
     for (std::size_t i = 0; i < CrosshairStyleCardsList.size(); ++i)
         if (const auto& card = CrosshairStyleCardsList[i]) {
-            if (static_cast<int>(i) == working.style) card->select();
-            else card->deselect();
+            if (static_cast<int>(i) == working.style)
+                card->select();
+            else
+                card->deselect();
         }
     redraw();
     displayAvailableOptionsForCrosshair(working.style);

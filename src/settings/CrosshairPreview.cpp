@@ -1,7 +1,7 @@
 #include "settings/CrosshairPreview.h"
 
-#include "platform/ui/Image.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 #include <array>
@@ -12,8 +12,8 @@ namespace settings {
 namespace {
 
 constexpr std::array<std::string_view, kCrosshairElementCount> kNames{
-    "UpArrowImage",   "LeftArrowImage",    "RightArrowImage",  "DownArrowImage", "UpRightArrowImage",
-    "UpLeftArrowImage", "DownRightArrowImage", "DownLeftArrowImage", "CenterImage", "DynamicCenterImage"};
+    "UpArrowImage",     "LeftArrowImage",      "RightArrowImage",    "DownArrowImage", "UpRightArrowImage",
+    "UpLeftArrowImage", "DownRightArrowImage", "DownLeftArrowImage", "CenterImage",    "DynamicCenterImage"};
 
 // A ring's line, canvas units: as thick as a bar is wide, so a ring style reads as strongly as a cross.
 constexpr float kRingLine = 2;

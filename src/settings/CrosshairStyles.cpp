@@ -110,7 +110,9 @@ int CrosshairStyles::validIndex(int index) {
     return index >= 0 && index < static_cast<int>(catalogue().size()) ? index : 0;
 }
 
-const CrosshairStyle& CrosshairStyles::at(int index) { return catalogue()[static_cast<std::size_t>(validIndex(index))]; }
+const CrosshairStyle& CrosshairStyles::at(int index) {
+    return catalogue()[static_cast<std::size_t>(validIndex(index))];
+}
 
 core::Vec2 CrosshairStyles::baseExtent(CrosshairShape shape) {
     switch (shape) {
@@ -129,9 +131,8 @@ std::vector<PlacedPiece> CrosshairStyles::layout(const CrosshairSettings& settin
         if (!piece) continue;
         const auto element = static_cast<E>(i);
         const bool centre = element == E::Center || element == E::DynamicCenter;
-        const core::Vec2 added =
-            centre ? core::Vec2{settings.centerWidth, settings.centerHeight} : core::Vec2{settings.outerWidth,
-                                                                                          settings.outerHeight};
+        const core::Vec2 added = centre ? core::Vec2{settings.centerWidth, settings.centerHeight}
+                                        : core::Vec2{settings.outerWidth, settings.outerHeight};
         const core::Vec2 scale = glm::max(piece->scale + added, core::Vec2{0, 0});
         placed.push_back({element, piece->shape, piece->position + outward(element) * settings.gap, piece->rotation,
                           baseExtent(piece->shape) * scale, settings.color});

@@ -22,9 +22,9 @@ enum class CrosshairShape { Bar, Dot, Ring };
 
 struct CrosshairPiece {
     CrosshairShape shape = CrosshairShape::Bar;
-    core::Vec2 position;     // Canvas units from the centre.
-    float rotation = 0;      // Degrees, counter-clockwise.
-    core::Vec2 scale{1, 1};  // Of the shape's base extent.
+    core::Vec2 position;    // Canvas units from the centre.
+    float rotation = 0;     // Degrees, counter-clockwise.
+    core::Vec2 scale{1, 1}; // Of the shape's base extent.
 };
 
 struct CrosshairStyle {

@@ -119,8 +119,9 @@ void GetSetGlobalVars::step(float direction, bool& held, float& steps, std::stri
     }
     if (slider) slider->setValue(slider->value() + direction);
     const float delay = stepDelay(steps);
-    callAfter(call, delay, direction < 0 ? &GetSetGlobalVars::decreaseSensitivityValue
-                                         : &GetSetGlobalVars::increaseSensitivityValue);
+    callAfter(call, delay,
+              direction < 0 ? &GetSetGlobalVars::decreaseSensitivityValue
+                            : &GetSetGlobalVars::increaseSensitivityValue);
     steps += 1;
 }
 

@@ -28,7 +28,9 @@ void ButtonSizeSliders::onChangeAlphaValue(float value) {
 
 scene::Object& ResizeUIButtonsController::target() const { return objectToSetSize ? *objectToSetSize : object(); }
 
-bool ResizeUIButtonsController::hasSize() const { return TouchLayout::sizeField(vars(), theTypeOfTheButton) != nullptr; }
+bool ResizeUIButtonsController::hasSize() const {
+    return TouchLayout::sizeField(vars(), theTypeOfTheButton) != nullptr;
+}
 
 void ResizeUIButtonsController::onStart() {
     if (const float* size = TouchLayout::sizeField(vars(), theTypeOfTheButton))

@@ -29,16 +29,30 @@ int AntiAliasingSwitcher::samplesAt(int position) {
 
 std::string AntiAliasingSwitcher::label(int setting) {
     // A stored value outside the names still reads as its number, so the label never claims a level it is not.
-    const std::string name = setting >= 0 && setting < 4 ? std::string{kAntiAliasingNames[static_cast<std::size_t>(
-                                                               setting)]}
-                                                         : std::to_string(setting);
+    const std::string name = setting >= 0 && setting < 4
+                                 ? std::string{kAntiAliasingNames[static_cast<std::size_t>(setting)]}
+                                 : std::to_string(setting);
     return "Antialising: " + name;
 }
 
 std::string TextureQualitySwitcher::label(int setting) {
-    const std::string name =
-        setting >= 0 && setting < 4 ? std::string{kQualityNames[static_cast<std::size_t>(setting)]} : std::to_string(setting);
+    const std::string name = setting >= 0 && setting < 4 ? std::string{kQualityNames[static_cast<std::size_t>(setting)]}
+                                                         : std::to_string(setting);
     return "Texture Quality: " + name;
+}
+
+int SettingsMenuController::chooseAntiAliasing(render::Graphics* graphics, int position) {
+    const int setting = AntiAliasingSwitcher::intToQuality(position);
+    vars().antialiasingSettings = static_cast<state::AntialiasingSettingsModes>(setting);
+    if (graphics) graphics->setAntiAliasing(AntiAliasingSwitcher::samplesAt(position));
+    return setting;
+}
+
+int SettingsMenuController::chooseTextureQuality(render::Graphics* graphics, int position) {
+    const int setting = TextureQualitySwitcher::intToQuality(position);
+    vars().qualitySettings = static_cast<state::QualitySettingsModes>(setting);
+    if (graphics) graphics->setDroppedMipLevels(position);
+    return setting;
 }
 
 void SettingsMenuController::onStart() {

@@ -9,6 +9,10 @@
 // The settings screen's switches. Every handler writes one blackboard field at once; sound, frame cap, anti-aliasing
 // and texture quality also reach the renderer and the listener at once, effects and decals reach each scene as it
 // loads, and the rest is read where it is used. Nothing here saves: whoever closes the screen does.
+namespace render {
+class Graphics;
+}
+
 namespace settings {
 
 class SettingsMenuController : public scene::Behaviour {
@@ -34,6 +38,11 @@ public:
 
     // The engine's target frame rate for the cap.
     static int targetFrameRate(bool cappedTo30) { return cappedTo30 ? 30 : 60; }
+
+    // What the arrows of the two levels do at a new position: store the setting and apply it to the renderer, if
+    // there is one. They give the setting stored.
+    static int chooseAntiAliasing(render::Graphics* graphics, int position);
+    static int chooseTextureQuality(render::Graphics* graphics, int position);
 
 protected:
     void onStart() override;

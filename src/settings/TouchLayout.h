@@ -10,8 +10,8 @@
 // The stored layout of the match's touch buttons: one record per button naming its fields on the blackboard, the
 // corner it is anchored to, its drawn size at scale 1 and its defaults. The match HUD and the layout editor both place
 // their buttons from this one table, so what the editor shows is what the match shows. Positions are canvas units
-// (720 high) from the anchor point of the screen to the same point of the button (the anchor is also the pivot); a size is a uniform scale; an alpha is the button group's
-// transparency, 0..1.
+// (720 high) from the anchor point of the screen to the same point of the button (the anchor is also the pivot); a size
+// is a uniform scale; an alpha is the button group's transparency, 0..1.
 namespace settings {
 
 // The kinds of editable object, in the stored numbering; the run button has none.

@@ -319,7 +319,8 @@ void buildMainMenu(scene::World& world) {
     kit::TabBarParts side = sideBar(canvas, shell);
     homePage(canvas, shell);
     playPage(canvas, shell);
-    for (std::size_t page = 2; page < kPages.size(); ++page)
+    settings::playerInfoPage(pageArea(canvas, kPages[2]));
+    for (std::size_t page = 3; page < kPages.size(); ++page)
         comingPage(canvas, kPages[page]);
     for (const Page& page : kPages)
         shell.sideBar->menuObjects.emplace_back(canvas.findChild(page.object));

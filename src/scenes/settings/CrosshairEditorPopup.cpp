@@ -39,10 +39,10 @@ constexpr float kPickerHeight = 2 * Theme::touchTarget + Theme::space(2);
 constexpr float kHueWidth = 360;
 
 // Swatches that read well over snow, sand and shadow; the picker's sliders reach every other colour.
-constexpr std::array kSwatches{core::Color{0.083f, 1, 0, 1},    core::Color::fromHex(0xFF4A4A),
-                               core::Color::fromHex(0x00E5FF),  core::Color::fromHex(0xFFEA00),
-                               core::Color::fromHex(0xFF4AF0),  core::Color::fromHex(0xFFFFFF),
-                               core::Color::fromHex(0xFF9A1F),  core::Color::fromHex(0x1F1F1F)};
+constexpr std::array kSwatches{core::Color{0.083f, 1, 0, 1},   core::Color::fromHex(0xFF4A4A),
+                               core::Color::fromHex(0x00E5FF), core::Color::fromHex(0xFFEA00),
+                               core::Color::fromHex(0xFF4AF0), core::Color::fromHex(0xFFFFFF),
+                               core::Color::fromHex(0xFF9A1F), core::Color::fromHex(0x1F1F1F)};
 
 ui::Text& localized(ui::Text& text) {
     text.object().add<localization::LocalizeTextField>();
@@ -56,9 +56,8 @@ ui::Slider& slider(scene::Object& parent, std::string_view name, std::string_vie
 }
 
 CrosshairStyleCardController& styleCard(scene::Object& list, int style) {
-    kit::ButtonParts card =
-        kit::makeButton(list, "Style" + std::to_string(style), "", std::nullopt, {kCard, kCard}, kit::secondaryStyle(),
-                        kit::TypeSize::Body);
+    kit::ButtonParts card = kit::makeButton(list, "Style" + std::to_string(style), "", std::nullopt, {kCard, kCard},
+                                            kit::secondaryStyle(), kit::TypeSize::Body);
     scene::Object& marker = kit::uiObject(card.object, "Selected");
     kit::fill(marker);
     kit::shape(marker, Theme::mainAction).setRingWidth(3);
@@ -176,7 +175,8 @@ void crosshairEditorPopup(scene::Object& root) {
     kit::ButtonParts reset = kit::secondaryButton(popup.actions, "ResetCrosshair", "RESET", Icon::Back);
     localized(*reset.label);
     reset.button.onClick.subscribe(&editor, &CrosshairOptionsSetter::resetCrosshairOptions);
-    kit::ButtonParts save = kit::mainActionButton(popup.actions, "SaveCrosshair", "SAVE", Icon::Check, kit::kSecondaryWidth);
+    kit::ButtonParts save =
+        kit::mainActionButton(popup.actions, "SaveCrosshair", "SAVE", Icon::Check, kit::kSecondaryWidth);
     localized(*save.label);
     save.button.onClick.subscribe(&editor, &CrosshairOptionsSetter::saveCrosshairOptions);
 }

@@ -48,13 +48,20 @@ ui::Text& localized(ui::Text& text) {
 
 Icon iconOf(std::string_view name) {
     constexpr std::array<std::pair<std::string_view, Icon>, TouchLayout::kButtonCount> icons{{
-        {"attackButton", Icon::Crosshair},       {"attackButton_secondary", Icon::Crosshair},
-        {"jumpButton", Icon::Forward},           {"crouchButton", Icon::ChevronDown},
-        {"reloadButton", Icon::Timer},           {"runButton", Icon::Play},
-        {"zoomButton", Icon::Plus},              {"bombC4Button", Icon::Case},
-        {"grenadeButton", Icon::Star},           {"chatButton", Icon::Info},
-        {"buyButton", Icon::Store},              {"minimapButton", Icon::MapPin},
-        {"weaponSwitcherButton", Icon::Forward}, {"changeWeaponButton", Icon::Back},
+        {"attackButton", Icon::Crosshair},
+        {"attackButton_secondary", Icon::Crosshair},
+        {"jumpButton", Icon::Forward},
+        {"crouchButton", Icon::ChevronDown},
+        {"reloadButton", Icon::Timer},
+        {"runButton", Icon::Play},
+        {"zoomButton", Icon::Plus},
+        {"bombC4Button", Icon::Case},
+        {"grenadeButton", Icon::Star},
+        {"chatButton", Icon::Info},
+        {"buyButton", Icon::Store},
+        {"minimapButton", Icon::MapPin},
+        {"weaponSwitcherButton", Icon::Forward},
+        {"changeWeaponButton", Icon::Back},
         {"upperInfoBarButton", Icon::Person},
     }};
     for (const auto& [button, icon] : icons)
@@ -79,7 +86,8 @@ scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
     scene::Object& button = kit::uiObject(canvas, spec.name);
     button.add<ui::CanvasGroup>();
     const bool round = spec.extent.x == spec.extent.y;
-    ui::Image& disc = kit::shape(button, Theme::ground.withAlpha(kButtonFill), round ? spec.extent.x / 2 : Theme::corner);
+    ui::Image& disc =
+        kit::shape(button, Theme::ground.withAlpha(kButtonFill), round ? spec.extent.x / 2 : Theme::corner);
     disc.setPointerTarget(true);
     scene::Object& rim = kit::uiObject(button, "Rim");
     kit::fill(rim);
@@ -126,8 +134,8 @@ void layoutEditorPopup(scene::Object& root) {
     kit::panel(panel).setPointerTarget(true);
     auto& panelColumn = panel.add<ui::ColumnLayout>();
     panelColumn.setPadding({Theme::space(2), Theme::space(2), Theme::space(1), Theme::space(1)});
-    kit::SliderParts size = kit::sliderRow(panel, "Size", "Size:", TouchLayout::kSmallestSize, TouchLayout::kLargestSize,
-                                           1, false, kPanelWidth - Theme::space(4));
+    kit::SliderParts size = kit::sliderRow(panel, "Size", "Size:", TouchLayout::kSmallestSize,
+                                           TouchLayout::kLargestSize, 1, false, kPanelWidth - Theme::space(4));
     localized(size.label);
     kit::SliderParts alpha = kit::sliderRow(panel, "Alpha", "Alpha:", TouchLayout::kFaintestAlpha,
                                             TouchLayout::kOpaqueAlpha, 1, false, kPanelWidth - Theme::space(4));
@@ -170,11 +178,11 @@ void layoutEditorPopup(scene::Object& root) {
             r.theTypeOfTheButton = static_cast<int>(*specs[i].kind);
             r.sliders = sliders;
         });
-        button.get<ui::PointerEvents>()->clicked.subscribe(&resize, [&resize, panelObject = &panel](
-                                                                        const ui::PointerEvent&) {
-            panelObject->setActive(true);
-            resize.showSliderForResize();
-        });
+        button.get<ui::PointerEvents>()->clicked.subscribe(&resize,
+                                                           [&resize, panelObject = &panel](const ui::PointerEvent&) {
+                                                               panelObject->setActive(true);
+                                                               resize.showSliderForResize();
+                                                           });
     }
     auto& crosshairResize = crosshair.addConfigured<ResizeUIButtonsController>([&](ResizeUIButtonsController& r) {
         r.theTypeOfTheButton = static_cast<int>(UIButtonType::crosshairButton);

@@ -6,6 +6,7 @@ namespace scenes::settings {
 void registerSettingsPopups(scene::Registry& registry) {
     registry.addTemplate(kCrosshairEditorPopUp, crosshairEditorPopup);
     registry.addTemplate(kLayoutEditorPopUp, layoutEditorPopup);
+    registry.addTemplate(kNamePopUp, namePopup);
 }
 
 } // namespace scenes::settings

@@ -12,12 +12,16 @@ namespace scenes::settings {
 inline constexpr std::string_view kCrosshairEditorPopUp = "Prefabs/PopUpMenus/CustomizeCrosshairPopUp";
 inline constexpr std::string_view kLayoutEditorPopUp = "Prefabs/PopUpMenus/AdjustControlsPopUp";
 inline constexpr core::Vec2 kSettingsPopupSize{1040, 600};
+inline constexpr std::string_view kNamePopUp = "Prefabs/PopUpMenus/ChangePlayerNamePopUp";
 
 // Fills a popup's body with the tabs. In a match the language button is left out: the chooser reloads the menu,
 // which would skip the match's own way out.
 void settingsTabs(scene::Object& body, bool inMatch);
 
-// The editors as templates at the paths above.
+// The player's info page: the name, the battle-point level and the statistics of both kinds of play.
+void playerInfoPage(scene::Object& content);
+
+// The editors and the name popup as templates at the paths above.
 void registerSettingsPopups(scene::Registry& registry);
 
 } // namespace scenes::settings

@@ -57,8 +57,8 @@ core::Handle<ui::Toggle> toggle(scene::Object& parent, std::string_view name, st
 }
 
 // A slider on a blackboard number with minus and plus buttons that step it while held.
-void senseSlider(scene::Object& parent, std::string_view name, std::string_view text, SenseSliderType type,
-                 float min, float max) {
+void senseSlider(scene::Object& parent, std::string_view name, std::string_view text, SenseSliderType type, float min,
+                 float max) {
     scene::Object& row = kit::uiObject(parent, name);
     kit::setPreferredSize(row, {kColumnWidth, Theme::touchTarget + Theme::space(1)});
     kit::ButtonParts minus = kit::iconButton(row, "Minus", Icon::Minus);
@@ -76,8 +76,7 @@ void senseSlider(scene::Object& parent, std::string_view name, std::string_view 
     slider.slider.onValueChanged.subscribe(&binding, [&binding](float) { binding.setGlobalSensitivityValue(); });
     auto& minusEvents = minus.object.add<ui::PointerEvents>();
     minusEvents.pressed.subscribe(&binding, [&binding](const ui::PointerEvent&) { binding.startStopDecrease(true); });
-    minusEvents.released.subscribe(&binding,
-                                   [&binding](const ui::PointerEvent&) { binding.startStopDecrease(false); });
+    minusEvents.released.subscribe(&binding, [&binding](const ui::PointerEvent&) { binding.startStopDecrease(false); });
     auto& plusEvents = plus.object.add<ui::PointerEvents>();
     plusEvents.pressed.subscribe(&binding, [&binding](const ui::PointerEvent&) { binding.startStopIncrease(true); });
     plusEvents.released.subscribe(&binding, [&binding](const ui::PointerEvent&) { binding.startStopIncrease(false); });
@@ -86,17 +85,17 @@ void senseSlider(scene::Object& parent, std::string_view name, std::string_view 
 void antiAliasingRow(scene::Object& parent) {
     kit::SwitcherParts row = kit::arrowSwitcher(parent, "Antialiasing", "", kColumnWidth);
     row.value.object().add<localization::LocalizeDynamicTextField>();
-    auto position = std::make_shared<int>(AntiAliasingSwitcher::qualityToInt(static_cast<int>(vars().antialiasingSettings)));
+    auto position =
+        std::make_shared<int>(AntiAliasingSwitcher::qualityToInt(static_cast<int>(vars().antialiasingSettings)));
     row.value.setText(AntiAliasingSwitcher::label(static_cast<int>(vars().antialiasingSettings)));
     const auto moved = [&text = row.value, position, &object = row.object](int next) {
         *position = next;
-        const int setting = AntiAliasingSwitcher::intToQuality(next);
-        vars().antialiasingSettings = static_cast<state::AntialiasingSettingsModes>(setting);
+        const int setting =
+            SettingsMenuController::chooseAntiAliasing(object.world().findSystem<render::Graphics>(), next);
         text.setText(AntiAliasingSwitcher::label(setting));
-        if (auto* graphics = object.world().findSystem<render::Graphics>())
-            graphics->setAntiAliasing(AntiAliasingSwitcher::samplesAt(next));
     };
-    row.decrease.button.onClick.subscribe(&row.value, [moved, position] { moved(AntiAliasingSwitcher::left(*position)); });
+    row.decrease.button.onClick.subscribe(&row.value,
+                                          [moved, position] { moved(AntiAliasingSwitcher::left(*position)); });
     row.increase.button.onClick.subscribe(&row.value,
                                           [moved, position] { moved(AntiAliasingSwitcher::right(*position)); });
 }
@@ -104,14 +103,14 @@ void antiAliasingRow(scene::Object& parent) {
 void textureQualityRow(scene::Object& parent) {
     kit::SwitcherParts row = kit::arrowSwitcher(parent, "TextureQuality", "", kColumnWidth);
     row.value.object().add<localization::LocalizeDynamicTextField>();
-    auto position = std::make_shared<int>(TextureQualitySwitcher::qualityToInt(static_cast<int>(vars().qualitySettings)));
+    auto position =
+        std::make_shared<int>(TextureQualitySwitcher::qualityToInt(static_cast<int>(vars().qualitySettings)));
     row.value.setText(TextureQualitySwitcher::label(static_cast<int>(vars().qualitySettings)));
     const auto moved = [&text = row.value, position, &object = row.object](int next) {
         *position = next;
-        const int setting = 3 - next;
-        vars().qualitySettings = static_cast<state::QualitySettingsModes>(setting);
+        const int setting =
+            SettingsMenuController::chooseTextureQuality(object.world().findSystem<render::Graphics>(), next);
         text.setText(TextureQualitySwitcher::label(setting));
-        if (auto* graphics = object.world().findSystem<render::Graphics>()) graphics->setDroppedMipLevels(next);
     };
     row.decrease.button.onClick.subscribe(&row.value,
                                           [moved, position] { moved(TextureQualitySwitcher::left(*position)); });
@@ -134,8 +133,8 @@ void settingsTabs(scene::Object& body, bool inMatch) {
         m.adjustControlsTemplate = kLayoutEditorPopUp;
         m.customizeCrosshairTemplate = kCrosshairEditorPopUp;
     });
-    constexpr std::array<kit::TabSpec, 3> specs{{{"General", Icon::Gear}, {"Graphics", Icon::Star},
-                                                 {"Controls", Icon::Crosshair}}};
+    constexpr std::array<kit::TabSpec, 3> specs{
+        {{"General", Icon::Gear}, {"Graphics", Icon::Star}, {"Controls", Icon::Crosshair}}};
     kit::TabBarParts tabs = kit::tabBar(body, "Tabs", specs);
     kit::placeAt(tabs.object, {0, 1}, {}, {3 * kit::kTabWidth, Theme::touchTarget});
     for (kit::ButtonParts& tab : tabs.tabs)
@@ -156,10 +155,10 @@ void settingsTabs(scene::Object& body, bool inMatch) {
 
     // General: sound and language on the left, the editors on the right.
     scene::Object& generalLeft = column(*pages[0], "Left", 0);
-    menu.soundsToggle =
-        toggle(generalLeft, "Sound", "Music and Sounds", vars().isSoundActivated, menu, &SettingsMenuController::toggleTheSound);
-    menu.bloodToggle = toggle(generalLeft, "Blood", "Blood", vars().isBloodActivated, menu,
-                              &SettingsMenuController::toggleTheBlood);
+    menu.soundsToggle = toggle(generalLeft, "Sound", "Music and Sounds", vars().isSoundActivated, menu,
+                               &SettingsMenuController::toggleTheSound);
+    menu.bloodToggle =
+        toggle(generalLeft, "Blood", "Blood", vars().isBloodActivated, menu, &SettingsMenuController::toggleTheBlood);
     if (!inMatch) {
         kit::ButtonParts language = wideButton(generalLeft, "Language", "Language: English", Icon::MapPin);
         language.button.onClick.subscribe(&menu, &SettingsMenuController::chooseLanguage);
@@ -191,9 +190,9 @@ void settingsTabs(scene::Object& body, bool inMatch) {
     senseSlider(controlsLeft, "AutoAim", "Aim Assist Sensitivity:", SenseSliderType::autoAim, 0, 10);
     senseSlider(controlsLeft, "ScreenScale", "Screen Scale %:", SenseSliderType::screenScale, 5, 10);
     scene::Object& controlsRight = column(*pages[2], "Right", 0.5f);
-    menu.secondaryAttackToggle = toggle(controlsRight, "SecondaryAttack", "Secondary Attack Button",
-                                        vars().useAttackSecondaryButton, menu,
-                                        &SettingsMenuController::toggleTheSecondaryAttack);
+    menu.secondaryAttackToggle =
+        toggle(controlsRight, "SecondaryAttack", "Secondary Attack Button", vars().useAttackSecondaryButton, menu,
+               &SettingsMenuController::toggleTheSecondaryAttack);
     menu.useLookOnAttackToggle = toggle(controlsRight, "AttackLook", "Use Look on Primary Attack Button",
                                         vars().attackButtonUseLook, menu, &SettingsMenuController::toggleAttackLook);
     menu.useLookOnJumpToggle = toggle(controlsRight, "JumpLook", "Use Look on Jump Button", vars().jumpButtonUseLook,

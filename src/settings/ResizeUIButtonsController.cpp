@@ -43,18 +43,19 @@ void ResizeUIButtonsController::showSliderForResize() {
     if (!sliders || !knownKind(theTypeOfTheButton)) return;
     if (sliders->sizeHolder && !sliders->sizeHolder->isActiveSelf()) sliders->sizeHolder->setActive(true);
     if (sliders->alphaHolder && !sliders->alphaHolder->isActiveSelf()) sliders->alphaHolder->setActive(true);
-    // Point the sliders here before moving them, so that loading them writes nothing to the previous object.
+    // The sliders serve nobody while they are loaded, so that loading them writes nothing to any object, while their
+    // value labels follow.
     sliders->objectToSetValue = core::Handle<ResizeUIButtonsController>{};
     if (sliders->sizeHolder) sliders->sizeHolder->setActive(hasSize());
     if (sliders->sizeSlider && hasSize()) {
         const float size = lastButtonSize != -1 ? lastButtonSize : *TouchLayout::sizeField(vars(), theTypeOfTheButton);
-        sliders->sizeSlider->setValueWithoutNotify(size);
+        sliders->sizeSlider->setValue(size);
         lastButtonSize = sliders->sizeSlider->value();
     }
     if (sliders->alphaSlider) {
         const float alpha =
             lastButtonAlpha != -1 ? lastButtonAlpha : *TouchLayout::alphaField(vars(), theTypeOfTheButton);
-        sliders->alphaSlider->setValueWithoutNotify(alpha);
+        sliders->alphaSlider->setValue(alpha);
         lastButtonAlpha = sliders->alphaSlider->value();
     }
     sliders->objectToSetValue = *this;

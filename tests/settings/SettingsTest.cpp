@@ -10,6 +10,7 @@
 #include "settings/GetSetGlobalVars.h"
 #include "settings/PlayerNameRules.h"
 #include "settings/PlayerStats.h"
+#include "settings/PlayerStatsMenuController.h"
 #include "settings/ReorderShooterControls.h"
 #include "settings/ResizeUIButtonsController.h"
 #include "settings/SettingsMenuController.h"
@@ -340,6 +341,37 @@ TEST_F(Settings, TheBenchmarkPicksTheFasterOfTiedBuckets) {
     EXPECT_EQ(GlobalVars.qualitySettings, state::QualitySettingsModes::High);
     EXPECT_EQ(graphics.droppedMipLevels(), 1);
     EXPECT_EQ(AutoSetGraphicsLevel::labelText(0.02f), "20.0 ms (50 fps)");
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerStatsList, RowsGroupTheirNumbersAndANewPlayerIsFlawless) {
+    state::Statistics stats;
+    const std::vector<std::string> fresh = settings::PlayerStatsMenuController::singlePlayerRows(stats);
+    ASSERT_EQ(fresh.size(), 17u);
+    EXPECT_EQ(fresh[6], "<color=#fff04a>Kills/Deaths Ratio: Flawless</color>");
+    EXPECT_EQ(settings::PlayerStatsMenuController::onlineRows(stats).size(), 15u);
+    stats.TerroristsKilled.raw() = 1234;
+    stats.CounterTerroristsKilled.raw() = 1;
+    stats.DeathsAsTerrorist.raw() = 823;
+    const std::vector<std::string> rows = settings::PlayerStatsMenuController::singlePlayerRows(stats);
+    EXPECT_EQ(rows[0], "<color=#ff4a4a>Terrorists Killed: 1,234</color>");
+    EXPECT_EQ(rows[6], "<color=#fff04a>Kills/Deaths Ratio: 1.5006075</color>");
+    EXPECT_EQ(settings::PlayerStatsMenuController::ratioRow(3, 2), "<color=#fff04a>Kills/Deaths Ratio: 1.5</color>");
+
+    state::Blackboard vars;
+    EXPECT_EQ(settings::PlayerStatsMenuController::experience(vars).fill, 0) << "no table, no bar";
+    vars.NextLevelNeededExperience = {0, 100, 300};
+    vars.NextLevelGoldPrize = {0, 500};
+    vars.PlayerCurrentLevel = 0;
+    vars.PlayerCurrentExperience = 50;
+    const auto shown = settings::PlayerStatsMenuController::experience(vars);
+    EXPECT_EQ(shown.text, "Experience: 50 / 100");
+    EXPECT_FLOAT_EQ(shown.fill, 0.5f);
+    EXPECT_EQ(shown.gold, 500);
+    EXPECT_EQ(shown.diamonds, 0) << "a shorter prize table gives nothing rather than reading past it";
 }
 
 } // namespace

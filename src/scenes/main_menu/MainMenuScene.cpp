@@ -235,6 +235,11 @@ void optionsPopup(scene::Object& bar, menus::UpperBarController& upper) {
     settings::settingsTabs(popup.body, false);
 }
 
+void playerStatsPopup(scene::Object& bar, menus::UpperBarController& upper) {
+    kit::PopupParts popup = barPopup(bar, "PlayerStatsMenu", "PLAYER INFO", upper, settings::kSettingsPopupSize);
+    settings::playerStatsList(popup.body);
+}
+
 void storeDiamondsPopup(scene::Object& bar, menus::UpperBarController& upper) {
     kit::PopupParts popup = barPopup(bar, "StoreDiamonds", "STORE", upper);
     scene::Object& iconHolder = kit::uiObject(popup.body, "Icon");
@@ -267,6 +272,8 @@ void upperBar(scene::World& world, Shell& shell) {
     top.gold.button.onClick.subscribe(shell.sideBar, [side = shell.sideBar] { side->tabButtonClicked(kStorePage); });
     top.diamonds.button.onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("StoreDiamonds"); });
     top.settings.button.onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("OptionsMenu"); });
+    top.level.ring.setPointerTarget(true);
+    top.level.object.add<ui::Button>().onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("PlayerStats"); });
 
     // The page's name follows the side bar, in the chosen language.
     const auto showTitle = [title = core::Handle<ui::Text>{top.title}](int page) {
@@ -281,6 +288,7 @@ void upperBar(scene::World& world, Shell& shell) {
     };
 
     optionsPopup(canvas, upper);
+    playerStatsPopup(canvas, upper);
     storeDiamondsPopup(canvas, upper);
 
     scene::Object& mask = kit::screenCanvas(world, "TransitionBlackMask", kMaskSortOrder);

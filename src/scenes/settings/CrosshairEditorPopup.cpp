@@ -27,8 +27,9 @@ using ::settings::CrosshairOptionsSetter;
 using ::settings::CrosshairSettings;
 using ::settings::CrosshairStyleCardController;
 
-constexpr core::Vec2 kEditorSize{1200, 664};
-constexpr float kControlsWidth = 448;
+// As wide as the narrowest screen, 4:3, allows.
+constexpr core::Vec2 kEditorSize{944, 664};
+constexpr float kControlsWidth = 400;
 constexpr float kCard = 88;
 constexpr int kCardColumns = 4;
 // The preview shows the crosshair three times its size on the screen, so that a change of one unit is visible.
@@ -36,7 +37,7 @@ constexpr float kPreviewZoom = 3;
 constexpr float kCardZoom = 1.5f;
 constexpr float kLargestAddition = 3, kLargestGap = 16;
 constexpr float kPickerHeight = 2 * Theme::touchTarget + Theme::space(2);
-constexpr float kHueWidth = 360;
+constexpr float kHueWidth = 240;
 
 // Swatches that read well over snow, sand and shadow; the picker's sliders reach every other colour.
 constexpr std::array kSwatches{core::Color{0.083f, 1, 0, 1},   core::Color::fromHex(0xFF4A4A),

@@ -11,7 +11,7 @@ namespace scenes::settings {
 
 inline constexpr std::string_view kCrosshairEditorPopUp = "Prefabs/PopUpMenus/CustomizeCrosshairPopUp";
 inline constexpr std::string_view kLayoutEditorPopUp = "Prefabs/PopUpMenus/AdjustControlsPopUp";
-inline constexpr core::Vec2 kSettingsPopupSize{1040, 600};
+inline constexpr core::Vec2 kSettingsPopupSize{912, 600};
 inline constexpr std::string_view kNamePopUp = "Prefabs/PopUpMenus/ChangePlayerNamePopUp";
 
 // Fills a popup's body with the tabs. In a match the language button is left out: the chooser reloads the menu,
@@ -20,6 +20,9 @@ void settingsTabs(scene::Object& body, bool inMatch);
 
 // The player's info page: the name, the battle-point level and the statistics of both kinds of play.
 void playerInfoPage(scene::Object& content);
+
+// The statistics list of the top bar's popup: experience, prizes and both columns of counters.
+void playerStatsList(scene::Object& body);
 
 // The editors and the name popup as templates at the paths above.
 void registerSettingsPopups(scene::Registry& registry);

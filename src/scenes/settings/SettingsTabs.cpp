@@ -28,7 +28,8 @@ using ::settings::SenseSliderType;
 using ::settings::SettingsMenuController;
 using ::settings::TextureQualitySwitcher;
 
-constexpr float kColumnWidth = 456;
+// Two columns side by side in the popup's body, which fits the narrowest screen, 4:3.
+constexpr float kColumnWidth = 416;
 constexpr float kSliderWidth = kColumnWidth - 2 * (Theme::touchTarget + Theme::space(1));
 
 state::Blackboard& vars() { return state::GlobalVars; }

@@ -41,6 +41,9 @@ public:
     // The look pad's turn for the stored sensitivities: the default of 50 keeps the pad's own tuning.
     static void applyLookSensitivity(first_person::TouchLookPad& pad, const state::BlackboardFields& vars);
 
+    // The resolution that a match draws at: the screen's own times the chosen percentage, the full screen at 100.
+    static core::IVec2 scaledResolution(core::IVec2 screen, int percent);
+
     static constexpr std::string_view kDecreaseCall = "decreaseSensitivityValue";
     static constexpr std::string_view kIncreaseCall = "increaseSensitivityValue";
 

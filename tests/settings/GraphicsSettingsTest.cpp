@@ -2,6 +2,7 @@
 // effects and decals change the picture; the frame cap changes the rate that the window waits for.
 #include "platform/render/Shapes.h"
 #include "settings/EffectsAndDecalsChecker.h"
+#include "settings/GetSetGlobalVars.h"
 #include "settings/SettingsMenuController.h"
 #include "state/GlobalVars.h"
 #include "support/DrawingTest.h"
@@ -73,8 +74,9 @@ TEST_F(GraphicsSettings, EverySettingChangesThePictureOrTheFrameRate) {
     SettingsMenuController::chooseTextureQuality(graphics, 0); // Ultra
     EXPECT_EQ(differing(plain, draw()), 0);
 
-    graphics->setResolution({16, 12});
-    EXPECT_GT(differing(plain, draw()), 50) << "a smaller resolution is stretched over the screen";
+    graphics->setResolution(settings::GetSetGlobalVars::scaledResolution(kSize, 50));
+    EXPECT_GT(differing(plain, draw()), 50) << "a screen scale of 50% is stretched over the screen";
+    EXPECT_EQ(settings::GetSetGlobalVars::scaledResolution(kSize, 100), (core::IVec2{0, 0}));
     graphics->setResolution({0, 0});
 
     auto& menu = world.create("Menu").add<SettingsMenuController>();

@@ -1,6 +1,7 @@
 #include "settings/PlayerStats.h"
 
 #include "platform/core/NumberText.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 #include <numeric>
@@ -52,6 +53,14 @@ LevelProgress PlayerStats::battlePoints(const state::Blackboard& vars) {
     else if (progress.needed > 0)
         progress.fill = std::clamp(progress.gained / static_cast<float>(progress.needed), 0.0f, 1.0f);
     return progress;
+}
+
+std::vector<std::string> PlayerStats::nextLevelRewards(const state::Blackboard& vars, int index) {
+    std::vector<std::string> prizes;
+    if (index < 0 || index >= static_cast<int>(vars.NextLevelReward.size())) return prizes;
+    for (const std::string_view piece : core::split(vars.NextLevelReward[static_cast<std::size_t>(index)], "?"))
+        if (!piece.empty()) prizes.emplace_back(piece);
+    return prizes;
 }
 
 } // namespace settings

@@ -37,6 +37,9 @@ public:
     // The battle-point level's progress. The sum of the levels below stops at the table's end, and a table without
     // entries gives no progress rather than reading outside it.
     static LevelProgress battlePoints(const state::Blackboard& vars);
+    // The prizes of level `index` of the reward table: its list split at "?", empty pieces dropped; none past the
+    // table's end.
+    static std::vector<std::string> nextLevelRewards(const state::Blackboard& vars, int index);
 };
 
 } // namespace settings

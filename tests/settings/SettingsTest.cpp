@@ -322,6 +322,12 @@ TEST_F(Settings, TheProfileCountsWithoutReadingPastItsTables) {
     EXPECT_FLOAT_EQ(PlayerStats::battlePoints(GlobalVars).fill, 0.25f);
     GlobalVars.NextLevelNeededBattlePoints.clear();
     EXPECT_EQ(PlayerStats::battlePoints(GlobalVars).needed, 0);
+
+    GlobalVars.NextLevelReward = {"CommonCase?CommonKey", "RareCase", "?EpicKey?"};
+    EXPECT_EQ(PlayerStats::nextLevelRewards(GlobalVars, 0), (std::vector<std::string>{"CommonCase", "CommonKey"}));
+    EXPECT_EQ(PlayerStats::nextLevelRewards(GlobalVars, 1), (std::vector<std::string>{"RareCase"}));
+    EXPECT_EQ(PlayerStats::nextLevelRewards(GlobalVars, 2), (std::vector<std::string>{"EpicKey"}));
+    EXPECT_TRUE(PlayerStats::nextLevelRewards(GlobalVars, 3).empty());
 }
 
 TEST_F(Settings, TheBenchmarkPicksTheFasterOfTiedBuckets) {

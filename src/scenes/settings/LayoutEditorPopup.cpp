@@ -38,6 +38,8 @@ constexpr float kPanelShift = 232;
 constexpr float kBarDrop = 208;
 constexpr float kBarWidth = 800;
 constexpr float kCrosshairTarget = 96;
+constexpr float kStickSize = 200;
+constexpr core::Vec2 kStickPlace{220, 24}; // Between the run and crouch buttons.
 // The HUD's buttons are translucent discs over the fight; the copy looks the same.
 constexpr float kButtonFill = 0.55f;
 
@@ -156,6 +158,15 @@ void layoutEditorPopup(scene::Object& root) {
     row.setChildAlignment({0.5f, 0.5f});
     kit::ToggleParts joystick = kit::toggleRow(bar, "StaticJoystick", "Static joystick", false, 320);
     localized(joystick.label);
+    // The static joystick's place, shown while the switch is on; a dynamic one appears wherever the thumb lands.
+    scene::Object& stick = kit::uiObject(hud, "StaticJoystickPicture");
+    kit::placeAt(stick, {0, 0}, kStickPlace, {kStickSize, kStickSize});
+    kit::shape(stick, Theme::text, kStickSize / 2).setRingWidth(2);
+    scene::Object& knob = kit::uiObject(stick, "Knob");
+    kit::placeAt(knob, {0.5f, 0.5f}, {}, {kStickSize / 3, kStickSize / 3});
+    kit::shape(knob, Theme::text.withAlpha(kButtonFill), kStickSize / 6);
+    stick.setActive(state::GlobalVars.movementJoystickIsStatic);
+    joystick.toggle.onValueChanged.subscribe(&joystick.toggle, [&stick](bool on) { stick.setActive(on); });
     kit::ButtonParts reset = kit::secondaryButton(bar, "ResetLayout", "RESET", Icon::Back);
     localized(*reset.label);
     kit::setPreferredSize(reset.object, reset.size);

@@ -5,6 +5,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Icons.h"
 #include "scenes/kit/Indicators.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Parts.h"
@@ -30,6 +31,7 @@ using ::settings::PlayerStats;
 constexpr float kNameHeight = 88;
 constexpr float kRowHeight = 48;
 constexpr core::Vec2 kNamePopupSize{640, 360};
+constexpr float kPrizeRow = 200;
 
 ui::Text& localized(ui::Text& text) {
     text.object().add<localization::LocalizeTextField>();
@@ -66,6 +68,17 @@ void recordPanel(scene::Object& parent, std::string_view name, std::string_view 
     statRow(panel, "Ratio", record.ratioText());
     kit::ProgressParts bar = kit::progressBar(panel, "RatioBar", record.ratioFill(), "", 320);
     kit::setPreferredSize(bar.object, {0, Theme::space(3)});
+}
+
+// A prize's tier by the start of its name: "CommonCase", "RareKey" and so on.
+core::Color prizeColour(std::string_view prize) {
+    constexpr std::array<std::pair<std::string_view, kit::Tier>, 4> tiers{{{"Common", kit::Tier::Common},
+                                                                           {"Rare", kit::Tier::Rare},
+                                                                           {"Epic", kit::Tier::Epic},
+                                                                           {"Special", kit::Tier::Special}}};
+    for (const auto& [name, tier] : tiers)
+        if (prize.starts_with(name)) return Theme::tier(tier);
+    return Theme::tier(kit::Tier::Base);
 }
 
 } // namespace
@@ -106,6 +119,19 @@ void playerInfoPage(scene::Object& content) {
         kit::progressBar(level, "Progress", progress.fill,
                          core::fixed(progress.gained, 2) + " / " + std::to_string(progress.needed), 360);
     kit::placeAt(points.object, {0.5f, 0}, {}, {360, Theme::space(4)});
+
+    // The next level's prizes: a case or key icon in its tier's colour for each.
+    scene::Object& prizes = kit::uiObject(plate, "NextLevelRewards");
+    kit::placeAt(prizes, {1, 0.5f}, {-Theme::space(3) - 360 - Theme::space(3), 0}, {kPrizeRow, Theme::space(6)});
+    auto& row = prizes.add<ui::RowLayout>();
+    row.setSpacing(Theme::space(1));
+    row.setChildAlignment({1, 0.5f});
+    const int next = PlayerStats::levelIndex(progress.level, state::GlobalVars.NextLevelNeededBattlePoints.size());
+    for (const std::string& prize : PlayerStats::nextLevelRewards(state::GlobalVars, next)) {
+        scene::Object& icon = kit::uiObject(prizes, prize);
+        kit::setPreferredSize(icon, {Theme::space(6), Theme::space(6)});
+        kit::iconChild(icon, prize.ends_with("Key") ? Icon::Key : Icon::Case, prizeColour(prize), Theme::space(5));
+    }
 
     recordPanel(content, "SinglePlayer", "Single Player", PlayerStats::singlePlayer(state::PlayerSaveData), 0);
     recordPanel(content, "Online", "Multiplayer", PlayerStats::online(state::PlayerSaveData), 0.5f);

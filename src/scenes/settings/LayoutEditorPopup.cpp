@@ -178,9 +178,16 @@ void layoutEditorPopup(scene::Object& root) {
     close.button.onClick.subscribe(&closing, &menus::CustomPopUpMenuController::ClosePopUpMenu);
 
     std::array<core::Handle<ui::RectTransform>, TouchLayout::kButtonCount> buttons;
+    // The tapped button's rim takes the main action's colour, so the player sees which one the sliders change.
+    auto rims = std::make_shared<std::vector<core::Handle<ui::Image>>>();
+    const auto mark = [rims](scene::Object& tapped) {
+        for (const auto& rim : *rims)
+            if (rim) rim->setColor(&rim->object() == tapped.findChild("Rim") ? Theme::mainAction : Theme::text);
+    };
     const auto& specs = TouchLayout::buttons();
     for (std::size_t i = 0; i < specs.size(); ++i) {
         scene::Object& button = hudButton(hud, specs[i]);
+        rims->emplace_back(button.findChild("Rim")->get<ui::Image>());
         ReorderShooterControls::applyTo(*button.get<ui::RectTransform>(), specs[i], state::GlobalVars);
         buttons[i] = button.get<ui::RectTransform>();
         dragWithFinger(button);
@@ -189,11 +196,12 @@ void layoutEditorPopup(scene::Object& root) {
             r.theTypeOfTheButton = static_cast<int>(*specs[i].kind);
             r.sliders = sliders;
         });
-        button.get<ui::PointerEvents>()->clicked.subscribe(&resize,
-                                                           [&resize, panelObject = &panel](const ui::PointerEvent&) {
-                                                               panelObject->setActive(true);
-                                                               resize.showSliderForResize();
-                                                           });
+        button.get<ui::PointerEvents>()->clicked.subscribe(
+            &resize, [&resize, &button, mark, panelObject = &panel](const ui::PointerEvent&) {
+                panelObject->setActive(true);
+                mark(button);
+                resize.showSliderForResize();
+            });
     }
     auto& crosshairResize = crosshair.addConfigured<ResizeUIButtonsController>([&](ResizeUIButtonsController& r) {
         r.theTypeOfTheButton = static_cast<int>(UIButtonType::crosshairButton);

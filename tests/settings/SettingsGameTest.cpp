@@ -61,3 +61,26 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
 }
 
 } // namespace
+
+#include "scenes/settings/SettingsScreens.h"
+
+namespace {
+
+TEST_F(SettingsGame, TheMatchSettingsLeaveOutTheLanguageAndStoreWhenClosed) {
+    ASSERT_TRUE(
+        play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait 1"));
+    ASSERT_NE(world().instantiate(scenes::settings::kInMatchSettingsPopUp), nullptr);
+    ASSERT_TRUE(play("wait 0.5\nexpect text \"Music and Sounds\"\nexpect no text \"Language: English\"\n"
+                     "tap \"Blood\"\nwait 0.2"));
+    EXPECT_FALSE(state::GlobalVars.isBloodActivated);
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12"));
+    EXPECT_TRUE(state::GlobalVars.isBloodActivated) << "a change not closed is not stored";
+    ASSERT_NE(world().instantiate(scenes::settings::kInMatchSettingsPopUp), nullptr);
+    ASSERT_TRUE(play("wait 0.5\ntap \"Blood\"\ntap Close\nwait 0.5"));
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12"));
+    EXPECT_FALSE(state::GlobalVars.isBloodActivated) << "closing stores it";
+}
+
+} // namespace

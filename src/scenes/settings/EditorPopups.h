@@ -11,5 +11,6 @@ inline constexpr int kEditorSortOrder = 20;
 void crosshairEditorPopup(scene::Object& root);
 void layoutEditorPopup(scene::Object& root);
 void namePopup(scene::Object& root);
+void inMatchSettingsPopup(scene::Object& root);
 
 } // namespace scenes::settings

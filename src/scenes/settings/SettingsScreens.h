@@ -12,6 +12,8 @@ namespace scenes::settings {
 inline constexpr std::string_view kCrosshairEditorPopUp = "Prefabs/PopUpMenus/CustomizeCrosshairPopUp";
 inline constexpr std::string_view kLayoutEditorPopUp = "Prefabs/PopUpMenus/AdjustControlsPopUp";
 inline constexpr core::Vec2 kSettingsPopupSize{912, 600};
+// The settings of a match, without the language: the pause menu opens it.
+inline constexpr std::string_view kInMatchSettingsPopUp = "Prefabs/PopUpMenus/InMatchSettingsPopUp";
 inline constexpr std::string_view kNamePopUp = "Prefabs/PopUpMenus/ChangePlayerNamePopUp";
 
 // Fills a popup's body with the tabs. In a match the language button is left out: the chooser reloads the menu,

@@ -2,6 +2,8 @@
 
 #include "menus/SceneNames.h"
 #include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/match/MapScenes.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/settings/SettingsScreens.h"
 #include "scenes/startup/StartScene.h"
@@ -15,6 +17,8 @@ void registerAll(scene::Registry& registry) {
     registry.addScene(menus::kLoadingMenu, main_menu::buildLoadingMenu);
     popups::registerPopups(registry);
     settings::registerSettingsPopups(registry);
+    match::registerMapScenes(registry);
+    match::registerMatchTemplates(registry);
 }
 
 } // namespace scenes

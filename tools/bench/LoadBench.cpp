@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "platform/audio/SoundLibrary.h"
 #include "rewards/CasesWithWeaponsController.h"
+#include "scenes/match/MapScenes.h"
 #include "state/GlobalVars.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
@@ -18,6 +19,9 @@ constexpr int kCases = 50;
 constexpr int kSaves = 60;
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kMostFramesToBuild = 60;
+constexpr int kMapLoads = 5;
+constexpr std::string_view kDefaultMap = "District";
+constexpr std::string_view kOtherMap = "TrainingMap";
 
 // Owned weapons of every tier, each with stickers, kills and a combination name, as a long-time player has them.
 void fillCollection() {
@@ -84,10 +88,27 @@ Report measureLoad(const Run& run) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
+    const double saveMs = milliseconds[milliseconds.size() / 2];
+
+    // A map scene from the request to its first frame. Another map comes in between, so that each load meshes its
+    // map afresh, as coming from the menu does.
+    const std::string map = run.map.empty() ? std::string{kDefaultMap} : run.map;
+    std::vector<double> mapMs;
+    for (int load = 0; load < kMapLoads; ++load) {
+        game.world().loadScene(map == kOtherMap ? kDefaultMap : kOtherMap);
+        game.runFrame(kFrameSeconds);
+        const auto start = std::chrono::steady_clock::now();
+        if (!game.world().loadScene(map))
+            return Report{}.add("error", fmt::format("there is no map called \"{}\"", map));
+        game.runFrame(kFrameSeconds);
+        mapMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(mapMs);
     return Report{}
         .add("first_frame_ms", firstFrame)
         .add("main_menu_ms", mainMenu)
-        .add("save_ms", milliseconds[milliseconds.size() / 2]);
+        .add("save_ms", saveMs)
+        .add("map_ms", mapMs[mapMs.size() / 2]);
 }
 
 } // namespace bench

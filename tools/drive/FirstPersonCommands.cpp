@@ -1,5 +1,6 @@
 #include "drive/FirstPersonCommands.h"
 
+#include "drive/CombatRange.h"
 #include "drive/FirstPersonYard.h"
 #include "platform/first_person/Autopilot.h"
 
@@ -7,6 +8,7 @@ namespace drive {
 
 void addFirstPersonCommands(Driver& driver) {
     registerFirstPersonYard(driver.world().registry());
+    registerCombatRange(driver.world().registry());
     driver.addCommand("autopilot", [&](Arguments& arguments) {
         const bool on = arguments.either("on", "off");
         first_person::Autopilot* autopilot = first_person::Autopilot::of(driver.world());

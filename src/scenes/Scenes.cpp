@@ -5,6 +5,7 @@
 #include "scenes/match/MapScenes.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/popups/Popups.h"
+#include "scenes/settings/SettingsScreens.h"
 #include "scenes/startup/StartScene.h"
 
 namespace scenes {
@@ -15,6 +16,7 @@ void registerAll(scene::Registry& registry) {
     registry.addScene(menus::kMainMenu, main_menu::buildMainMenu);
     registry.addScene(menus::kLoadingMenu, main_menu::buildLoadingMenu);
     popups::registerPopups(registry);
+    settings::registerSettingsPopups(registry);
     match::registerMapScenes(registry);
     match::registerMatchTemplates(registry);
 }

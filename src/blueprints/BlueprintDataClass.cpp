@@ -129,6 +129,11 @@ void BlueprintDataClass::generateWinArrays() {
 }
 
 void BlueprintDataClass::callSaveBlueprints() {
+    storeCounts();
+    state::GlobalVars.SaveGameData();
+}
+
+void BlueprintDataClass::storeCounts() {
     for (const Blueprint_Class tier : kTiers) {
         std::vector<std::string>& stored = collectedList(tier);
         std::vector<std::string> written;
@@ -146,7 +151,6 @@ void BlueprintDataClass::callSaveBlueprints() {
     }
     core::logInfo("BlueprintsSaved");
     generateWinArrays();
-    state::GlobalVars.SaveGameData();
 }
 
 } // namespace blueprints

@@ -48,7 +48,10 @@ public:
     int indexInFullList(Blueprint_Class tier, std::string_view uniqueName) const;
 
     void generateWinArrays();
+    // Writes the counts back to the player's state and rebuilds the to-win lists, then saves.
     void callSaveBlueprints();
+    // The same without the save.
+    void storeCounts();
 
     int rebuildCount() const { return rebuildCount_; }
 

@@ -12,6 +12,7 @@
 #include "blueprints/skins/SkinsScrollerController.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/Object.h"
+#include "scenes/blueprints/SkinPreviewStage.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
 #include "support/WorldTest.h"
@@ -369,6 +370,92 @@ TEST_F(BlueprintsGame, OpeningTheBrowserKeepsWhatIsNotSavedYet) {
     GlobalVars.goldCurrencyCurrent = 12345;
     ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5"));
     EXPECT_EQ(GlobalVars.goldCurrencyCurrent, 12345);
+}
+
+// A player with no web service spins and wins, buys an offer, crafts across a restart and a moved clock, and selects
+// a completed skin, which the preview weapon wears; after each restart the wallet and the counts are as left.
+TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
+    launchWith(300000, 50);
+    ASSERT_TRUE(play("scene MainMenu\nwait 1\ntap BlueprintsButton\nuntil scene WeaponsMenu 3\nwait 0.5\n"
+                     "tap SlotMenu\nuntil scene SlotMenu 3\nwait 0.5\ntap BuySpin"));
+    EXPECT_EQ(GlobalVars.reelSpinNum, 1);
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent, 290000);
+    ASSERT_TRUE(play("tap SpinTheReel\nwait 1\nexpect no text \"You won\"\nuntil text \"You won\" 14\nwait 2.5"));
+    EXPECT_EQ(found<reel::SlotMachineReel>().awardsMade(), 1);
+    ASSERT_TRUE(play("tap CloseWonCard\nwait 0.5\nexpect no text \"You won\""));
+    EXPECT_EQ(GlobalVars.reelSpinNum, 0);
+    auto wallet = [] {
+        return std::pair{GlobalVars.goldCurrencyCurrent.get(), GlobalVars.diamondCurrencyCurrent.get()};
+    };
+    auto left = wallet();
+    auto counts = collected();
+    restart();
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_EQ(wallet(), left);
+    EXPECT_EQ(collected(), counts);
+
+    // The market: the first gold offer that the wallet covers.
+    ASSERT_TRUE(play("scene BlackMarketMenu\nwait 0.5"));
+    auto& market = found<market::BlackMarketController>();
+    std::string offerName, bought;
+    for (std::size_t i = 0; i < 5 && offerName.empty(); ++i) {
+        const auto& card = market.BlackMarketObjectsArr[i];
+        if (card->isCardSoldOut() || card->blueprintClass() == Blueprint_Class::Unique ||
+            card->currentPriceForTheBlueprints() > GlobalVars.goldCurrencyCurrent)
+            continue;
+        offerName = card->object().name();
+        bought = market.catalogue()
+                     ->fullList(card->blueprintClass())[static_cast<std::size_t>(card->blueprintNumbers().front())]
+                     .UniqueNameOfTheBlueprint;
+    }
+    ASSERT_FALSE(offerName.empty());
+    const int gold = GlobalVars.goldCurrencyCurrent;
+    ASSERT_TRUE(
+        play(fmt::format("tap {}\nwait 0.3\ntap BuyBlueprints\nwait 7\ntap ContinueMarket\nwait 0.3", offerName)));
+    EXPECT_LT(GlobalVars.goldCurrencyCurrent, gold);
+    EXPECT_NE(std::ranges::find(GlobalVars.skinsNewlyUnlockedArr, bought), GlobalVars.skinsNewlyUnlockedArr.end());
+    left = wallet();
+    counts = collected();
+    restart();
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_EQ(wallet(), left);
+    EXPECT_EQ(collected(), counts);
+
+    // Crafting: paid, recorded at the server's reply, finished after a restart and a moved clock, claimed.
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\ntap Glock_Basic_2\nwait 0.3\nexpect text \"Ready to Craft\"\n"
+                     "tap StartFinishButton\nwait 1\nexpect text \"Currently Crafting\""));
+    EXPECT_EQ(GlobalVars.craftingBlueprintName, "Glock_Basic_2");
+    left = wallet();
+    restart();
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_EQ(wallet(), left);
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\nexpect text \"Currently Crafting\"\nclock +3700\nwait 4\n"
+                     "expect text \"Crafting Finished!\"\ntap StartFinishButton\nwait 1.5\nexpect text \"1/3\""));
+    EXPECT_EQ(GlobalVars.craftingBlueprintName, "");
+    EXPECT_NE(std::ranges::find(GlobalVars.basicBlueprintsCollected, "Glock_Basic_2***1"),
+              GlobalVars.basicBlueprintsCollected.end());
+    ASSERT_TRUE(play("tap CloseCrafted\nwait 0.3"));
+
+    // The bought skin, selected: kept for matches and worn by the preview weapon.
+    auto& browser = found<skins::SkinsScrollerController>();
+    browser.ResetData(bought);
+    ASSERT_TRUE(play("wait 0.2"));
+    skins::SkinTileController* tile = nullptr;
+    for (auto* candidate : world().findAll<skins::SkinTileController>())
+        if (candidate->object().name() == "SkinTile_" + bought) tile = candidate;
+    ASSERT_NE(tile, nullptr);
+    tile->skinTileClicked();
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_NE(std::ranges::find(GlobalVars.skinsSelectedArr, bought), GlobalVars.skinsSelectedArr.end());
+    EXPECT_EQ(std::ranges::find(GlobalVars.skinsNewlyUnlockedArr, bought), GlobalVars.skinsNewlyUnlockedArr.end());
+    EXPECT_EQ(found<scenes::blueprints::SkinPreviewStage>().skinShown(), bought);
+    left = wallet();
+    counts = collected();
+    restart();
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_EQ(wallet(), left);
+    EXPECT_EQ(collected(), counts);
+    EXPECT_NE(std::ranges::find(GlobalVars.skinsSelectedArr, bought), GlobalVars.skinsSelectedArr.end());
 }
 
 } // namespace

@@ -117,7 +117,9 @@ void SkinsScrollerController::iterateTierListOfSkins(std::size_t tier) {
         const std::string name = fmt::format("{}_{}_{}", object_, word, i + 1);
         const bool isSelected = std::ranges::find(selected, name) != selected.end();
         if (isSelected) changeSkinOf3DItem(word, static_cast<int>(i));
-        tile->object().setName(name);
+        // The tile's button carries the skin's name, so that it can be pressed by it.
+        tile->object().setName("SkinTile_" + name);
+        if (scene::Object* button = tile->object().findChild("Button")) button->setName(name);
         tile->loadSkinTile(*this, skins[i], object_, word, static_cast<int>(i), isSelected);
     }
     if (gridRebuilt) gridRebuilt(static_cast<int>(tier), static_cast<int>(skins.size()));

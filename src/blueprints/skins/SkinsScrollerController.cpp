@@ -99,6 +99,7 @@ void SkinsScrollerController::generateSkinTiles(std::string_view uniqueNameOfObj
     for (std::size_t tier = 0; tier < kTiers.size(); ++tier)
         iterateTierListOfSkins(tier);
     if (ItemName_txt) ItemName_txt->setText(displayNameOf ? displayNameOf(object_) : object_);
+    if (categoryShown) categoryShown(category_);
     // No selected skin among the tiles: the model shows its first skin.
     if (skinViewed_.empty()) changeSkinOf3DItem("Basic", 0);
 }

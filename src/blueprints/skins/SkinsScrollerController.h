@@ -58,6 +58,8 @@ public:
     // A tier grid was rebuilt with this many tiles.
     std::function<void(int tier, int tiles)> gridRebuilt;
     std::function<std::string(std::string_view object)> displayNameOf;
+    // The category of the object shown, each time an object is shown.
+    std::function<void(std::string_view category)> categoryShown;
 
     void generateSkinTiles(std::string_view uniqueNameOfObjectVal);
     void changeSkinOf3DItem(std::string_view tierName, int skinChoosedNum);

@@ -28,6 +28,7 @@ constexpr int kOfferCards = 7;
 constexpr core::Vec2 kOfferCell{216, 248};
 constexpr core::Vec2 kOfferFace{200, 176};
 constexpr int kFeaturedSlot = 0;
+constexpr core::Vec2 kBadge{68, 48};
 constexpr int kPopupCards = 5;
 constexpr core::Vec2 kPopupFace{120, 156};
 constexpr core::Vec2 kPurchasedFace{220, 240};
@@ -74,18 +75,21 @@ void offerCard(scene::Object& grid, int index, BlackMarketController& market,
     offer.CoinIconImage = coin.object();
     offer.DiamondIconImage = diamond.object();
 
-    scene::Object& badge = kit::uiObject(face.object, "PackageInfo");
-    kit::placeAt(badge, {1, 1}, {-Theme::space(1), -Theme::space(4)}, {96, Theme::space(6)});
+    // The package's count and discount sit beside the price, which they explain.
+    scene::Object& badge = kit::uiObject(card.object, "PackageInfo");
+    kit::placeAt(badge, {1, 0}, {-Theme::space(1), Theme::space(1)}, {kBadge.x, kBadge.y});
     kit::shape(badge, Theme::mainAction);
-    offer.packageItemsNumText = kit::labelChild(badge, "Count", "", {.face = Face::Title, .color = Theme::onMainAction},
-                                                {.left = Theme::space(1), .right = 60, .bottom = Theme::space(3)});
-    offer.ItemOrItemsText = kit::labelChild(
-        badge, "Items", "Items", {.face = Face::Title, .size = TypeSize::Caption, .color = Theme::onMainAction},
-        {.left = 36, .right = Theme::space(1), .bottom = Theme::space(3)});
-    offer.packageDiscountPercentText = kit::labelChild(
-        badge, "Discount", "",
-        {.face = Face::Title, .color = Theme::onMainAction, .horizontal = text::HorizontalAlign::Center},
-        {.top = Theme::space(3)});
+    const kit::LabelStyle small{.face = Face::Title, .size = TypeSize::Caption, .color = Theme::onMainAction};
+    offer.packageItemsNumText =
+        kit::labelChild(badge, "Count", "", small, {.left = 4, .right = kBadge.x - 22, .bottom = kBadge.y / 2});
+    offer.ItemOrItemsText =
+        kit::labelChild(badge, "Items", "Items", small, {.left = 22, .right = 4, .bottom = kBadge.y / 2});
+    offer.packageDiscountPercentText = kit::labelChild(badge, "Discount", "",
+                                                       {.face = Face::Title,
+                                                        .size = TypeSize::Caption,
+                                                        .color = Theme::onMainAction,
+                                                        .horizontal = text::HorizontalAlign::Center},
+                                                       {.left = 2, .right = 2, .top = kBadge.y / 2});
     offer.packageInfoObject = badge;
     scene::Object& packageName = kit::uiObject(face.object, "PackageName");
     kit::alongBottom(packageName, Theme::space(3), Theme::space(1), Theme::space(1));
@@ -98,7 +102,7 @@ void offerCard(scene::Object& grid, int index, BlackMarketController& market,
     if (index == kFeaturedSlot) {
         offer.isTheCardFeatured = true;
         scene::Object& featured = kit::uiObject(card.object, "Featured");
-        kit::placeAt(featured, {0, 1}, {Theme::space(1), -Theme::space(1)}, {Theme::space(4), Theme::space(4)});
+        kit::placeAt(featured, {0.5f, 1}, {0, -Theme::space(2)}, {Theme::space(4), Theme::space(4)});
         kit::iconChild(featured, Icon::Star, Theme::mainAction, Theme::space(4));
         offer.featuredGraphic = featured;
     }
@@ -130,8 +134,15 @@ BlackMarketBuyItemsPopUpController& buyPopup(scene::World& world, BlueprintsShel
     auto& layout = row.add<ui::RowLayout>();
     layout.setSpacing(Theme::space(2));
     layout.setChildAlignment({0.5f, 0.5f});
-    for (int i = 0; i < kPopupCards; ++i)
-        controller.cards.emplace_back(buyableCard(row, fmt::format("BuyCard_{}", i), kPopupFace));
+    for (int i = 0; i < kPopupCards; ++i) {
+        BlackMarketBuyableObject& card = buyableCard(row, fmt::format("BuyCard_{}", i), kPopupFace);
+        // Each card's own progress, under its face.
+        kit::ProgressParts progress = kit::progressBar(card.object(), "Progress", 0, "", kPopupFace.x);
+        kit::placeAt(progress.object, {0.5f, 0}, {0, -Theme::space(5)}, {kPopupFace.x, Theme::space(4)});
+        card.fillBarOfBlueprints = progress.fill;
+        card.howManyBlueprintsYouHave = progress.label;
+        controller.cards.emplace_back(card);
+    }
 
     scene::Object& summary = kit::uiObject(popup.body, "Summary");
     kit::alongBottom(summary, Theme::space(6), 0, 0);
@@ -207,10 +218,12 @@ void buildBlackMarketMenu(scene::World& world) {
 
     scene::Object& header = kit::uiObject(shell.page, "MarketHeader");
     kit::alongTop(header, Theme::touchTarget, 0, 0);
-    kit::labelChild(header, "Caption", "New offers in", {.face = Face::Title, .color = Theme::quietText},
-                    {.right = 900});
-    ui::Text& countdown = kit::labelChild(header, "Countdown", "--:--:--",
-                                          {.face = Face::Title, .size = TypeSize::Title}, {.left = 180, .right = 640});
+    scene::Object& caption = kit::uiObject(header, "Caption");
+    kit::placeAt(caption, {0, 0.5f}, {}, {200, Theme::space(5)});
+    kit::label(caption, "New offers in", {.face = Face::Title, .color = Theme::quietText});
+    scene::Object& clock = kit::uiObject(header, "Countdown");
+    kit::placeAt(clock, {0, 0.5f}, {208, 0}, {160, Theme::space(6)});
+    ui::Text& countdown = kit::label(clock, "--:--:--", {.face = Face::Title, .size = TypeSize::Title});
     auto& timer = header.add<BlackMarketRefreshTimer>();
     timer.TextComponent = countdown;
     timer.NotEnoughDiamondsPopUpInst = shell.notEnoughDiamonds;

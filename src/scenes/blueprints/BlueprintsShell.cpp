@@ -90,7 +90,7 @@ BlueprintFace blueprintFace(scene::Object& parent, std::string_view name, core::
     kit::fill(pictureHolder, {Theme::space(2), Theme::space(2), Theme::space(5), size.y * 0.42f});
     // The picture slot: until card pictures are rendered from the models, the blueprint's kind as an icon.
     ui::VectorShape& picture = kit::iconChild(pictureHolder, Icon::Blueprint, Theme::text, size.x * 0.36f);
-    const kit::LabelStyle title{.face = Face::Title, .horizontal = text::HorizontalAlign::Center};
+    const kit::LabelStyle title{.face = Face::Title, .horizontal = text::HorizontalAlign::Center, .wraps = true};
     ui::Text& tier = kit::labelChild(
         object, "Tier", "", {.face = Face::Title, .size = TypeSize::Caption},
         {.left = Theme::space(1), .right = size.x / 2, .top = Theme::space(1), .bottom = size.y - Theme::space(4)});
@@ -160,10 +160,17 @@ BlueprintsShell blueprintsShell(scene::World& world, std::string_view screen, st
     layout.setChildAlignment({0.5f, 0.5f});
     for (const Screen& entry : kScreens) {
         const bool current = entry.scene == screen;
-        kit::ButtonParts button = current ? kit::mainActionButton(row, entry.scene, entry.label, entry.icon, 260)
-                                          : kit::secondaryButton(row, entry.scene, entry.label, entry.icon, 260);
-        button.button.setInteractable(!current);
-        button.button.onClick.subscribe(&upper, [&upper, name = std::string{entry.scene}] { upper.changeScene(name); });
+        kit::ButtonParts button = kit::secondaryButton(row, entry.scene, entry.label, entry.icon, 260);
+        if (current) {
+            // The screen shown: marked like a chosen tab, so that the screen's own main action stays the only one.
+            scene::Object& marker = kit::uiObject(button.object, "Chosen");
+            kit::alongBottom(marker, 4, Theme::space(2), 4);
+            kit::shape(marker, Theme::mainAction, 2);
+            if (button.label) button.label->setColor(Theme::mainAction);
+        }
+        if (!current)
+            button.button.onClick.subscribe(&upper,
+                                            [&upper, name = std::string{entry.scene}] { upper.changeScene(name); });
     }
 
     scene::Object& mask = kit::screenCanvas(world, "TransitionBlackMask", kMaskSortOrder);

@@ -26,12 +26,13 @@ using kit::Theme;
 using kit::TypeSize;
 
 constexpr int kReelCards = 14;
-constexpr float kStripHeight = 250;
-constexpr core::Vec2 kCardFace{SlotMachineReel::kCardWidth, 200};
+constexpr float kStripHeight = 280;
+constexpr core::Vec2 kCardFace{SlotMachineReel::kCardWidth, 240};
 constexpr float kPointerSize = 48;
+constexpr float kTopRow = 64;
 // The first card starts this far left of the pointer, beyond the widest screen's edge, and wraps there.
 constexpr float kRowStart = -1000;
-constexpr core::Vec2 kWonCardSize{260, 300};
+constexpr core::Vec2 kWonCardSize{240, 264};
 
 BlueprintRepresenter& representerOn(BlueprintFace face) {
     auto& representer = face.object.add<BlueprintRepresenter>();
@@ -45,7 +46,7 @@ BlueprintRepresenter& representerOn(BlueprintFace face) {
 
 SlotMachineReel& reelStrip(scene::Object& page) {
     scene::Object& strip = kit::uiObject(page, "ReelStrip");
-    kit::alongTop(strip, kStripHeight, 0, kPointerSize);
+    kit::alongTop(strip, kStripHeight, 0, kTopRow + Theme::space(1));
     kit::panel(strip);
     strip.add<ui::Mask>();
     auto& reel = strip.add<SlotMachineReel>();
@@ -63,11 +64,13 @@ SlotMachineReel& reelStrip(scene::Object& page) {
     }
     // The pointer hangs over the strip's middle and turns about its top.
     scene::Object& pointer = kit::uiObject(page, "ReelPointer");
-    kit::placeAt(pointer, {0.5f, 1}, {0, 0}, {kPointerSize, kPointerSize + Theme::space(2)});
+    kit::placeAt(pointer, {0.5f, 1}, {0, -(kTopRow - kPointerSize)}, {kPointerSize, kPointerSize * 1.5f});
     pointer.get<ui::RectTransform>()->setPivot({0.5f, 1});
+    // A pin: a round head on top and a blade pointing down at the cards, turning about the head.
     auto& shape = pointer.add<ui::VectorShape>();
     shape.setColor(Theme::mainAction);
-    shape.addPolygon({{0.1f, 1}, {0.9f, 1}, {0.5f, 0.05f}});
+    shape.addCircle({0.5f, 0.78f}, 0.22f);
+    shape.addPolygon({{0.22f, 0.7f}, {0.78f, 0.7f}, {0.5f, 0.0f}});
     reel.ArrowReelInst = pointer;
     auto& click = strip.add<audio::AudioSource>();
     click.setClip("ui/reel_pin");
@@ -77,13 +80,13 @@ SlotMachineReel& reelStrip(scene::Object& page) {
 
 void wonCardPopup(scene::World& world, SlotMachineReel& reel) {
     scene::Object& root = kit::screenCanvas(world, "BlueprintWonPopUp", kit::kPopupSortOrder);
-    kit::PopupParts popup = kit::popupFrame(root, "You won", {560, 480});
+    kit::PopupParts popup = kit::popupFrame(root, "You won", {560, 560});
     popup.close.object.setActive(false);
     BlueprintFace face = blueprintFace(popup.body, "WonCard", kWonCardSize);
-    kit::placeAt(face.object, {0.5f, 1}, {0, -Theme::space(8)}, kWonCardSize);
+    kit::placeAt(face.object, {0.5f, 1}, {0, 0}, kWonCardSize);
     auto& won = representerOn(face);
     kit::ProgressParts progress = kit::progressBar(popup.body, "WonProgress", 0, "", kWonCardSize.x);
-    kit::placeAt(progress.object, {0.5f, 0}, {0, 0}, {kWonCardSize.x, Theme::space(4)});
+    kit::placeAt(progress.object, {0.5f, 0}, {0, Theme::space(1)}, {kWonCardSize.x, Theme::space(4)});
     auto& bar = progress.object.add<::blueprints::CountUpBar>();
     bar.fill = progress.fill;
     bar.counter = progress.label;
@@ -113,46 +116,58 @@ void leaveWarning(scene::World& world, menus::UpperBarController& upper) {
 }
 
 void controls(scene::Object& page, SlotMachineReel& reel, BlueprintsShell& shell) {
-    scene::Object& row = kit::uiObject(page, "ReelControls");
-    kit::alongBottom(row, Theme::touchTarget + Theme::space(12), 0, 0);
-
-    // Spins owned, and the spin itself: the screen's main action.
-    kit::CounterLabelParts spins = kit::counterLabel(row, "SpinsOwned", Icon::Star, Theme::mainAction, "0");
-    kit::placeAt(spins.object, {0.5f, 1}, {0, 0}, {200, Theme::space(5)});
+    // Over the strip: the spins owned on the left, the deck's countdown and the early deal on the right.
+    scene::Object& top = kit::uiObject(page, "ReelTopRow");
+    kit::alongTop(top, kTopRow - Theme::space(1), 0, 0);
+    kit::CounterLabelParts spins = kit::counterLabel(top, "SpinsOwned", Icon::Star, Theme::mainAction, "0");
+    kit::placeAt(spins.object, {0, 0.5f}, {0, 0}, {120, Theme::space(5)});
     spins.amount.object().add<menus::UpdateTextValueFromGlobalVars>().nameOfTheGlobalVar =
         menus::GlobalVarsName::reelSpinNum;
-    kit::ButtonParts spin = kit::mainActionButton(row, "SpinTheReel", "SPIN", Icon::Play, 280);
-    kit::placeAt(spin.object, {0.5f, 0}, {0, 0}, spin.size);
-    spin.button.onClick.subscribe(&reel, [&reel] { reel.SpinTheReel(); });
+    kit::labelChild(top, "SpinsCaption", "spins", {.face = Face::Title, .color = Theme::quietText},
+                    {.left = 128, .right = 0})
+        .object()
+        .get<ui::RectTransform>()
+        ->setAnchors({0, 0}, {0, 1});
+    top.findChild("SpinsCaption")->get<ui::RectTransform>()->setOffsets({96, 0}, {200, 0});
 
-    // Spins for gold, on the left.
-    kit::ButtonParts buy = kit::secondaryButton(row, "BuySpin", "Buy 1 spin", Icon::Plus, 320);
-    kit::placeAt(buy.object, {0, 0}, {0, 0}, buy.size);
+    kit::ButtonParts refresh = kit::secondaryButton(top, "RefreshReel", "1,000", Icon::Coin, 168);
+    kit::placeAt(refresh.object, {1, 0.5f}, {}, refresh.size);
+    scene::Object& timerHolder = kit::uiObject(top, "ReelRefresh");
+    kit::placeAt(timerHolder, {1, 0.5f}, {-184, 0}, {176, Theme::touchTarget});
+    kit::labelChild(timerHolder, "Caption", "New cards in",
+                    {.face = Face::Title,
+                     .size = TypeSize::Caption,
+                     .color = Theme::quietText,
+                     .horizontal = text::HorizontalAlign::Right},
+                    {.bottom = Theme::space(4)});
+    ui::Text& countdown =
+        kit::labelChild(timerHolder, "Countdown", "--:--",
+                        {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Right},
+                        {.top = Theme::space(3)});
+    auto& timer = timerHolder.add<RefreshTimer>();
+    timer.TextComponent = countdown;
+    timer.NotEnoughGoldPopUpInst = shell.notEnoughGold;
+    reel.RefreshTimerInst = timer;
+    refresh.button.onClick.subscribe(&timer, &RefreshTimer::refreshTimeClicked);
+
+    // Under the strip: spins for gold on the left, and the spin itself, the screen's main action.
+    scene::Object& row = kit::uiObject(page, "ReelControls");
+    kit::alongTop(row, Theme::touchTarget + Theme::space(2), 0, kTopRow + kStripHeight + Theme::space(4));
+    kit::ButtonParts spin = kit::mainActionButton(row, "SpinTheReel", "SPIN", Icon::Play, 280);
+    kit::placeAt(spin.object, {0.5f, 0.5f}, {0, 0}, spin.size);
+    spin.button.onClick.subscribe(&reel, [&reel] { reel.SpinTheReel(); });
+    kit::ButtonParts buy = kit::secondaryButton(row, "BuySpin", "", std::nullopt, 300);
+    kit::placeAt(buy.object, {0, 0.5f}, {0, 0}, buy.size);
+    buy.look.addContent(kit::labelChild(buy.object, "Label", "Buy 1 spin", {.face = Face::Title},
+                                        {.left = Theme::space(2), .right = 150}));
     scene::Object& price = kit::uiObject(buy.object, "Price");
-    kit::fill(price, {.left = 200, .right = Theme::space(2)});
+    kit::fill(price, {.left = 150, .right = Theme::space(2)});
     kit::CounterLabelParts priceLabel = kit::counterLabel(price, "SpinPrice", Icon::Coin, Theme::gold, "");
     kit::fill(priceLabel.object);
     auto& buySpins = buy.object.add<BuySpins>();
     buySpins.BuySpinsPriceText = priceLabel.amount;
     buySpins.NotEnoughGoldPopUpInst = shell.notEnoughGold;
     buy.button.onClick.subscribe(&buySpins, [&buySpins] { buySpins.buySpins(); });
-
-    // The deck's countdown and the early deal, on the right.
-    scene::Object& timerHolder = kit::uiObject(row, "ReelRefresh");
-    kit::placeAt(timerHolder, {1, 0}, {0, 0}, {340, Theme::touchTarget + Theme::space(6)});
-    kit::labelChild(timerHolder, "Caption", "New cards in",
-                    {.face = Face::Title, .size = TypeSize::Caption, .color = Theme::quietText},
-                    {.right = 160, .bottom = Theme::touchTarget});
-    ui::Text& countdown =
-        kit::labelChild(timerHolder, "Countdown", "--:--", {.face = Face::Title, .size = TypeSize::Title},
-                        {.left = 0, .right = 200, .top = Theme::space(3), .bottom = 0});
-    auto& timer = timerHolder.add<RefreshTimer>();
-    timer.TextComponent = countdown;
-    timer.NotEnoughGoldPopUpInst = shell.notEnoughGold;
-    reel.RefreshTimerInst = timer;
-    kit::ButtonParts refresh = kit::secondaryButton(timerHolder, "RefreshReel", "1,000", Icon::Coin, 184);
-    kit::placeAt(refresh.object, {1, 0}, {0, 0}, refresh.size);
-    refresh.button.onClick.subscribe(&timer, &RefreshTimer::refreshTimeClicked);
 }
 
 void noDeckAlert(scene::World& world, SlotMachineReel& reel) {

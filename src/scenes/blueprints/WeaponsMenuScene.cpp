@@ -5,8 +5,11 @@
 #include "platform/ui/StackLayout.h"
 #include "scenes/blueprints/BlueprintScenes.h"
 #include "scenes/blueprints/BlueprintsShell.h"
+#include "scenes/blueprints/EvenRow.h"
 #include "scenes/blueprints/SkinPreviewStage.h"
+#include "scenes/kit/Bars.h"
 #include "scenes/kit/Lists.h"
+#include "scenes/kit/TabBar.h"
 #include "scenes/popups/BlueprintsPopUps.h"
 #include "state/GlobalVars.h"
 
@@ -25,11 +28,11 @@ using kit::Icon;
 using kit::Theme;
 using kit::TypeSize;
 
-constexpr core::Vec2 kTileCell{112, 136};
-constexpr int kTileColumns = 3;
+constexpr core::Vec2 kTileCell{104, 128};
 constexpr float kTierTitle = 40;
 constexpr float kPreviewShare = 0.36f, kCraftShare = 0.26f;
-constexpr core::Vec2 kCraftFace{176, 200};
+constexpr core::Vec2 kCraftFace{176, 184};
+constexpr float kBelowTabs = kit::Theme::touchTarget + 16;
 
 struct Category {
     std::string_view name;
@@ -66,7 +69,7 @@ std::string displayName(std::string_view object) {
 void previewColumn(scene::Object& page, SkinsScrollerController& browser, scene::World& world) {
     scene::Object& column = kit::uiObject(page, "PreviewColumn");
     kit::fill(column).setAnchors({0, 0}, {kPreviewShare, 1});
-    column.get<ui::RectTransform>()->setOffsets({0, 0}, {-Theme::space(1), 0});
+    column.get<ui::RectTransform>()->setOffsets({0, 0}, {-Theme::space(1), -kBelowTabs});
     kit::panel(column);
 
     scene::Object& header = kit::uiObject(column, "Header");
@@ -103,28 +106,33 @@ void previewColumn(scene::Object& page, SkinsScrollerController& browser, scene:
         if (handle) handle->show(object, skin);
     };
     browser.displayNameOf = displayName;
+}
 
-    // The categories, two rows at the bottom.
-    scene::Object& categories = kit::uiObject(column, "Categories");
-    kit::alongBottom(categories, 2 * Theme::touchTarget + Theme::space(1), Theme::space(1), Theme::space(1));
-    auto& grid = categories.add<ui::GridLayout>();
-    grid.setColumns(4);
-    grid.setCellSize({112, Theme::touchTarget});
-    grid.setSpacing({Theme::space(1), Theme::space(1)});
-    for (const Category& category : kCategories) {
-        kit::ButtonParts button = kit::secondaryButton(categories, category.name, category.label, std::nullopt, 112);
-        if (category.label != "Knife") localized(*button.label);
-        button.button.onClick.subscribe(&browser, [&browser, name = category.name, first = category.first] {
-            browser.changeCategorySelected(name);
-            browser.generateSkinTiles(first);
-        });
-    }
+// The seven categories in a row of tabs over the screen; the arrows' walk moves the chosen tab along.
+void categoryTabs(scene::Object& page, SkinsScrollerController& browser) {
+    std::array<kit::TabSpec, kCategories.size()> specs;
+    for (std::size_t i = 0; i < kCategories.size(); ++i)
+        specs[i] = {kCategories[i].label, std::nullopt};
+    kit::TabBarParts tabs = kit::tabBar(page, "Categories", specs);
+    kit::alongTop(tabs.object, Theme::touchTarget, 0, 0);
+    tabs.object.add<EvenRow>().height = Theme::touchTarget;
+    for (std::size_t i = 0; i < kCategories.size(); ++i)
+        if (kCategories[i].label != "Knife") localized(*tabs.tabs[i].label);
+    tabs.bar.onSelected.subscribe(&browser, [&browser](int index) {
+        const Category& category = kCategories[static_cast<std::size_t>(index)];
+        browser.changeCategorySelected(category.name);
+        browser.generateSkinTiles(category.first);
+    });
+    browser.categoryShown = [bar = core::Handle<kit::TabBar>{tabs.bar}](std::string_view name) {
+        for (std::size_t i = 0; i < kCategories.size(); ++i)
+            if (bar && kCategories[i].name == name) bar->showSelected(static_cast<int>(i));
+    };
 }
 
 void tilesColumn(scene::Object& page, SkinsScrollerController& browser) {
     scene::Object& column = kit::uiObject(page, "SkinsColumn");
     kit::fill(column).setAnchors({kPreviewShare, 0}, {1 - kCraftShare, 1});
-    column.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {-Theme::space(1), 0});
+    column.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {-Theme::space(1), -kBelowTabs});
     kit::ListParts list = kit::scrollList(column, "SkinsList", "This weapon has no skins.");
     kit::fill(list.object);
     list.emptyMessage.object().setActive(false);
@@ -141,15 +149,20 @@ void tilesColumn(scene::Object& page, SkinsScrollerController& browser) {
         scene::Object& gridObject = kit::uiObject(block, fmt::format("skinsTier_{}_GridHolder", word));
         kit::fill(gridObject, {.top = kTierTitle});
         auto& grid = gridObject.add<ui::GridLayout>();
-        grid.setColumns(kTileColumns);
+        grid.setColumns(0);
         grid.setCellSize(kTileCell);
         grid.setSpacing({Theme::space(1), Theme::space(1)});
         browser.tierGrids[tier] = gridObject;
         blocks[tier] = block;
     }
     // Each tier's block is as tall as its title and its rows of tiles.
-    browser.gridRebuilt = [blocks](int tier, int tiles) {
-        const int rows = (tiles + kTileColumns - 1) / kTileColumns;
+    browser.gridRebuilt = [blocks, grids = browser.tierGrids](int tier, int tiles) {
+        const auto& gridObject = grids[static_cast<std::size_t>(tier)];
+        const auto* grid = gridObject ? gridObject->get<ui::GridLayout>() : nullptr;
+        const auto* rect = gridObject ? gridObject->get<ui::RectTransform>() : nullptr;
+        const int columns =
+            grid && rect ? std::max(grid->columnsFor(rect->size().x, static_cast<std::size_t>(tiles)), 1) : 3;
+        const int rows = (tiles + columns - 1) / columns;
         if (const auto& block = blocks[static_cast<std::size_t>(tier)])
             kit::setPreferredSize(*block, {0, kTierTitle + static_cast<float>(rows) * (kTileCell.y + Theme::space(1))});
     };
@@ -158,7 +171,7 @@ void tilesColumn(scene::Object& page, SkinsScrollerController& browser) {
 void craftingColumn(scene::Object& page, SkinsScrollerController& browser, BlueprintsShell& shell) {
     scene::Object& column = kit::uiObject(page, "CraftingPanel");
     kit::fill(column).setAnchors({1 - kCraftShare, 0}, {1, 1});
-    column.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {0, 0});
+    column.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {0, -kBelowTabs});
     kit::panel(column);
     auto& panel = column.add<CraftingBlueprintsController>();
     browser.CraftingBlueprintsControllerInst = panel;
@@ -277,6 +290,7 @@ void buildWeaponsMenu(scene::World& world) {
     BlueprintsShell shell = blueprintsShell(world, kWeaponsMenu, "SKINS");
     // Authored active: the screen is found by type as it starts, and shows the first weapon.
     auto& browser = shell.page.add<SkinsScrollerController>();
+    categoryTabs(shell.page, browser);
     previewColumn(shell.page, browser, world);
     tilesColumn(shell.page, browser);
     craftingColumn(shell.page, browser, shell);

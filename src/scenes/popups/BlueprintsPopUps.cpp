@@ -15,8 +15,9 @@ using kit::Icon;
 using kit::Theme;
 using kit::TypeSize;
 
-constexpr core::Vec2 kTileSize{112, 136};
-constexpr float kPictureSize = 56;
+constexpr core::Vec2 kTileSize{104, 128};
+
+constexpr float kPictureSize = 52;
 
 } // namespace
 

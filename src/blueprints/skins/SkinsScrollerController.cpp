@@ -123,7 +123,6 @@ void SkinsScrollerController::iterateTierListOfSkins(std::size_t tier) {
         if (scene::Object* button = tile->object().findChild("Button")) button->setName(name);
         tile->loadSkinTile(*this, skins[i], object_, word, static_cast<int>(i), isSelected);
     }
-    if (gridRebuilt) gridRebuilt(static_cast<int>(tier), static_cast<int>(skins.size()));
 }
 
 void SkinsScrollerController::changeSkinOf3DItem(std::string_view tierName, int skinChoosedNum) {

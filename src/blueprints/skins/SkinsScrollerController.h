@@ -55,8 +55,6 @@ public:
     core::Handle<crafting::CraftingBlueprintsController> CraftingBlueprintsControllerInst;
     // Shows the object's model in a skin; the scene owns the stage.
     std::function<void(std::string_view object, std::string_view skin)> previewSkin;
-    // A tier grid was rebuilt with this many tiles.
-    std::function<void(int tier, int tiles)> gridRebuilt;
     std::function<std::string(std::string_view object)> displayNameOf;
     // The category of the object shown, each time an object is shown.
     std::function<void(std::string_view category)> categoryShown;

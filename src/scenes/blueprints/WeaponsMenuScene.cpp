@@ -6,6 +6,7 @@
 #include "scenes/blueprints/BlueprintScenes.h"
 #include "scenes/blueprints/BlueprintsShell.h"
 #include "scenes/blueprints/EvenRow.h"
+#include "scenes/blueprints/GridBlockHeight.h"
 #include "scenes/blueprints/SkinPreviewStage.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Lists.h"
@@ -137,7 +138,6 @@ void tilesColumn(scene::Object& page, SkinsScrollerController& browser) {
     kit::fill(list.object);
     list.emptyMessage.object().setActive(false);
     browser.tileTemplate = popups::kSkinTile;
-    std::array<core::Handle<scene::Object>, 4> blocks;
     for (std::size_t tier = 0; tier < ::blueprints::kTiers.size(); ++tier) {
         const std::string_view word = ::blueprints::tierWord(::blueprints::kTiers[tier]);
         scene::Object& block = kit::uiObject(list.content, fmt::format("skinsTier_{}_Holder", word));
@@ -153,19 +153,11 @@ void tilesColumn(scene::Object& page, SkinsScrollerController& browser) {
         grid.setCellSize(kTileCell);
         grid.setSpacing({Theme::space(1), Theme::space(1)});
         browser.tierGrids[tier] = gridObject;
-        blocks[tier] = block;
+        auto& height = block.add<GridBlockHeight>();
+        height.grid = grid;
+        height.titleHeight = kTierTitle;
+        height.rowHeight = kTileCell.y + Theme::space(1);
     }
-    // Each tier's block is as tall as its title and its rows of tiles.
-    browser.gridRebuilt = [blocks, grids = browser.tierGrids](int tier, int tiles) {
-        const auto& gridObject = grids[static_cast<std::size_t>(tier)];
-        const auto* grid = gridObject ? gridObject->get<ui::GridLayout>() : nullptr;
-        const auto* rect = gridObject ? gridObject->get<ui::RectTransform>() : nullptr;
-        const int columns =
-            grid && rect ? std::max(grid->columnsFor(rect->size().x, static_cast<std::size_t>(tiles)), 1) : 3;
-        const int rows = (tiles + columns - 1) / columns;
-        if (const auto& block = blocks[static_cast<std::size_t>(tier)])
-            kit::setPreferredSize(*block, {0, kTierTitle + static_cast<float>(rows) * (kTileCell.y + Theme::space(1))});
-    };
 }
 
 void craftingColumn(scene::Object& page, SkinsScrollerController& browser, BlueprintsShell& shell) {

@@ -30,7 +30,7 @@ void blueprintsButton(scene::Object& content) {
     kit::placeAt(iconHolder, {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(7), Theme::space(7)});
     kit::iconChild(iconHolder, Icon::Blueprint, Theme::mainAction, Theme::space(7));
     button.look.addContent(
-        kit::labelChild(button.object, "Title", "BLUEPRINTS", {.face = Face::Title, .size = TypeSize::Title},
+        kit::labelChild(button.object, "Title", "Blueprints", {.face = Face::Title, .size = TypeSize::Title},
                         {.left = Theme::space(11), .right = Theme::space(2), .bottom = kPlateSize.y / 2}));
     scene::Object& plate = kit::uiObject(button.object, "CraftingPlate");
     kit::fill(

@@ -6,6 +6,8 @@
 #include "menus/InternetCheckController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/World.h"
+#include "platform/window/Application.h"
 #include "state/GlobalVars.h"
 
 #include <fmt/format.h>
@@ -39,11 +41,30 @@ core::UtcTime CraftingBlueprintsTimer::serverNow() const {
 void CraftingBlueprintsTimer::onEnable() {
     menus::GetServerTime::ServerTimeReadyEvent.subscribe(this, &CraftingBlueprintsTimer::serverTimeIsReady);
     menus::GetServerTime::ServerTimeErrorEvent.subscribe(this, &CraftingBlueprintsTimer::serverTimeErrorOccured);
+    if (auto* application = world().findSystem<window::Application>())
+        application->focusChanged.subscribe(this, &CraftingBlueprintsTimer::focusChanged);
 }
 
 void CraftingBlueprintsTimer::onDisable() {
     menus::GetServerTime::ServerTimeReadyEvent.unsubscribe(this, &CraftingBlueprintsTimer::serverTimeIsReady);
     menus::GetServerTime::ServerTimeErrorEvent.unsubscribe(this, &CraftingBlueprintsTimer::serverTimeErrorOccured);
+    if (auto* application = world().findSystem<window::Application>())
+        application->focusChanged.unsubscribe(this, &CraftingBlueprintsTimer::focusChanged);
+}
+
+void CraftingBlueprintsTimer::focusChanged(bool hasFocus) {
+    core::logWarning("pauseStatus {}", hasFocus ? "False" : "True");
+    cancelCalls("checkForInternetConnection");
+    netVerified_ = synchronized_ = false;
+    if (!hasFocus) {
+        started_ = false;
+        return;
+    }
+    // Back from the background: the time away counts once a reply has measured the clock again.
+    running_ = false;
+    if (TimerTextField) TimerTextField->setText(kChecking);
+    if (CraftingBlueprintsControllerInst) CraftingBlueprintsControllerInst->checkingInternetConnection();
+    callAfter("checkForInternetConnection", kCheckAfterError, &CraftingBlueprintsTimer::checkForInternetConnection);
 }
 
 void CraftingBlueprintsTimer::setGreen(bool green) {

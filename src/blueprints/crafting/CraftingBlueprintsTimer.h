@@ -56,6 +56,8 @@ protected:
 
 private:
     void serverTimeIsReady();
+    // The game going to the background (false) or coming back (true).
+    void focusChanged(bool hasFocus);
     void serverTimeErrorOccured();
     void requestServerTime();
     void show(int seconds);

@@ -69,8 +69,8 @@ void offerCard(scene::Object& grid, int index, BlackMarketController& market,
     kit::placeAt(coin.object(), {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(3), Theme::space(3)});
     ui::VectorShape& diamond = kit::iconChild(price, Icon::Diamond, Theme::diamond, Theme::space(3));
     kit::placeAt(diamond.object(), {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(3), Theme::space(3)});
-    offer.PriceText =
-        kit::labelChild(price, "Amount", "", {.face = Face::Title, .size = TypeSize::Title}, {.left = Theme::space(6)});
+    offer.PriceText = kit::labelChild(price, "Amount", "", {.face = Face::Title, .size = TypeSize::Title},
+                                      {.left = Theme::space(5), .right = kBadge.x + Theme::space(1)});
     offer.PriceHolderObject = price;
     offer.CoinIconImage = coin.object();
     offer.DiamondIconImage = diamond.object();

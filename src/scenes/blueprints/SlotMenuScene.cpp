@@ -80,13 +80,13 @@ SlotMachineReel& reelStrip(scene::Object& page) {
 
 void wonCardPopup(scene::World& world, SlotMachineReel& reel) {
     scene::Object& root = kit::screenCanvas(world, "BlueprintWonPopUp", kit::kPopupSortOrder);
-    kit::PopupParts popup = kit::popupFrame(root, "You won", {560, 560});
+    kit::PopupParts popup = kit::popupFrame(root, "You won", {560, 520});
     popup.close.object.setActive(false);
     BlueprintFace face = blueprintFace(popup.body, "WonCard", kWonCardSize);
     kit::placeAt(face.object, {0.5f, 1}, {0, 0}, kWonCardSize);
     auto& won = representerOn(face);
     kit::ProgressParts progress = kit::progressBar(popup.body, "WonProgress", 0, "", kWonCardSize.x);
-    kit::placeAt(progress.object, {0.5f, 0}, {0, Theme::space(1)}, {kWonCardSize.x, Theme::space(4)});
+    kit::placeAt(progress.object, {0.5f, 1}, {0, -kWonCardSize.y - Theme::space(2)}, {kWonCardSize.x, Theme::space(4)});
     auto& bar = progress.object.add<::blueprints::CountUpBar>();
     bar.fill = progress.fill;
     bar.counter = progress.label;

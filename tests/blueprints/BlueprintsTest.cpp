@@ -364,6 +364,17 @@ TEST_F(BlueprintsGame, ACraftOfAnUnknownSkinIsRefunded) {
     EXPECT_EQ(collected(), before);
 }
 
+// Mend: a stored craft start that cannot be read counts as a craft that waits for the server's time.
+TEST_F(BlueprintsGame, AnUnreadableCraftStartIsRecordedAtTheNextReply) {
+    launchWith(5000, 0);
+    GlobalVars.craftingBlueprintName = "Glock_Rare_2";
+    GlobalVars.craftingBlueprintsTimerStartTime = "yesterday-ish";
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    EXPECT_TRUE(core::parseTimeStampText(GlobalVars.craftingBlueprintsTimerStartTime).has_value());
+    EXPECT_TRUE(found<crafting::CraftingBlueprintsController>().isCurrentlyCrafting());
+    EXPECT_GT(found<crafting::CraftingBlueprintsTimer>().secondsLeft(), 7000);
+}
+
 // Mend: the browser's start reads the stored settings only in a process that has not read them yet.
 TEST_F(BlueprintsGame, OpeningTheBrowserKeepsWhatIsNotSavedYet) {
     launchWith(30000, 0);

@@ -115,8 +115,9 @@ void CraftingBlueprintsTimer::serverTimeIsReady() {
     synchronized_ = true;
     started_ = true;
     auto& vars = state::GlobalVars;
-    // A paid craft waits for this reply: it starts now, on the server's clock.
-    if (!vars.craftingBlueprintName.empty() && vars.craftingBlueprintsTimerStartTime.empty()) {
+    // A paid craft waits for this reply (its start is empty, or could not be read): it starts now, on the server's
+    // clock.
+    if (!vars.craftingBlueprintName.empty() && !core::parseTimeStampText(vars.craftingBlueprintsTimerStartTime)) {
         vars.craftingBlueprintsTimerStartTime =
             core::toTimeStampText(menus::GetServerTime::realTime.value_or(syncServerTime_));
         vars.craftingBlueprintIsAdWatched = false;

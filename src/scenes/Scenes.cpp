@@ -1,6 +1,8 @@
 #include "scenes/Scenes.h"
 
 #include "menus/SceneNames.h"
+#include "scenes/blueprints/BlueprintScenes.h"
+#include "scenes/blueprints/BlueprintsShell.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/match/MapScenes.h"
 #include "scenes/match/MatchScene.h"
@@ -15,6 +17,9 @@ void registerAll(scene::Registry& registry) {
     registry.addScene(menus::kSplashScreenMenu, startup::buildSplashScreenMenu);
     registry.addScene(menus::kMainMenu, main_menu::buildMainMenu);
     registry.addScene(menus::kLoadingMenu, main_menu::buildLoadingMenu);
+    registry.addScene(blueprints::kWeaponsMenu, blueprints::buildWeaponsMenu);
+    registry.addScene(blueprints::kSlotMenu, blueprints::buildSlotMenu);
+    registry.addScene(blueprints::kBlackMarketMenu, blueprints::buildBlackMarketMenu);
     popups::registerPopups(registry);
     settings::registerSettingsPopups(registry);
     match::registerMapScenes(registry);

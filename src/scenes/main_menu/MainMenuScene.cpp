@@ -17,6 +17,7 @@
 #include "scenes/inventory/WeaponsPage.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/main_menu/BlueprintsButton.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
 #include "scenes/settings/SettingsScreens.h"
@@ -110,6 +111,7 @@ void homePage(scene::Object& canvas, Shell& shell) {
     localized(*play.label);
     kit::placeAt(play.object, {1, 0}, {-Theme::space(4), Theme::space(4)}, play.size);
     play.button.onClick.subscribe(shell.sideBar, [sideBar = shell.sideBar] { sideBar->tabButtonClicked(kPlayPage); });
+    blueprintsButton(content);
 }
 
 void modeTabs(scene::Object& content, Shell& shell) {

@@ -1,0 +1,141 @@
+#include "scenes/match/hud/MatchHud.h"
+
+#include "match/FragsGUI.h"
+#include "match/zr_VexaMobileDemo.h"
+#include "platform/first_person/PainOverlay.h"
+#include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/TouchActionButton.h"
+#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchMoveStick.h"
+#include "platform/first_person/TouchUiManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/match/hud/HudReadouts.h"
+
+namespace scenes::match::hud {
+namespace {
+
+using core::Color;
+using core::Vec2;
+using first_person::Action;
+
+constexpr Vec2 kReferenceSize{1280, 720};
+// The controls are white at low opacity, so that the map shows through them; the readouts sit on dark plates so that
+// they read over snow as well as over shadow.
+constexpr Color kControl{1, 1, 1, 0.18f};
+constexpr Color kControlText{1, 1, 1, 0.9f};
+constexpr Color kPlate{0.04f, 0.05f, 0.06f, 0.38f};
+
+scene::Object& uiBox(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
+    scene::Object& object = parent.addChild(name);
+    auto& rect = object.add<ui::RectTransform>();
+    rect.setAnchor(anchor);
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
+    return object;
+}
+
+ui::Text& label(scene::Object& object, std::string_view words, float size, Color color = kControlText) {
+    scene::Object& text = object.addChild("Label");
+    text.add<ui::RectTransform>().fillParent();
+    auto& shown = text.add<ui::Text>();
+    shown.setText(words);
+    shown.setBold(true);
+    shown.setFontSize(size);
+    shown.setAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
+    shown.setColor(color);
+    shown.setPointerTarget(false);
+    return shown;
+}
+
+void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, Action action, Vec2 at,
+                  float size) {
+    scene::Object& object = uiBox(canvas, name, {1, 0}, at, {size, size});
+    auto& ring = object.add<ui::Image>();
+    ring.setCornerRadius(size / 2);
+    ring.setColor(kControl);
+    object.add<first_person::TouchActionButton>().action = action;
+    label(object, words, size * 0.22f);
+}
+
+// A readout on its plate, its text returned.
+ui::Text& readout(scene::Object& canvas, std::string_view name, Vec2 anchor, Vec2 at) {
+    scene::Object& plate = uiBox(canvas, name, anchor, at, {170, 44});
+    auto& backing = plate.add<ui::Image>();
+    backing.setCornerRadius(10);
+    backing.setColor(kPlate);
+    backing.setPointerTarget(false);
+    return label(plate, "", 28);
+}
+
+void moveStick(scene::Object& canvas) {
+    scene::Object& stickArea = canvas.addChild("MoveStick");
+    auto& stickRect = stickArea.add<ui::RectTransform>();
+    stickRect.setAnchors({0, 0}, {0.4f, 0.75f});
+    stickRect.setSizeDelta({0, 0});
+    stickArea.add<ui::Image>().setColor({1, 1, 1, 0});
+    auto& stick = stickArea.add<first_person::TouchMoveStick>();
+    stick.floating = true;
+    scene::Object& base = uiBox(stickArea, "Base", {0.5f, 0.5f}, {}, {180, 180});
+    auto& baseImage = base.add<ui::Image>();
+    baseImage.setCornerRadius(90);
+    baseImage.setRingWidth(3);
+    baseImage.setColor({1, 1, 1, 0.22f});
+    baseImage.setPointerTarget(false);
+    scene::Object& knob = uiBox(stickArea, "Knob", {0.5f, 0.5f}, {}, {72, 72});
+    auto& knobImage = knob.add<ui::Image>();
+    knobImage.setCornerRadius(36);
+    knobImage.setColor({1, 1, 1, 0.22f});
+    knobImage.setPointerTarget(false);
+    stick.base = base;
+    stick.knob = knob;
+}
+
+} // namespace
+
+scene::Object& buildHud(scene::World& world, scene::Object& player) {
+    auto* hub = player.get<first_person::PlayerEventHub>();
+    scene::Object& canvas = world.create("RootUI");
+    canvas.add<ui::RectTransform>();
+    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
+    canvas.add<first_person::TouchUiManager>().Player = hub;
+    canvas.add<::match::FragsGUI>();
+    canvas.add<::match::zr_VexaMobileDemo>();
+
+    scene::Object& pain = canvas.addChild("PainOverlay");
+    pain.add<ui::RectTransform>().fillParent();
+    pain.add<first_person::PainOverlay>().player = hub;
+
+    scene::Object& pad = canvas.addChild("LookPad");
+    auto& padRect = pad.add<ui::RectTransform>();
+    padRect.setAnchors({0.4f, 0}, {1, 1});
+    padRect.setSizeDelta({0, 0});
+    pad.add<ui::Image>().setColor({1, 1, 1, 0});
+    pad.add<first_person::TouchLookPad>();
+    moveStick(canvas);
+
+    actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
+    actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
+    actionButton(canvas, "CrouchButton", "CROUCH", Action::Crouch, {-300, 80}, 96);
+    actionButton(canvas, "ReloadButton", "R", Action::Reload, {-320, 230}, 80);
+    actionButton(canvas, "ScopeButton", "SCOPE", Action::Zoom, {-200, 460}, 80);
+    actionButton(canvas, "NextButton", "NEXT", Action::NextWeapon, {-340, 380}, 80);
+    actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
+    actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
+
+    scene::Object& crosshair = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {6, 6});
+    auto& dot = crosshair.add<ui::Image>();
+    dot.setCornerRadius(3);
+    dot.setColor({1, 1, 1, 0.9f});
+    dot.setPointerTarget(false);
+
+    auto& readouts = canvas.add<HudReadouts>();
+    readouts.player = hub;
+    readouts.ammo = &readout(canvas, "Ammo", {1, 1}, {-120, -40});
+    readouts.health = &readout(canvas, "Health", {0, 1}, {120, -40});
+    return canvas;
+}
+
+} // namespace scenes::match::hud

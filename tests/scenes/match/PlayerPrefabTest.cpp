@@ -1,0 +1,165 @@
+#include "scenes/match/player/PlayerPrefab.h"
+#include "combat/damage/DamageReceiver.h"
+#include "combat/fire/BulletPooling.h"
+#include "combat/pickups/zr_ItemPickup_modified.h"
+#include "combat/weapons/InstantiatePlayerWeapon.h"
+#include "match/GlobalFindObjects.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/FirstPersonTest.h"
+#include "platform/first_person/GlobalEventBus.h"
+#include "platform/first_person/ItemInventory.h"
+#include "platform/first_person/PlayerCamera.h"
+#include "platform/first_person/WeaponSelector.h"
+#include "platform/first_person/WeaponViewModel.h"
+#include "platform/physics/SphereCollider.h"
+#include "scenes/match/hud/MatchHud.h"
+#include "state/GlobalVars.h"
+
+namespace scenes::match::player {
+namespace {
+
+using core::Vec3;
+using input::Key;
+
+// The player built as a match builds it, on the floor 10 m before a target box that takes damage.
+class PlayerPrefab : public first_person::FirstPersonTest {
+protected:
+    PlayerPrefab() {
+        world.addSystem<animation::AnimationSystem>();
+        world.addSystem<audio::AudioSystem>(audio::Output::Silent);
+        state::GlobalVars.isSinglePlayer = true;
+        state::GlobalVars.gameModeChoosed = "DeathMatch";
+        state::GlobalVars.teamChoosed = "Team1";
+        player = &buildPlayer(world, {.position = {0, 0, -10}});
+        hud::buildHud(world, *player);
+        target = world
+                     .build("Target",
+                            [](scene::Object& dummy) {
+                                dummy.setPosition({0, 1.2f, 0});
+                                dummy.setTag("Team2");
+                                dummy.setLayer(first_person::CollisionLayers::Enemy);
+                                dummy.add<physics::BoxCollider>(Vec3{0.6f, 1.6f, 0.4f});
+                                dummy.add<combat::DamageReceiver>();
+                            })
+                     .get<combat::DamageReceiver>();
+        world.find<combat::BulletPooling>()->prepareBulletsForPooling();
+        runFrames(60);
+        rig.hub = player->get<first_person::PlayerEventHub>();
+    }
+
+    void press(Key key, int frames = 1) {
+        input.keyChanged(key, true);
+        runFrames(frames);
+        input.keyChanged(key, false);
+        runFrames(1);
+    }
+
+    // Holds fire for the seconds at 60 frames a second.
+    void fire(float seconds) {
+        input.keyChanged(Key::MouseLeft, true);
+        runFrames(static_cast<int>(seconds * 60), 1 / 60.0f);
+        input.keyChanged(Key::MouseLeft, false);
+        runFrames(30, 1 / 60.0f);
+    }
+
+    first_person::WeaponViewModel* inHand() const {
+        for (auto* weapon : player->getAllInChildren<first_person::WeaponViewModel>())
+            if (weapon->object().isActive()) return weapon;
+        return nullptr;
+    }
+
+    scene::Object* player = nullptr;
+    combat::DamageReceiver* target = nullptr;
+};
+
+TEST_F(PlayerPrefab, HoldsTheDressedRifleWithHandsAndAMuzzle) {
+    first_person::WeaponViewModel* rifle = inHand();
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(rifle->object().name(), "AK47");
+    ASSERT_TRUE(rifle->weaponModel);
+    EXPECT_NE(rifle->weaponModel->findChild("AK47"), nullptr) << "the gun's own model, not a stand-in";
+    EXPECT_NE(rifle->weaponModel->findChild("CT_Hands"), nullptr);
+    EXPECT_TRUE(rifle->muzzlePoint && rifle->muzzleFlash);
+    EXPECT_EQ(::match::GlobalFindObjects::playerGameObjectInst.get(), player);
+}
+
+TEST_F(PlayerPrefab, ShotsGoWhereTheCameraLooksAndKillTheTarget) {
+    // Turned away, the whole burst misses.
+    rig.hub->Rotation.set({0, 90});
+    runFrames(2);
+    fire(0.5f);
+    EXPECT_FLOAT_EQ(target->CurrentHealth, target->MaxHealth);
+    EXPECT_LT(rig.hub->CurrentWeaponAmmoCount.get(), 30) << "the burst was fired";
+    EXPECT_GT(rig.hub->CurrentWeaponAmmoCount.get(), 20) << "at the gun's pace";
+
+    rig.hub->Rotation.set({0, 0});
+    runFrames(2);
+    // Aimed taps, the recoil settling between them, as a player fires at 10 m.
+    for (int tap = 0; tap < 8 && !target->isDead(); ++tap) {
+        fire(0.05f);
+        runFrames(24, 1 / 60.0f);
+    }
+    EXPECT_TRUE(target->isDead()) << "health left " << target->CurrentHealth;
+}
+
+TEST_F(PlayerPrefab, OneCrouchPressTogglesOnceHoweverLongItIsHeld) {
+    for (const int frames : {1, 2, 7}) {
+        const bool before = rig.hub->Crouch.isActive();
+        press(Key::Ctrl, frames);
+        runFrames(10);
+        EXPECT_NE(rig.hub->Crouch.isActive(), before) << "held for " << frames << " frames";
+    }
+}
+
+// Loose rounds lying where the player stands, as the refill puts them.
+scene::Object& lyingRounds(scene::World& world, Vec3 at, const std::shared_ptr<const first_person::AmmoKind>& kind,
+                           int amount) {
+    return world.build("Rounds", [&](scene::Object& box) {
+        box.setPosition(at);
+        box.add<physics::SphereCollider>(1.0f);
+        box.addConfigured<combat::zr_ItemPickup_modified>([&](combat::zr_ItemPickup_modified& pickUp) {
+            pickUp.m_Item.Type = kind;
+            pickUp.Amount = amount;
+        });
+    });
+}
+
+class HudTexts : public core::Tracked {
+public:
+    HudTexts() {
+        first_person::GlobalEventBus::subscribe<scene::Object*, std::string>(
+            "HUDText", this, [this](scene::Object*, const std::string& text) { seen.push_back(text); });
+    }
+    ~HudTexts() { first_person::GlobalEventBus::unsubscribe("HUDText", this); }
+    std::vector<std::string> seen;
+};
+
+TEST_F(PlayerPrefab, PickUpsGiveAndSaySoAndADeadPlayerTakesNothing) {
+    HudTexts texts;
+    first_person::WeaponViewModel* rifle = inHand();
+    ASSERT_TRUE(rifle && rifle->magazine);
+    const auto rounds = rifle->magazine->UnitType;
+    auto* inventory = player->get<first_person::ItemInventory>();
+    ASSERT_NE(inventory, nullptr);
+    const int before = inventory->stockOf(rounds).Count = 10;
+    lyingRounds(world, player->position(), rounds, 5);
+    runFrames(5);
+    EXPECT_EQ(inventory->stockOf(rounds).Count, before + 5);
+    EXPECT_THAT(texts.seen, testing::Contains("Picked up 5 AK47 rounds."));
+    EXPECT_EQ(world.findByName("Rounds"), nullptr) << "taken, it goes";
+
+    player->get<combat::DamageReceiver>()->Damage(2.0f);
+    runFrames(2);
+    texts.seen.clear();
+    lyingRounds(world, player->position(), rounds, 5);
+    runFrames(5);
+    EXPECT_EQ(inventory->stockOf(rounds).Count, before + 5);
+    EXPECT_TRUE(texts.seen.empty());
+    EXPECT_NE(world.findByName("Rounds"), nullptr) << "it stays for the living";
+    EXPECT_FALSE(player->get<combat::InstantiatePlayerWeapon>()->TryPickWeapon(13));
+}
+
+} // namespace
+} // namespace scenes::match::player

@@ -49,6 +49,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/match/MapScenes.h"
 #include "scenes/match/hud/MatchHud.h"
 #include "scenes/match/player/PlayerPrefab.h"
 #include "state/GlobalVars.h"
@@ -67,6 +68,13 @@ const std::vector<int> kCarried{1, 2, 17, 21, 23};
 // Guns lying for the taking, by in-match number: a USP, a pump shotgun, a sub-machine gun and the Magnum.
 constexpr std::array kLying{std::pair{4, Vec3{3, 0.5f, -6}}, std::pair{7, Vec3{-3, 0.5f, -6}},
                             std::pair{13, Vec3{-6, 0.5f, -10}}, std::pair{20, Vec3{6, 0.5f, -10}}};
+// On the training map: where the player stands (facing along +z, down the lane of the target at x -9), and the
+// sniper rifle lying two steps back.
+constexpr Vec3 kTrainingStand{-9, 0, -24.2f};
+constexpr int kTrainingScout = 21;
+constexpr Vec3 kTrainingScoutAt{-9, 0.5f, -27};
+// A paper target's board, with room before it so that a bullet meets it before the board's own wood.
+constexpr Vec3 kBoardSize{0.9f, 0.9f, 0.2f};
 // Zone factors of the targets: a head shot counts four times, a leg a little less than the body.
 constexpr float kHeadFactor = 4;
 constexpr float kLegFactor = 0.75f;
@@ -179,7 +187,7 @@ void buildRange(scene::World& world) {
     scenes::match::hud::buildHud(world, player);
 
     // The pool is made as a match starts; then the range hands out the weapons.
-    if (auto* bullets = world.find<combat::BulletPooling>()) bullets->prepareBulletsForPooling();
+    scenes::match::player::bulletPool(world).prepareBulletsForPooling();
     for (const auto& [number, at] : kLying)
         if (const combat::WeaponTuning* lying = combat::WeaponTuning::ofNumber(number))
             world.instantiate(world.templateAt(scenes::match::player::pickUpTemplate(lying->name)), at, {});
@@ -187,6 +195,40 @@ void buildRange(scene::World& world) {
 
 } // namespace
 
-void registerCombatRange(scene::Registry& registry) { registry.addScene(kCombatRange, buildRange); }
+// The real training map: the player behind the counter of the third lane, 12 m before its near target, a Scout lying
+// behind the counter, and each paper target of the map taking hits ("Target 1" to "Target 9").
+void buildTraining(scene::World& world) {
+    state::GlobalVars.isSinglePlayer = true;
+    state::GlobalVars.gameModeChoosed = "DeathMatch";
+    state::GlobalVars.teamChoosed = "Team1";
+    scenes::match::player::registerCombatTemplates(world.registry());
+    if (!scenes::match::buildMapScene(world, "TrainingMap")) return;
+    // The map's paper targets take hits: each marker gets a board-sized collider a little before the board, health,
+    // a name for the kill feed, and a respawner that stands it up again.
+    int number = 0;
+    while (scene::Object* mark = world.findByName("Target")) {
+        mark->setName(fmt::format("Target {}", ++number));
+        mark->setTag("Team2");
+        mark->setLayer(CollisionLayers::Enemy);
+        mark->add<physics::BoxCollider>(kBoardSize, Vec3{0, 0, kBoardSize.z / 2});
+        mark->add<match::AI_DataClass_Component>().ai_Data->ai_Name = mark->name();
+        auto& health = mark->add<combat::DamageReceiver>();
+        health.MinDeathDelay = health.MaxDeathDelay = 0.3f;
+        auto& respawner = mark->add<combat::zr_Respawner>();
+        respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
+    }
+    scene::Object& player =
+        scenes::match::player::buildPlayer(world, {.position = kTrainingStand, .carried = kCarried});
+    player.add<RangeArmoury>();
+    scenes::match::hud::buildHud(world, player);
+    scenes::match::player::bulletPool(world).prepareBulletsForPooling();
+    if (const combat::WeaponTuning* scout = combat::WeaponTuning::ofNumber(kTrainingScout))
+        world.instantiate(world.templateAt(scenes::match::player::pickUpTemplate(scout->name)), kTrainingScoutAt, {});
+}
+
+void registerCombatRange(scene::Registry& registry) {
+    registry.addScene(kCombatRange, buildRange);
+    registry.addScene(kTrainingRange, buildTraining);
+}
 
 } // namespace drive

@@ -44,7 +44,7 @@ protected:
                                 dummy.add<combat::DamageReceiver>();
                             })
                      .get<combat::DamageReceiver>();
-        world.find<combat::BulletPooling>()->prepareBulletsForPooling();
+        bulletPool(world).prepareBulletsForPooling();
         runFrames(60);
         rig.hub = player->get<first_person::PlayerEventHub>();
     }

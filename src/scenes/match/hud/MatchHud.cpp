@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/match/hud/HudNotice.h"
 #include "scenes/match/hud/HudReadouts.h"
 
 namespace scenes::match::hud {
@@ -135,6 +136,11 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     readouts.player = hub;
     readouts.ammo = &readout(canvas, "Ammo", {1, 1}, {-120, -40});
     readouts.health = &readout(canvas, "Health", {0, 1}, {120, -40});
+
+    scene::Object& noticeBox = uiBox(canvas, "Notice", {0.5f, 0.5f}, {0, -120}, {700, 40});
+    auto& notice = canvas.add<HudNotice>();
+    notice.player = &player;
+    notice.line = &label(noticeBox, "", 22);
     return canvas;
 }
 

@@ -215,6 +215,9 @@ scene::Template ammunitionTemplate(scene::Registry& registry, const combat::Weap
             pickUp.m_Item.Type = rounds;
             pickUp.Amount = spare;
             pickUp.m_Recipient.Tags = {"Team1", "Team2"};
+            // A full stock simply leaves it lying: the refill is no offer that the player turned down.
+            pickUp.m_Messages.FailSingle.clear();
+            pickUp.m_Messages.FailMultiple.clear();
         });
         box.add<combat::my_Remover>().LifeTime = kAmmunitionLifetime;
     });
@@ -344,12 +347,18 @@ void registerCombatTemplates(scene::Registry& registry) {
     registry.addTemplate(kBulletTemplate, bulletTemplate);
 }
 
+combat::BulletPooling& bulletPool(scene::World& world) {
+    // Looked up by name: while a scene is being built, its behaviours are not yet listed by type.
+    if (scene::Object* holder = world.findByName(kBulletPooling))
+        if (auto* pool = holder->get<combat::BulletPooling>()) return *pool;
+    auto& bullets = world.create(kBulletPooling).add<combat::BulletPooling>();
+    bullets.BulletObjectsArr.push_back({"Bullet", world.templateAt(kBulletTemplate), kPooledBullets});
+    return bullets;
+}
+
 scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     if (!world.registry().findTemplate(kBulletTemplate)) registerCombatTemplates(world.registry());
-    if (!world.find<combat::BulletPooling>()) {
-        auto& bullets = world.create("BulletPooling").add<combat::BulletPooling>();
-        bullets.BulletObjectsArr.push_back({"Bullet", world.templateAt(kBulletTemplate), kPooledBullets});
-    }
+    bulletPool(world);
 
     scene::Object& root = world.create("AdvancedPlayerMobile");
     root.setPosition(setup.position);

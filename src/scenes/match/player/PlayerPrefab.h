@@ -15,8 +15,11 @@
 // select, drop and swap weapons.
 //
 // The combat templates go into the registry first (`registerCombatTemplates`): the pooled bullet, each gun's thrown
-// copy and pick-up, and the grenade's blast. The world must hold "BulletPooling" before the player fires; a scene
-// that builds its own pool calls `prepareBulletsForPooling` once everything stands.
+// copy and pick-up, and the grenade's blast; the player registers its guns' ammunition ("Match/Ammo/NAME") itself.
+namespace combat {
+class BulletPooling;
+}
+
 namespace scenes::match::player {
 
 // Template paths, by gun name: a thrown gun turns into its pick-up when its remover fires.
@@ -35,9 +38,13 @@ struct PlayerSetup {
     int firstWeapon = 17;
 };
 
+// The world's bullet pool, the object "BulletPooling", made with room for every bullet in the air when the world has
+// none. A scene calls `prepareBulletsForPooling` on it once everything stands; until then nobody fires.
+inline constexpr std::string_view kBulletPooling = "BulletPooling";
+combat::BulletPooling& bulletPool(scene::World& world);
+
 // Builds the player under the name "AdvancedPlayerMobile", sets the match's look-ups (`GlobalFindObjects`) to it, and
-// returns its root. The bullets go to "BulletPooling", which this makes with room for every bullet in the air when
-// the world has none.
+// returns its root; its bullets come from `bulletPool`.
 scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup = {});
 
 } // namespace scenes::match::player

@@ -74,7 +74,7 @@ constexpr Vec3 kTrainingStand{-9, 0, -24.2f};
 constexpr int kTrainingScout = 21;
 constexpr Vec3 kTrainingScoutAt{-9, 0.5f, -27};
 // A paper target's board, with room before it so that a bullet meets it before the board's own wood.
-constexpr Vec3 kBoardSize{0.9f, 0.9f, 0.2f};
+constexpr Vec3 kBoardSize{0.9f, 0.9f, 0.5f};
 // Zone factors of the targets: a head shot counts four times, a leg a little less than the body.
 constexpr float kHeadFactor = 4;
 constexpr float kLegFactor = 0.75f;
@@ -205,12 +205,19 @@ void buildTraining(scene::World& world) {
     if (!scenes::match::buildMapScene(world, "TrainingMap")) return;
     // The map's paper targets take hits: each marker gets a board-sized collider a little before the board, health,
     // a name for the kill feed, and a respawner that stands it up again.
+    // Nothing is active while the scene is built, so the markers are collected by walking the whole tree.
+    std::vector<scene::Object*> marks;
+    for (scene::Object* root : world.roots())
+        root->walk(scene::Inactive::Include, [&](scene::Object& object) {
+            if (object.name() == "Target") marks.push_back(&object);
+            return true;
+        });
     int number = 0;
-    while (scene::Object* mark = world.findByName("Target")) {
+    for (scene::Object* mark : marks) {
         mark->setName(fmt::format("Target {}", ++number));
         mark->setTag("Team2");
         mark->setLayer(CollisionLayers::Enemy);
-        mark->add<physics::BoxCollider>(kBoardSize, Vec3{0, 0, kBoardSize.z / 2});
+        mark->add<physics::BoxCollider>(kBoardSize);
         mark->add<match::AI_DataClass_Component>().ai_Data->ai_Name = mark->name();
         auto& health = mark->add<combat::DamageReceiver>();
         health.MinDeathDelay = health.MaxDeathDelay = 0.3f;

@@ -1,5 +1,6 @@
 #include "scenes/match/hud/MatchHud.h"
 
+#include "match/FragHolder.h"
 #include "match/FragsGUI.h"
 #include "match/zr_VexaMobileDemo.h"
 #include "platform/first_person/PainOverlay.h"
@@ -28,6 +29,10 @@ constexpr Vec2 kReferenceSize{1280, 720};
 constexpr Color kControl{1, 1, 1, 0.18f};
 constexpr Color kControlText{1, 1, 1, 0.9f};
 constexpr Color kPlate{0.04f, 0.05f, 0.06f, 0.38f};
+constexpr Color kTeam1Plate{0.16f, 0.34f, 0.58f, 0.45f};
+constexpr Color kTeam2Plate{0.62f, 0.3f, 0.1f, 0.45f};
+constexpr int kFeedRows = 4;
+constexpr float kFeedRowHeight = 30;
 
 scene::Object& uiBox(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
     scene::Object& object = parent.addChild(name);
@@ -94,6 +99,44 @@ void moveStick(scene::Object& canvas) {
     stick.knob = knob;
 }
 
+// The kill feed's rows down the top right, under the ammunition: killer, weapon, victim on a plate of the killer's
+// side.
+void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
+    for (int index = 0; index < kFeedRows; ++index) {
+        scene::Object& row = uiBox(canvas, fmt::format("KillFeed {}", index + 1), {1, 1},
+                                   {-230, -96 - kFeedRowHeight * static_cast<float>(index)}, {420, kFeedRowHeight - 4});
+        auto& holder = row.add<::match::FragHolder>();
+        const auto plate = [&](std::string_view name, Color color) -> ui::Image& {
+            scene::Object& object = row.addChild(name);
+            object.add<ui::RectTransform>().fillParent();
+            auto& image = object.add<ui::Image>();
+            image.setCornerRadius(6);
+            image.setColor(color);
+            image.setPointerTarget(false);
+            return image;
+        };
+        holder.Team_1_BackgroundImage = &plate("Team1Plate", kTeam1Plate);
+        holder.Team_2_BackgroundImage = &plate("Team2Plate", kTeam2Plate);
+        const auto part = [&](std::string_view name, float left, float width, text::HorizontalAlign align) {
+            scene::Object& object = row.addChild(name);
+            auto& rect = object.add<ui::RectTransform>();
+            rect.setAnchors({left, 0}, {left + width, 1});
+            rect.setSizeDelta({0, 0});
+            auto& text = object.add<ui::Text>();
+            text.setFontSize(17);
+            text.setBold(true);
+            text.setColor(kControlText);
+            text.setAlignment(align, text::VerticalAlign::Middle);
+            return &text;
+        };
+        holder.FragLeftSide_txt = part("Killer", 0.02f, 0.4f, text::HorizontalAlign::Right);
+        holder.GunImage = part("Weapon", 0.43f, 0.14f, text::HorizontalAlign::Center);
+        holder.FragRightSide_txt = part("Victim", 0.58f, 0.4f, text::HorizontalAlign::Left);
+        row.setActive(false);
+        feed.fragHolderArr.emplace_back(holder);
+    }
+}
+
 } // namespace
 
 scene::Object& buildHud(scene::World& world, scene::Object& player) {
@@ -102,7 +145,7 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     canvas.add<ui::RectTransform>();
     canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
     canvas.add<first_person::TouchUiManager>().Player = hub;
-    canvas.add<::match::FragsGUI>();
+    killFeed(canvas, canvas.add<::match::FragsGUI>());
     canvas.add<::match::zr_VexaMobileDemo>();
 
     scene::Object& pain = canvas.addChild("PainOverlay");

@@ -348,9 +348,10 @@ void registerCombatTemplates(scene::Registry& registry) {
 }
 
 combat::BulletPooling& bulletPool(scene::World& world) {
-    // Looked up by name: while a scene is being built, its behaviours are not yet listed by type.
-    if (scene::Object* holder = world.findByName(kBulletPooling))
-        if (auto* pool = holder->get<combat::BulletPooling>()) return *pool;
+    // Looked up through the whole tree: while a scene is being built nothing is active yet, and searches skip it.
+    for (scene::Object* root : world.roots())
+        if (scene::Object* holder = findNamed(*root, kBulletPooling))
+            if (auto* pool = holder->get<combat::BulletPooling>()) return *pool;
     auto& bullets = world.create(kBulletPooling).add<combat::BulletPooling>();
     bullets.BulletObjectsArr.push_back({"Bullet", world.templateAt(kBulletTemplate), kPooledBullets});
     return bullets;

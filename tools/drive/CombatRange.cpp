@@ -63,8 +63,9 @@ using core::Vec3;
 using first_person::Action;
 using first_person::CollisionLayers;
 
-// The guns the range hands out, by in-match number: knife, Glock, AK47, Scout, grenade.
-const std::vector<int> kCarried{1, 2, 17, 21, 23};
+// The guns the range can hand out, by in-match number: knife, Glock, USP, pump shotgun, MP5, AK47, Magnum, Scout and
+// grenade; the player starts with the knife and the AK47.
+const std::vector<int> kCarried{1, 2, 4, 7, 13, 17, 20, 21, 23};
 // Guns lying for the taking, by in-match number: a USP, a pump shotgun, a sub-machine gun and the Magnum.
 constexpr std::array kLying{std::pair{4, Vec3{3, 0.5f, -6}}, std::pair{7, Vec3{-3, 0.5f, -6}},
                             std::pair{13, Vec3{-6, 0.5f, -10}}, std::pair{20, Vec3{6, 0.5f, -10}}};

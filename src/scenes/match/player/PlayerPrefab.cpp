@@ -60,14 +60,17 @@ constexpr float kAmmunitionLifetime = 2.0f;
 // How a kind of weapon is held: its slot type for the selector and the HUD (knife 0, pistol 1, heavy 2, thrown 3),
 // and where it rests in the holder's space (x right, y up, z forward, metres): long guns low and right, so that they
 // leave the middle of the view free, pistols nearer and higher, held out in the right hand.
+// A knife and a grenade are held further out and tipped up and inward, so that the blade and the grenade show above
+// the fist instead of hiding behind it.
 struct Hold {
     int type;
     Vec3 rest;
+    Vec3 turn; // Degrees: pitch, yaw, roll.
 };
-constexpr Hold kLongGunHold{2, {0.15f, -0.19f, 0.40f}};
-constexpr Hold kPistolHold{1, {0.11f, -0.12f, 0.36f}};
-constexpr Hold kKnifeHold{0, {0.16f, -0.16f, 0.28f}};
-constexpr Hold kThrownHold{3, {0.15f, -0.15f, 0.28f}};
+constexpr Hold kLongGunHold{2, {0.15f, -0.19f, 0.40f}, {}};
+constexpr Hold kPistolHold{1, {0.11f, -0.12f, 0.36f}, {}};
+constexpr Hold kKnifeHold{0, {0.2f, -0.2f, 0.42f}, {-35, -20, 0}};
+constexpr Hold kThrownHold{3, {0.2f, -0.2f, 0.42f}, {-25, -15, 0}};
 
 Hold holdOf(const combat::WeaponTuning& tuning) {
     return tuning.kind == "Knife"     ? kKnifeHold
@@ -233,10 +236,14 @@ first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::We
     const Hold hold = holdOf(*tuning);
     viewModel.weaponType = hold.type;
     viewModel.restPosition = hold.rest;
+    viewModel.restRotation = hold.turn;
     viewModel.isMelee = tuning->kind == "Knife";
     if (tuning->magazine > 0) {
         auto ammo = std::make_shared<first_person::AmmoKind>();
-        ammo->DisplayName = tuning->name + " round";
+        const bool thrown = tuning->kind == "Grenade";
+        ammo->DisplayName = thrown ? "grenade" : tuning->name + " round";
+        ammo->IndefiniteArticle = "a";
+        ammo->DisplayNameFull = thrown ? "a grenade" : "a box of " + tuning->name + " rounds";
         ammo->StockCapacity = std::max(tuning->spare, 1);
         auto magazine = std::make_shared<first_person::MagazineKind>();
         magazine->UnitType = ammo;
@@ -386,6 +393,9 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
     root.addConfigured<combat::InstantiatePlayerWeapon>([&](combat::InstantiatePlayerWeapon& hands) {
         hands.defaultWeaponIndex = setup.firstWeapon;
+        for (const combat::BulletAmmoObject& ammo : ammunition)
+            if (ammo.nameOfWeapon_theAmmoIs == combat::weaponNameOfNumber(::match::kGrenadeNumber))
+                hands.GrenadeAmmoGameObject = ammo.ammoGameObject;
         hands.ammoObjectsArr = std::move(ammunition);
     });
     root.add<PlayerActions>();

@@ -26,7 +26,7 @@ using input::Key;
 // The player built as a match builds it, on the floor 10 m before a target box that takes damage.
 class PlayerPrefab : public first_person::FirstPersonTest {
 protected:
-    PlayerPrefab() {
+    explicit PlayerPrefab(bool poolReady = true) {
         world.addSystem<animation::AnimationSystem>();
         world.addSystem<audio::AudioSystem>(audio::Output::Silent);
         state::GlobalVars.isSinglePlayer = true;
@@ -44,7 +44,7 @@ protected:
                                 dummy.add<combat::DamageReceiver>();
                             })
                      .get<combat::DamageReceiver>();
-        bulletPool(world).prepareBulletsForPooling();
+        if (poolReady) bulletPool(world).prepareBulletsForPooling();
         runFrames(60);
         rig.hub = player->get<first_person::PlayerEventHub>();
     }
@@ -159,6 +159,43 @@ TEST_F(PlayerPrefab, PickUpsGiveAndSaySoAndADeadPlayerTakesNothing) {
     EXPECT_TRUE(texts.seen.empty());
     EXPECT_NE(world.findByName("Rounds"), nullptr) << "it stays for the living";
     EXPECT_FALSE(player->get<combat::InstantiatePlayerWeapon>()->TryPickWeapon(13));
+}
+
+TEST_F(PlayerPrefab, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {
+    auto* health = player->get<combat::DamageReceiver>();
+    health->Damage(combat::zr_DamageInfo{2.0f, nullptr, combat::zr_DamageInfo::DamageType::Unknown, "Body", 100});
+    ASSERT_TRUE(health->isDead());
+    player->send("Reset"); // A new round starts before the death's delay has run out.
+    runFrames(120);
+    EXPECT_FALSE(health->isDead());
+    EXPECT_FALSE(rig.hub->Dead.isActive());
+    EXPECT_TRUE(player->isActive());
+}
+
+TEST_F(PlayerPrefab, FallingOutOfTheMapKillsWithoutCreditingAnyone) {
+    player->broadcast("FellOutOfTheWorld");
+    runFrames(2);
+    EXPECT_TRUE(player->get<combat::DamageReceiver>()->isDead());
+}
+
+// A match whose pool is not made yet: the trigger does nothing, and no round is spent.
+class PlayerBeforeThePool : public PlayerPrefab {
+protected:
+    PlayerBeforeThePool() : PlayerPrefab(false) {}
+};
+
+TEST_F(PlayerBeforeThePool, FiresNothingAndSpendsNothingUntilThePoolStands) {
+    first_person::MagazineRecord* magazine = player->get<first_person::ItemInventory>()->findMagazine(17);
+    ASSERT_NE(magazine, nullptr);
+    magazine->Count = magazine->Capacity;
+    const int loaded = rig.hub->CurrentWeaponAmmoCount.get();
+    ASSERT_GT(loaded, 0);
+    fire(0.5f);
+    EXPECT_EQ(rig.hub->CurrentWeaponAmmoCount.get(), loaded);
+    bulletPool(world).prepareBulletsForPooling();
+    runFrames(2);
+    fire(0.5f);
+    EXPECT_LT(rig.hub->CurrentWeaponAmmoCount.get(), loaded);
 }
 
 } // namespace

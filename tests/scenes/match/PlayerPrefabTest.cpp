@@ -1,6 +1,7 @@
 #include "scenes/match/player/PlayerPrefab.h"
 #include "combat/damage/DamageReceiver.h"
 #include "combat/fire/BulletPooling.h"
+#include "combat/fire/zr_Bullet.h"
 #include "combat/pickups/zr_ItemPickup_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/GlobalFindObjects.h"
@@ -14,6 +15,7 @@
 #include "platform/first_person/WeaponSelector.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/SphereCollider.h"
+#include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/MatchHud.h"
 #include "state/GlobalVars.h"
 
@@ -86,6 +88,10 @@ TEST_F(PlayerPrefab, HoldsTheDressedRifleWithHandsAndAMuzzle) {
 }
 
 TEST_F(PlayerPrefab, ShotsGoWhereTheCameraLooksAndKillTheTarget) {
+    int hits = 0;
+    bool killed = false;
+    core::Tracked listener;
+    combat::zr_Bullet::bodyHit.subscribe(&listener, [&](scene::Object&, bool kill) { ++hits, killed |= kill; });
     // Turned away, the whole burst misses.
     rig.hub->Rotation.set({0, 90});
     runFrames(2);
@@ -102,6 +108,8 @@ TEST_F(PlayerPrefab, ShotsGoWhereTheCameraLooksAndKillTheTarget) {
         runFrames(24, 1 / 60.0f);
     }
     EXPECT_TRUE(target->isDead()) << "health left " << target->CurrentHealth;
+    EXPECT_GT(hits, 0) << "the hit marker heard the player's hits";
+    EXPECT_TRUE(killed) << "and the one that killed";
 }
 
 TEST_F(PlayerPrefab, OneCrouchPressTogglesOnceHoweverLongItIsHeld) {
@@ -196,6 +204,14 @@ TEST_F(PlayerBeforeThePool, FiresNothingAndSpendsNothingUntilThePoolStands) {
     runFrames(2);
     fire(0.5f);
     EXPECT_LT(rig.hub->CurrentWeaponAmmoCount.get(), loaded);
+}
+
+TEST(HudCrosshair, AStoredStyleOutsideTheKnownOnesFallsBackToTheFirst) {
+    using Style = hud::HudCrosshair::Style;
+    for (const auto& [stored, style] :
+         {std::pair{0, Style::BarsAndDot}, std::pair{1, Style::Bars}, std::pair{2, Style::Dot},
+          std::pair{3, Style::BarsAndDot}, std::pair{-1, Style::BarsAndDot}, std::pair{1000, Style::BarsAndDot}})
+        EXPECT_EQ(hud::HudCrosshair::styleOf(stored), style) << stored;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/HudNotice.h"
 #include "scenes/match/hud/HudReadouts.h"
 
@@ -137,6 +138,21 @@ void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
     }
 }
 
+void crosshair(scene::Object& canvas) {
+    scene::Object& middle = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {0, 0});
+    auto& shown = middle.add<HudCrosshair>();
+    const auto mark = [&](std::string_view name) -> ui::Image* {
+        auto& image = uiBox(middle, name, {0.5f, 0.5f}, {}, {1, 1}).add<ui::Image>();
+        image.setPointerTarget(false);
+        return &image;
+    };
+    for (std::size_t index = 0; index < shown.bars.size(); ++index)
+        shown.bars[index] = mark(fmt::format("Bar {}", index + 1));
+    shown.dot = mark("Dot");
+    for (std::size_t index = 0; index < shown.ticks.size(); ++index)
+        shown.ticks[index] = mark(fmt::format("HitMarker {}", index + 1));
+}
+
 } // namespace
 
 scene::Object& buildHud(scene::World& world, scene::Object& player) {
@@ -169,11 +185,7 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
     actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
 
-    scene::Object& crosshair = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {6, 6});
-    auto& dot = crosshair.add<ui::Image>();
-    dot.setCornerRadius(3);
-    dot.setColor({1, 1, 1, 0.9f});
-    dot.setPointerTarget(false);
+    crosshair(canvas);
 
     auto& readouts = canvas.add<HudReadouts>();
     readouts.player = hub;

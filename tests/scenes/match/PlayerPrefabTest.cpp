@@ -73,7 +73,8 @@ protected:
     }
 
     scene::Object* player = nullptr;
-    combat::DamageReceiver* target = nullptr;
+    // A dead target without a respawner is destroyed, which the handle then tells.
+    core::Handle<combat::DamageReceiver> target;
 };
 
 TEST_F(PlayerPrefab, HoldsTheDressedRifleWithHandsAndAMuzzle) {
@@ -103,11 +104,12 @@ TEST_F(PlayerPrefab, ShotsGoWhereTheCameraLooksAndKillTheTarget) {
     rig.hub->Rotation.set({0, 0});
     runFrames(2);
     // Aimed taps, the recoil settling between them, as a player fires at 10 m.
-    for (int tap = 0; tap < 8 && !target->isDead(); ++tap) {
+    const auto dead = [&] { return !target || target->isDead(); };
+    for (int tap = 0; tap < 8 && !dead(); ++tap) {
         fire(0.05f);
         runFrames(24, 1 / 60.0f);
     }
-    EXPECT_TRUE(target->isDead()) << "health left " << target->CurrentHealth;
+    EXPECT_TRUE(dead()) << "health left " << target->CurrentHealth;
     EXPECT_GT(hits, 0) << "the hit marker heard the player's hits";
     EXPECT_TRUE(killed) << "and the one that killed";
 }

@@ -216,10 +216,21 @@ render::Sprite WeaponPictures::ask(std::string key, WeaponModel model, SubWeapon
     return {target->texture()};
 }
 
+const render::RenderTexture* WeaponPictures::pictureOf(const render::Sprite& sprite) const {
+    if (!sprite) return nullptr;
+    const auto found =
+        std::ranges::find_if(made_, [&](const auto& entry) { return entry.second->texture() == sprite.texture; });
+    return found == made_.end() ? nullptr : found->second.get();
+}
+
 bool WeaponPictures::isReady(const render::Sprite& sprite) const {
-    return std::ranges::any_of(made_, [&](const auto& entry) {
-        return entry.second->texture() == sprite.texture && entry.second->drawnCount() > 0;
-    });
+    const render::RenderTexture* picture = pictureOf(sprite);
+    return picture && picture->drawnCount() > 0;
+}
+
+std::size_t WeaponPictures::waiting() const {
+    return queue_.size() + static_cast<std::size_t>(std::ranges::count_if(
+                               staged_, [](const Staged& staged) { return staged.job.target->drawnCount() == 0; }));
 }
 
 bool WeaponPictures::stage(Job& job, int slot) {

@@ -43,8 +43,11 @@ public:
     // True once the sprite's picture has been drawn.
     bool isReady(const render::Sprite& sprite) const;
 
+    // The render texture behind a card's or an icon's sprite, or null for another sprite.
+    const render::RenderTexture* pictureOf(const render::Sprite& sprite) const;
+
     // Pictures asked for and not yet drawn.
-    std::size_t waiting() const { return queue_.size() + staged_.size(); }
+    std::size_t waiting() const;
 
 protected:
     void onUpdate() override;

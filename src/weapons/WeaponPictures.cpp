@@ -35,7 +35,7 @@ constexpr int kPictureLayer = 31;
 // A narrow lens from afar is nearly a plan: the side view reads as a profile, not a perspective.
 constexpr float kFieldOfView = 12;
 constexpr float kViewHeight = 1; // Metres that the picture spans from bottom to top, at the weapon.
-constexpr float kFill = 0.88f;   // Of the picture that the weapon's longer side takes.
+constexpr float kFill = 0.96f;   // Of the picture that the weapon's longer side takes.
 
 // Silhouettes: a strip as wide as a kill feed's gun, with samples enough for smooth edges at any of its sizes.
 constexpr core::IVec2 kSilhouetteSize{256, 96};

@@ -23,8 +23,9 @@ namespace weapons {
 
 class WeaponPictures : public scene::Behaviour {
 public:
-    // Each picture costs a model build and one small camera pass; a few a frame stay well inside a frame's budget.
-    static constexpr int kDrawnPerFrame = 3;
+    // Each picture costs a model build (about 0.6 ms), one small camera pass and, for a skin not yet shown, the
+    // painting of its texture (up to about 7 ms): two a frame stay inside a frame's budget.
+    static constexpr int kDrawnPerFrame = 2;
     static constexpr core::IVec2 kPictureSize{256, 128};
 
     // The world's pictures, made on first use.

@@ -115,8 +115,8 @@ std::vector<std::array<Vec2, 3>> sideTriangles(const model::ModelMesh& mesh, cor
     const float scale = std::min(room.x / std::max(high.z - low.z, 1e-3f), room.y / std::max(high.y - low.y, 1e-3f));
     const Vec2 centre = Vec2{size} / 2.0f;
     const auto place = [&](Vec3 p) {
-        // The card's turn puts the model's +z to the left, so the strip runs along -z; rows run downwards.
-        return Vec2{centre.x - (p.z - (low.z + high.z) / 2) * scale, centre.y - (p.y - (low.y + high.y) / 2) * scale};
+        // As the card shows it: the model's +z (its muzzle) to the right; rows run downwards.
+        return Vec2{centre.x + (p.z - (low.z + high.z) / 2) * scale, centre.y - (p.y - (low.y + high.y) / 2) * scale};
     };
     std::vector<std::array<Vec2, 3>> triangles;
     for (std::size_t index = 0; index < mesh.parts.size(); ++index) {

@@ -1,5 +1,6 @@
 #include "weapons/WeaponPictures.h"
 #include "support/DrawingTest.h"
+#include "support/Pictures.h"
 #include "weapons/CatalogueFile.h"
 
 namespace weapons {
@@ -33,6 +34,7 @@ TEST_F(WeaponPicturesTest, APictureIsDrawnWithinAFewFramesAndShowsTheModel) {
         frame();
     ASSERT_TRUE(pictures().isReady(sprite));
     const render::Image image = renderer->capture(*pictures().pictureOf(sprite));
+    support::savePicture("picture-AK47", [&] { return image; });
     const int covered = coveredPixels(image);
     const int all = image.size().x * image.size().y;
     // A rifle seen from the side: a long, low shape, neither a speck nor the whole picture.
@@ -89,6 +91,9 @@ TEST_F(WeaponPicturesTest, TheFirstSilhouetteIsNeutralAndEveryModelHasItsOwn) {
     EXPECT_EQ(WeaponPictures::silhouette(WeaponModel::AK47).texture, rifle.texture);
     EXPECT_FALSE(WeaponPictures::silhouette(WeaponModel::C4_Bomb));
     const int all = rifle.texture->size().x * rifle.texture->size().y;
+    support::savePicture("silhouette-neutral", [&] { return neutral.texture->image(); });
+    support::savePicture("silhouette-AK47", [&] { return rifle.texture->image(); });
+    support::savePicture("silhouette-Karambit", [&] { return knife.texture->image(); });
     for (const render::Sprite& sprite : {neutral, rifle, knife}) {
         const int covered = coveredPixels(sprite.texture->image());
         EXPECT_GT(covered, all / 20);

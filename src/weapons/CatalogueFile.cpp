@@ -166,6 +166,12 @@ CatalogueContent CatalogueContent::load(std::string_view folder) {
     std::set<std::string> names;
     content.stickers = loadStickers(open(fmt::format("{}/stickers.json", folder)), names);
 
+    // The kill feed shows the first silhouette for a kill by nothing it knows, so the list opens with a neutral one
+    // whose names contain no weapon's name. The grenade has a model but no skins, so no file of its own.
+    content.silhouettes.push_back({"", WeaponModel::None, SubWeaponModel::None, std::string{kNeutralSilhouette}});
+    content.silhouettes.push_back(
+        {"Frag Grenade", WeaponModel::FragGrenade, SubWeaponModel::None, "silhouettes/FragGrenade.png"});
+
     std::map<Shape, std::set<WeaponTier>> tiersOfShape;
     for (const std::string& path : core::listAssets(fmt::format("{}/weapons", folder)))
         loadModelFile(open(path), content, names, tiersOfShape);

@@ -13,6 +13,9 @@ namespace weapons {
 // marker of their tier, a Base entry for every model a player chooses, a Common one for every gun a bot carries,
 // combinations of known models with names unique over all models. A fault is reported with the file and field, and
 // the rest loads.
+// The path of the silhouette that stands for no weapon in particular: the first of the list.
+inline constexpr std::string_view kNeutralSilhouette = "silhouettes/Neutral.png";
+
 struct CatalogueContent {
     std::vector<StickerData> stickers;
     std::vector<WeaponAttachablesForModel> attachables;

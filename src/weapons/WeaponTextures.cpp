@@ -7,6 +7,8 @@
 #include "platform/paint/StickerBook.h"
 #include "platform/render/TextureLibrary.h"
 #include "weapons/AllWeaponsVisualData.h"
+#include "weapons/CatalogueFile.h"
+#include "weapons/WeaponPictures.h"
 
 #include <filesystem>
 
@@ -113,6 +115,17 @@ void WeaponTextures::registerAll(render::TextureLibrary& textures, const AllWeap
     for (const std::string& path : cataloguePaths(catalogue))
         if (path.starts_with("attachables/") && !textures.has(path))
             addSkin(textures, path, kAttachableFinish, kAttachableFinishSize);
+
+    // Silhouettes are painted from the models' meshes when first shown.
+    for (const WeaponModelAndSiluetteSprite& entry : catalogue.weaponsAndSiluettesList) {
+        if (entry.spriteOfModel.empty() || textures.has(entry.spriteOfModel)) continue;
+        const WeaponModel model = entry.modelOfWeapon;
+        const SubWeaponModel kind = entry.subModelOfWeapon;
+        const bool neutral = entry.spriteOfModel == kNeutralSilhouette;
+        textures.add(entry.spriteOfModel, [model, kind, neutral] {
+            return (neutral ? WeaponPictures::neutralSilhouette() : WeaponPictures::silhouette(model, kind)).texture;
+        });
+    }
 
     paint::StickerBook stickers;
     if (!stickers.loadAll()) core::logError("some sticker designs under stickers/ could not be read");

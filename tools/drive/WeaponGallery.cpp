@@ -77,6 +77,22 @@ void label(scene::World& world, const Cell& cell, std::string text) {
     });
 }
 
+// Hands are seen as their wearer sees them: fingers towards the camera, backs of the hands up and tilted to it, so
+// that the sleeves run away into the distance and the gloves and fingers take the cell.
+void frameHands(scene::Object& root, const weapons::WeaponShape& shape, const Cell& cell) {
+    constexpr float kTilt = -40;
+    const core::Vec3 low = shape.model.boundsMin;
+    const core::Vec3 high = shape.model.boundsMax;
+    const float scale =
+        std::min(cell.size.x * kFill / std::max(high.x - low.x, 1e-3f), cell.size.y * 1.4f / (high.z - low.z));
+    const core::Quat turn = core::angleAxis(kTilt, {1, 0, 0}) * core::angleAxis(180, {0, 1, 0});
+    // The hands' end of the model at the cell's centre; the sleeves reach back out of the picture's plane.
+    const Vec3 hands{(low.x + high.x) / 2, (low.y + high.y) / 2, high.z - 0.12f};
+    root.setLocalScale(Vec3{scale});
+    root.setRotation(turn);
+    root.setPosition(cell.centre + Vec3{0, -0.03f, 0} - turn * (hands * scale));
+}
+
 // Scales and places a built model so that it fills its cell, seen from its left side (the one the player sees, which
 // carries the stickers), forward to the left.
 void frame(scene::Object& root, const weapons::WeaponShape& shape, const Cell& cell, float fill) {
@@ -86,9 +102,11 @@ void frame(scene::Object& root, const weapons::WeaponShape& shape, const Cell& c
     const float height = std::max(high.y - low.y, 1e-3f);
     const float scale = std::min(cell.size.x * fill / length, cell.size.y * fill * 0.8f / height);
     root.setLocalScale(Vec3{scale});
+    if (shape.model.category == "Hands") {
+        frameHands(root, shape, cell);
+        return;
+    }
     root.setEulerAngles({0, -90, 0});
-    // Hands are seen from above, their backs to the camera, so that the fingers read.
-    if (shape.model.category == "Hands") root.setRotation(core::angleAxis(-90, {1, 0, 0}) * root.rotation());
     root.setPosition(cell.centre + Vec3{scale * (low.z + high.z) / 2, 0.04f - scale * (low.y + high.y) / 2, 0});
 }
 

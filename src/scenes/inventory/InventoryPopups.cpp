@@ -19,6 +19,7 @@
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/RotateObjectController.h"
 #include "weapons/WeaponDressers.h"
+#include "weapons/WeaponPictures.h"
 #include "weapons/WeaponShapes.h"
 
 namespace scenes::inventory {
@@ -255,19 +256,22 @@ game::StickerSlotController* slotButton(scene::Object& holder) {
 
 } // namespace
 
-void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData*, weapons::WeaponModel model,
-                       bool belowPoints) {
-    scene::Object* holder = picture.findChild("Icon");
+void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData* entry, weapons::WeaponModel model,
+                       bool belowPoints, const weapons::WeaponGenerated* record) {
+    scene::Object* holder = picture.findChild("Model");
     if (!holder) {
-        holder = &kit::uiObject(picture, "Icon");
+        holder = &kit::uiObject(picture, "Model");
         const float top = belowPoints ? Theme::space(7) : Theme::space(2);
-        kit::fill(*holder, {.left = Theme::space(4), .right = Theme::space(4), .top = top, .bottom = Theme::space(1)});
+        kit::fill(*holder, {.left = Theme::space(1), .right = Theme::space(1), .top = top, .bottom = Theme::space(1)});
         holder->setSiblingIndex(0);
+        auto& image = holder->add<ui::Image>();
+        image.setPreservesAspect(true);
+        image.setPointerTarget(false);
     }
-    auto& shape = holder->getOrAdd<ui::VectorShape>();
-    shape.setColor(Theme::text.withAlpha(0.85f));
-    const bool hands = model == weapons::WeaponModel::CT_Hands || model == weapons::WeaponModel::T_Hands;
-    kit::drawIcon(shape, hands ? Icon::Person : Icon::Crosshair);
+    weapons::WeaponPictures& pictures = weapons::WeaponPictures::of(picture.world());
+    holder->get<ui::Image>()->setSprite(record  ? pictures.card(*record)
+                                        : entry ? pictures.card(*entry)
+                                                : pictures.icon(model));
 }
 
 game::EditWeaponMenuController& weaponEditPopup(scene::World& world) {

@@ -14,10 +14,10 @@ namespace scenes::inventory {
 ::inventory::EditWeaponMenuController& weaponEditPopup(scene::World& world);
 ::inventory::WeaponCatalogMenuController& weaponCatalogPopup(scene::World& world);
 
-// The weapon's picture on a card. The kit's icon of the weapon's kind stands in until pictures rendered from the
-// models are available; this is the one place that changes then.
+// The weapon's picture on a card, drawn from its model: the record's own look with its stickers and attachables
+// when there is one, else the catalogue entry's skin, else the bare model. It fills in once it has been drawn.
 // `belowPoints` keeps it clear of a card's two lines of battle points.
 void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData* entry, weapons::WeaponModel model,
-                       bool belowPoints);
+                       bool belowPoints, const weapons::WeaponGenerated* record = nullptr);
 
 } // namespace scenes::inventory

@@ -49,7 +49,7 @@ void showCardLook(scene::Object& card, ui::Text& quality, weapons::WeaponTier ti
         if (scene::Object* stripe = back->findChild("Stripe"))
             if (auto* image = stripe->get<ui::Image>()) image->setColor(color);
         if (scene::Object* picture = back->findChild("Picture"))
-            showWeaponPicture(*picture, game::catalogueEntryOf(weapon), weapon.modelOfWeapon, true);
+            showWeaponPicture(*picture, game::catalogueEntryOf(weapon), weapon.modelOfWeapon, true, &weapon);
     }
     quality.setColor(color);
 }

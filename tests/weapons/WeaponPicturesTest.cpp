@@ -1,0 +1,106 @@
+#include "weapons/WeaponPictures.h"
+#include "support/DrawingTest.h"
+#include "support/Pictures.h"
+#include "weapons/CatalogueFile.h"
+
+namespace weapons {
+namespace {
+
+// Pixels that a picture's model covers: the background is clear.
+int coveredPixels(const render::Image& image) {
+    return static_cast<int>(std::ranges::count_if(image.pixels(), [](render::Pixel pixel) { return pixel.a > 128; }));
+}
+
+class WeaponPicturesTest : public support::DrawingTest {
+protected:
+    void frame() {
+        runFrames(1);
+        draw();
+    }
+
+    int readyCount(const std::vector<render::Sprite>& sprites) const {
+        return static_cast<int>(
+            std::ranges::count_if(sprites, [&](const render::Sprite& s) { return pictures().isReady(s); }));
+    }
+
+    WeaponPictures& pictures() const { return WeaponPictures::of(const_cast<scene::World&>(world)); }
+};
+
+TEST_F(WeaponPicturesTest, APictureIsDrawnWithinAFewFramesAndShowsTheModel) {
+    const render::Sprite sprite = pictures().icon(WeaponModel::AK47);
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(pictures().isReady(sprite));
+    for (int frames = 0; frames < 3 && !pictures().isReady(sprite); ++frames)
+        frame();
+    ASSERT_TRUE(pictures().isReady(sprite));
+    const render::Image image = renderer->capture(*pictures().pictureOf(sprite));
+    support::savePicture("picture-AK47", [&] { return image; });
+    const int covered = coveredPixels(image);
+    const int all = image.size().x * image.size().y;
+    // A rifle seen from the side: a long, low shape, neither a speck nor the whole picture.
+    EXPECT_GT(covered, all / 20);
+    EXPECT_LT(covered, all / 2);
+    EXPECT_EQ(pictures().waiting(), 0u);
+}
+
+TEST_F(WeaponPicturesTest, TheSameLookGivesTheSameSprite) {
+    WeaponGenerated record;
+    record.modelOfWeapon = WeaponModel::Glock;
+    record.uniqueName = "Glock_Common_1";
+    const render::Sprite first = pictures().card(record);
+    EXPECT_EQ(pictures().card(record).texture, first.texture);
+    WeaponGenerated stickered = record;
+    stickered.stickersOnWeapon = {{0, 3}};
+    EXPECT_NE(pictures().card(stickered).texture, first.texture);
+    EXPECT_NE(pictures().icon(WeaponModel::Glock).texture, first.texture);
+    EXPECT_EQ(pictures().waiting(), 3u);
+}
+
+TEST_F(WeaponPicturesTest, OnlyAFewPicturesAreDrawnEachFrame) {
+    std::vector<render::Sprite> sprites;
+    for (WeaponModel model : {WeaponModel::Glock, WeaponModel::USP, WeaponModel::Deagle, WeaponModel::AK47,
+                              WeaponModel::M4A1, WeaponModel::Scout, WeaponModel::P90, WeaponModel::AUG})
+        sprites.push_back(pictures().icon(model));
+    frame();
+    EXPECT_EQ(readyCount(sprites), WeaponPictures::kDrawnPerFrame);
+    frame();
+    EXPECT_EQ(readyCount(sprites), 2 * WeaponPictures::kDrawnPerFrame);
+    for (int frames = 0; frames < 4; ++frames)
+        frame();
+    EXPECT_EQ(readyCount(sprites), static_cast<int>(sprites.size()));
+}
+
+TEST_F(WeaponPicturesTest, TheFirstSilhouetteIsNeutralAndEveryModelHasItsOwn) {
+    const CatalogueContent content = CatalogueContent::load();
+    ASSERT_FALSE(content.silhouettes.empty());
+    const WeaponModelAndSiluetteSprite& first = content.silhouettes.front();
+    EXPECT_EQ(first.spriteOfModel, kNeutralSilhouette);
+    // No weapon's name is found in the neutral entry's names, so it is found only by the empty name.
+    for (const WeaponModelAndSiluetteSprite& entry : content.silhouettes) {
+        if (&entry == &first) continue;
+        EXPECT_EQ(core::nameOf(first.modelOfWeapon).find(core::nameOf(entry.modelOfWeapon)), std::string_view::npos)
+            << entry.displayName;
+        EXPECT_EQ(core::nameOf(first.subModelOfWeapon).find(core::nameOf(entry.modelOfWeapon)), std::string_view::npos)
+            << entry.displayName;
+    }
+
+    const render::Sprite neutral = WeaponPictures::neutralSilhouette();
+    const render::Sprite rifle = WeaponPictures::silhouette(WeaponModel::AK47);
+    const render::Sprite knife = WeaponPictures::silhouette(WeaponModel::Melee, SubWeaponModel::Karambit);
+    ASSERT_TRUE(neutral && rifle && knife);
+    EXPECT_EQ(WeaponPictures::silhouette(WeaponModel::AK47).texture, rifle.texture);
+    EXPECT_FALSE(WeaponPictures::silhouette(WeaponModel::C4_Bomb));
+    const int all = rifle.texture->size().x * rifle.texture->size().y;
+    support::savePicture("silhouette-neutral", [&] { return neutral.texture->image(); });
+    support::savePicture("silhouette-AK47", [&] { return rifle.texture->image(); });
+    support::savePicture("silhouette-Karambit", [&] { return knife.texture->image(); });
+    for (const render::Sprite& sprite : {neutral, rifle, knife}) {
+        const int covered = coveredPixels(sprite.texture->image());
+        EXPECT_GT(covered, all / 20);
+        EXPECT_LT(covered, all * 3 / 4);
+    }
+    EXPECT_NE(coveredPixels(rifle.texture->image()), coveredPixels(knife.texture->image()));
+}
+
+} // namespace
+} // namespace weapons

@@ -66,6 +66,10 @@ std::filesystem::path bakedLightFile(std::string_view mapName) {
     return core::sharedFolder() / "baked" / fmt::format("{}.light", mapName);
 }
 
+std::filesystem::path bakedNavigationFile(std::string_view mapName) {
+    return core::sharedFolder() / "baked" / fmt::format("{}.nav", mapName);
+}
+
 bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, std::string& why) {
     std::string bytes;
     bytes.append(kMagic.data(), kMagic.size());

@@ -38,6 +38,8 @@ struct BakedLight {
 
 // Where the baker writes a map's light and the game reads it: share/talmorix/baked/NAME.light.
 std::filesystem::path bakedLightFile(std::string_view mapName);
+// The navigation mesh that the baker builds beside it: share/talmorix/baked/NAME.nav.
+std::filesystem::path bakedNavigationFile(std::string_view mapName);
 
 bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, std::string& why);
 

@@ -137,7 +137,7 @@ std::string_view texturePath(Surface surface) {
 
 void addMapTextures(scene::World& world) {
     render::TextureLibrary& textures = world.system<render::Graphics>().textures();
-    const render::Sampling tiled{.repeats = true, .hasMipLevels = true};
+    const render::Sampling tiled{.repeats = true, .hasMipLevels = true, .keepsPixels = false};
     for (int index = 0; index < kSurfaceCount; ++index) {
         const auto surface = static_cast<Surface>(index);
         const std::string path = texturePathOf(surface);
@@ -171,12 +171,12 @@ SolidTriangles solidTriangles(const MapGeometry& map, bool seeThrough) {
 
 std::optional<BakedLight> bakedLightFor(const MapGeometry& map) {
     std::string why;
-    std::optional<BakedLight> light = loadBakedLight(bakedLightFile(map.name), why);
+    std::optional<BakedLight> light = loadBakedLight(bakedLightFile(map.name), why, LightmapPixels::Later);
     if (!light) {
         core::logWarning("{} is drawn without baked light: {}", map.name, why);
         return std::nullopt;
     }
-    if (light->fingerprint != map.fingerprint() || light->lightmap.size() != map.lightmapSize) {
+    if (light->fingerprint != map.fingerprint() || light->lightmapSize != map.lightmapSize) {
         core::logWarning("{} is drawn without baked light: the bake is of another version of the map", map.name);
         return std::nullopt;
     }
@@ -202,7 +202,20 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     for (int index = 0; index < kSurfaceCount; ++index)
         materials[static_cast<std::size_t>(index)] = materialFor(graphics.textures(), static_cast<Surface>(index));
     render::TexturePtr lightmap;
-    if (light) lightmap = std::make_shared<render::Texture>(std::move(light->lightmap), render::Sampling{});
+    if (light && !light->lightmap.pixels().empty()) {
+        lightmap = std::make_shared<render::Texture>(std::move(light->lightmap), render::Sampling{});
+    } else if (light) {
+        // The pixels go from the file to the device when the map is first drawn, and are not kept.
+        lightmap = std::make_shared<render::Texture>(
+            light->lightmapSize,
+            [file = bakedLightFile(map.name), found = std::move(*light)](render::Image& image) {
+                if (!readBakedLightmap(file, found, image)) {
+                    core::logWarning("{} has changed since the map was built", file.string());
+                    std::ranges::fill(image.pixels(), render::Pixel{128, 128, 128, 255});
+                }
+            },
+            render::Sampling{.keepsPixels = false});
+    }
     light.reset();
 
     BuiltMap built;

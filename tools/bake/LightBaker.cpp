@@ -31,6 +31,9 @@ constexpr float kSamePlaneDistance = 0.03f;
 // first, so the map holds the light as the eye sees it: linear light to this power. A room at a thirtieth of the
 // daylight then reads as dim rather than black, as it does to a player whose eyes have adjusted.
 constexpr float kSeenLight = 1 / 2.2f;
+// The light of the bounces beyond the last one gathered, as a share of the open sky that every texel receives: it
+// matters only where little else arrives, deep in rooms.
+constexpr float kFurtherBounces = 0.1f;
 
 struct Triangle {
     std::array<Vec3, 3> corners;
@@ -188,6 +191,9 @@ public:
             inParallel(count, [&](std::size_t at) { lightBounce(at, bounce, previous); });
         }
         smoothGathered(size);
+        const Vec3 further = (zenith_ + horizon_) * (0.5f * kFurtherBounces);
+        for (std::size_t at = 0; at < count; ++at)
+            final_[at] += further;
 
         level::BakedLight light;
         light.fingerprint = map_.fingerprint();

@@ -240,7 +240,8 @@ void wall(PieceContext& context) {
                Solidity::Hollow, kBottom);
 }
 
-// block: "size" [width, height, depth], "surface" (plaster), "tint", "top" (a surface for the top, such as paving).
+// block: "size" [width, height, depth], "surface" (plaster), "tint", "top" (a surface for the top, such as paving),
+// "cap" (the tint of a coping slab over it, with a darker plinth at its foot, so that cover reads as built masonry).
 // Cover, planters, kerbs, platforms and plinths.
 void block(PieceContext& context) {
     const Data& fields = context.fields;
@@ -254,6 +255,19 @@ void block(PieceContext& context) {
                    Solidity::Hollow, kBottom);
     } else {
         shapes.box({0, size.y * 0.5f, 0}, size, surface, Solidity::Solid, kBottom);
+    }
+    if (fields.has("cap")) {
+        constexpr float kCapHeight = 0.12f;
+        constexpr float kCapOverhang = 0.06f;
+        constexpr float kPlinthHeight = 0.16f;
+        const Color tint = context.color(fields["tint"], core::kWhite);
+        shapes.setTint(shade(tint, 0.78f));
+        shapes.box({0, kPlinthHeight * 0.5f, 0}, {size.x + 0.04f, kPlinthHeight, size.z + 0.04f}, surface,
+                   Solidity::Hollow, kTop | kBottom);
+        shapes.setTint(context.color(fields["cap"], core::kWhite));
+        shapes.box({0, size.y + kCapHeight * 0.5f, 0},
+                   {size.x + 2 * kCapOverhang, kCapHeight, size.z + 2 * kCapOverhang}, Surface::Plaster,
+                   Solidity::Solid, kBottom);
     }
 }
 

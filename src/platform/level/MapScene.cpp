@@ -80,10 +80,25 @@ void addCollision(scene::Object& parent, const MapGeometry& map) {
     }
 }
 
+// What counts as a shelter from falling snow: metres, and square metres.
+constexpr float kThickestShelter = 0.8f;
+constexpr float kSmallestShelter = 4;
+constexpr float kLowestShelter = 2;
+
 void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& map) {
     for (const Feature& feature : map.features) {
         switch (feature.kind) {
-        case Feature::Kind::Snowfall: effects.addChild("Snowfall").add<Snowfall>(); break;
+        case Feature::Kind::Snowfall: {
+            auto& snowfall = effects.addChild("Snowfall").add<Snowfall>();
+            // Roofs, ceilings and container lids: flat solids overhead.
+            for (const Solid& solid : map.solids) {
+                if (solid.size.y < kThickestShelter && solid.size.x * solid.size.z > kSmallestShelter &&
+                    solid.centre.y > kLowestShelter)
+                    snowfall.shelters.push_back(
+                        {solid.centre, core::Vec2{solid.size.x, solid.size.z} * 0.5f, glm::inverse(solid.rotation)});
+            }
+            break;
+        }
         case Feature::Kind::FountainWater: {
             scene::Object& spray = effects.addChild("FountainSpray");
             spray.setPosition(feature.position);

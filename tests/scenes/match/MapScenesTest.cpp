@@ -5,6 +5,7 @@
 #include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerMotor.h"
 #include "platform/first_person/PlayerRig.h"
+#include "platform/level/Snowfall.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scenes/match/MatchSceneObjects.h"
@@ -84,6 +85,31 @@ TEST_F(MapScenes, SpawnPlacesStandOnTheGroundInTheOpen) {
                     << fmt::format("({}, {}) is inside something", eye.x, eye.z);
             }
         }
+    }
+}
+
+// Snow falls in the yard but not under the warehouse's roof, where the camera stands in both cases.
+TEST_F(MapScenes, SnowFallsInTheOpenAndNotIndoors) {
+    load("SnowYard");
+    const scene::Object* holder = world().findByName("Snowfall");
+    ASSERT_NE(holder, nullptr);
+    auto* snowfall = holder->get<level::Snowfall>();
+    ASSERT_NE(snowfall, nullptr);
+    // The warehouse stands at the middle, 16 by 10 m, its ceiling at 5.5 m.
+    const auto insideTheWarehouse = [](core::Vec3 point) {
+        return std::abs(point.x) < 7.5f && std::abs(point.z) < 4.5f && point.y < 5.2f;
+    };
+    for (const core::Vec3& eye : {core::Vec3{0, 1.7f, 0}, core::Vec3{-12, 1.7f, 14}}) {
+        render::EffectGeometry geometry;
+        snowfall->build(geometry, {eye, core::kRight, core::kUp, core::kForward});
+        const auto& vertices = geometry.vertices();
+        long indoors = 0;
+        for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {
+            const core::Vec3 centre = (vertices[at].position + vertices[at + 2].position) * 0.5f;
+            if (insideTheWarehouse(centre)) ++indoors;
+        }
+        EXPECT_EQ(indoors, 0) << eye.x;
+        EXPECT_GT(vertices.size() / 4, static_cast<std::size_t>(snowfall->flakes / 3)) << "it snows round " << eye.x;
     }
 }
 

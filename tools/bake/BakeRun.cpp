@@ -1,7 +1,9 @@
 #include "bake/BakeRun.h"
 
 #include "bake/NavBaker.h"
+#include "bake/PictureBaker.h"
 #include "platform/level/MapFile.h"
+#include "platform/level/MapPicture.h"
 
 #include <chrono>
 
@@ -58,6 +60,21 @@ Result bakeNavigationOf(const level::MapGeometry& map, const std::filesystem::pa
     return Result::Baked;
 }
 
+// A picture that cannot be drawn, as on a machine without a graphics device, leaves the menus their own drawings
+// and fails nothing.
+Result bakePictureOf(const level::MapGeometry& map, const std::filesystem::path& folder, std::ostream& log) {
+    const std::filesystem::path file = folder / fmt::format("{}.picture", map.name);
+    if (level::mapPictureFingerprint(file) == pictureFingerprint(map) && !isOlderThanTheBaker(file))
+        return Result::UpToDate;
+    std::string why;
+    if (!drawMapPicture(map, folder / fmt::format("{}.light", map.name), file, why)) {
+        log << fmt::format("{}: no picture: {}\n", map.name, why);
+        return Result::UpToDate;
+    }
+    log << fmt::format("{}: drew its picture\n", map.name);
+    return Result::Baked;
+}
+
 } // namespace
 
 BakeOutcome bakeMaps(std::span<const std::string> maps, const std::filesystem::path& folder,
@@ -74,9 +91,10 @@ BakeOutcome bakeMaps(std::span<const std::string> maps, const std::filesystem::p
         }
         const Result light = bakeLightOf(*map, folder, settings, log);
         const Result navigation = bakeNavigationOf(*map, folder, log);
+        const Result picture = light == Result::Failed ? Result::UpToDate : bakePictureOf(*map, folder, log);
         if (light == Result::Failed || navigation == Result::Failed) {
             ++outcome.failed;
-        } else if (light == Result::UpToDate && navigation == Result::UpToDate) {
+        } else if (light == Result::UpToDate && navigation == Result::UpToDate && picture == Result::UpToDate) {
             log << fmt::format("{}: up to date\n", name);
             ++outcome.upToDate;
         } else {

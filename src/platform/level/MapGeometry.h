@@ -72,6 +72,13 @@ struct Feature {
     std::string sound; // A sound recipe, for ambient sound.
 };
 
+// Where the map's own picture is taken from: the eye, and where it looks (degrees).
+struct Viewpoint {
+    Vec3 position{0, 1.7f, 0};
+    float yaw = 0;
+    float pitch = 0;
+};
+
 struct MapGeometry {
     std::string name;
     Vec2 size;                // The playable area, x by z, centred on the origin.
@@ -82,6 +89,7 @@ struct MapGeometry {
     std::vector<Solid> solids;
     std::array<std::vector<SpawnPlace>, 2> spawns; // Side 1, then side 2.
     std::vector<Feature> features;
+    Viewpoint picture;
 
     // Of every baked vertex and its light-map coordinates: light baked for other geometry does not fit.
     std::uint64_t fingerprint() const;

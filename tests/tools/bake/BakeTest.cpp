@@ -1,10 +1,13 @@
 #include "bake/BakeRun.h"
+#include "bake/PictureBaker.h"
 #include "platform/core/Assets.h"
 #include "platform/core/TemporaryFolder.h"
 #include "platform/level/MapFile.h"
+#include "platform/level/MapPicture.h"
 #include "support/LogCapture.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace bake {
@@ -84,6 +87,12 @@ TEST(BakeRun, OnlyAMapWhoseGeometryChangedIsBakedAgain) {
     EXPECT_EQ(second.upToDate, 1) << output.str();
     EXPECT_EQ(level::bakedFingerprint(folder.path() / "TrainingMap.light"),
               level::loadMap("TrainingMap")->fingerprint());
+    // The picture is drawn in the map's light from its viewpoint: mostly sky and sand, no flat fill.
+    const std::filesystem::path picture = folder.path() / "TrainingMap.picture";
+    EXPECT_EQ(level::mapPictureFingerprint(picture), pictureFingerprint(*level::loadMap("TrainingMap")));
+    const std::string bytes = *core::readFile(picture);
+    const std::set<char> shades(bytes.end() - 4000, bytes.end());
+    EXPECT_GT(shades.size(), 10u);
 }
 
 TEST(BakedLight, AFileThatIsNotOneOrIsCutShortIsRefusedWithTheReason) {

@@ -64,12 +64,15 @@ struct MapLight {
 
 // Something that the map asks for beside its meshes.
 struct Feature {
-    enum class Kind { Snowfall, FountainWater, AmbientSound, Target };
+    enum class Kind { Snowfall, FountainWater, AmbientSound, Target, RandomSounds };
     Kind kind = Kind::AmbientSound;
     Vec3 position;
     float yaw = 0;
     float size = 1;
     std::string sound; // A sound recipe, for ambient sound.
+    // For sounds now and then: their recipes, and the shortest and longest wait between them, in seconds.
+    std::vector<std::string> sounds;
+    Vec2 interval{0, 0};
 };
 
 // Where the map's own picture is taken from: the eye, and where it looks (degrees).

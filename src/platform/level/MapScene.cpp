@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/level/KillVolume.h"
+#include "platform/level/PlaySoundAfterRandomTime.h"
 #include "platform/level/Snowfall.h"
 #include "platform/paint/MaterialPainter.h"
 #include "platform/physics/BoxCollider.h"
@@ -124,6 +125,21 @@ void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& 
                 source.loop = true;
                 source.volume = 0.35f;
                 source.priority = 200;
+            });
+            break;
+        }
+        case Feature::Kind::RandomSounds: {
+            scene::Object& sounds = effects.addChild("Sounds");
+            sounds.setPosition(feature.position);
+            sounds.addConfigured<audio::AudioSource>([](audio::AudioSource& source) {
+                source.playOnAwake = false;
+                source.spatialBlend = 1;
+                source.minDistance = 8;
+                source.volume = 0.6f;
+            });
+            sounds.addConfigured<PlaySoundAfterRandomTime>([&](PlaySoundAfterRandomTime& player) {
+                player.soundsArr = feature.sounds;
+                player.RandomTimeInterval = feature.interval;
             });
             break;
         }

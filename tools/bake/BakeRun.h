@@ -16,8 +16,10 @@ struct BakeOutcome {
     int failed = 0;
 };
 
-// Bakes the light of each map into the folder, as NAME.light, skipping a map whose file already belongs to its
-// present geometry; so a run after a change to one map re-bakes that map alone. A line for each map goes to `log`.
+// Bakes the light of each map into the folder, as NAME.light, its navigation mesh, as NAME.nav, and its picture, as
+// NAME.picture, skipping each
+// file that already belongs to the map's present geometry; so a run after a change to one map re-bakes that map alone.
+// A line for each map goes to `log`.
 BakeOutcome bakeMaps(std::span<const std::string> maps, const std::filesystem::path& folder,
                      const BakeSettings& settings, std::ostream& log);
 

@@ -21,9 +21,19 @@ constexpr float kFarthest = 1000;
 // The light map holds half the light, so that twice the open sky still fits.
 constexpr float kStoredShare = 0.5f;
 constexpr int kDilationPasses = 6;
-// The light of the bounces after the first, which one bounce leaves out: without it rooms lit only through a door
-// come out black.
-constexpr float kLaterBounces = 0.45f;
+// The light gathered from the sky and the bounces is smoothed over this many texels on each side, among texels of the
+// same plane: a few dozen rays a texel leave blotches that show most in dim rooms.
+constexpr int kSmoothingReach = 2;
+// Texels lie in the same plane when their normals agree this closely and they are this near each other's plane.
+constexpr float kSamePlaneCosine = 0.99f;
+constexpr float kSamePlaneDistance = 0.03f;
+// The renderer multiplies the painted colours by the light map as they stand, without turning them into linear light
+// first, so the map holds the light as the eye sees it: linear light to this power. A room at a thirtieth of the
+// daylight then reads as dim rather than black, as it does to a player whose eyes have adjusted.
+constexpr float kSeenLight = 1 / 2.2f;
+// The light of the bounces beyond the last one gathered, as a share of the open sky that every texel receives: it
+// matters only where little else arrives, deep in rooms.
+constexpr float kFurtherBounces = 0.1f;
 
 struct Triangle {
     std::array<Vec3, 3> corners;
@@ -173,9 +183,17 @@ public:
         const std::size_t count = texels_.size();
         sunLight_.assign(count, Vec3{0});
         direct_.assign(count, Vec3{0});
-        final_.assign(count, Vec3{0});
         inParallel(count, [&](std::size_t at) { lightDirect(at); });
-        inParallel(count, [&](std::size_t at) { lightFinal(at); });
+        final_ = direct_;
+        for (int bounce = 0; bounce < std::max(1, settings_.bounces); ++bounce) {
+            const std::vector<Vec3> previous = std::move(final_);
+            final_.assign(count, Vec3{0});
+            inParallel(count, [&](std::size_t at) { lightBounce(at, bounce, previous); });
+        }
+        smoothGathered(size);
+        const Vec3 further = (zenith_ + horizon_) * (0.5f * kFurtherBounces);
+        for (std::size_t at = 0; at < count; ++at)
+            final_[at] += further;
 
         level::BakedLight light;
         light.fingerprint = map_.fingerprint();
@@ -251,8 +269,8 @@ private:
         direct_[at] = sunLight_[at] + sky / static_cast<float>(settings_.skyRays);
     }
 
-    // The direct light where a ray met a surface.
-    Vec3 lightAt(const RayHit& hit) const {
+    // The light that a surface where a ray met it throws back, from the light it received (one value a texel).
+    Vec3 lightAt(const RayHit& hit, const std::vector<Vec3>& received) const {
         const Triangle& triangle = triangles_[hit.triangle];
         if (!triangle.baked) return triangle.albedo * 0.5f;
         const Vec2 texel =
@@ -260,25 +278,53 @@ private:
         const core::IVec2 size = map_.lightmapSize;
         const int x = std::clamp(core::truncateToInt(texel.x), 0, size.x - 1);
         const int y = std::clamp(core::truncateToInt(texel.y), 0, size.y - 1);
-        return direct_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x] * triangle.albedo;
+        return received[static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x] * triangle.albedo;
     }
 
-    Vec3 gather(Vec3 from, Vec3 normal, int rays, core::Random& random) const {
+    Vec3 gather(Vec3 from, Vec3 normal, int rays, const std::vector<Vec3>& received, core::Random& random) const {
         Vec3 light{0};
         for (int ray = 0; ray < rays; ++ray) {
             const Vec3 direction = hemisphere(ray, rays, normal, random);
             const std::optional<RayHit> hit = scene_.intersect(from, direction, kFarthest);
-            light += hit ? lightAt(*hit) : skyRadiance(direction);
+            light += hit ? lightAt(*hit, received) : skyRadiance(direction);
         }
         return light / static_cast<float>(rays);
     }
 
-    void lightFinal(std::size_t at) {
+    // The sun and the sky again, and what the surfaces round the texel throw back of the light they received in the
+    // pass before.
+    void lightBounce(std::size_t at, int bounce, const std::vector<Vec3>& previous) {
         const Texel& texel = texels_[at];
         if (!texel.covered) return;
-        core::Random random{at * 2654435761u + 7};
-        final_[at] =
-            sunLight_[at] + gather(texel.position + texel.normal * kBias, texel.normal, settings_.skyRays, random);
+        core::Random random{at * 2654435761u + 7 + static_cast<std::size_t>(bounce) * 97};
+        final_[at] = sunLight_[at] +
+                     gather(texel.position + texel.normal * kBias, texel.normal, settings_.skyRays, previous, random);
+    }
+
+    // Sun shadows keep their edges: only the gathered part, the final light less the sun, is averaged.
+    void smoothGathered(core::IVec2 size) {
+        std::vector<Vec3> smoothed = final_;
+        inParallel(final_.size(), [&](std::size_t at) {
+            const Texel& texel = texels_[at];
+            if (!texel.covered) return;
+            const int x = static_cast<int>(at % static_cast<std::size_t>(size.x));
+            const int y = static_cast<int>(at / static_cast<std::size_t>(size.x));
+            Vec3 sum{0};
+            int count = 0;
+            for (int ny = std::max(0, y - kSmoothingReach); ny <= std::min(size.y - 1, y + kSmoothingReach); ++ny) {
+                for (int nx = std::max(0, x - kSmoothingReach); nx <= std::min(size.x - 1, x + kSmoothingReach); ++nx) {
+                    const std::size_t near = static_cast<std::size_t>(ny) * static_cast<std::size_t>(size.x) + nx;
+                    const Texel& other = texels_[near];
+                    if (!other.covered || glm::dot(other.normal, texel.normal) < kSamePlaneCosine ||
+                        std::abs(glm::dot(other.position - texel.position, texel.normal)) > kSamePlaneDistance)
+                        continue;
+                    sum += final_[near] - sunLight_[near];
+                    ++count;
+                }
+            }
+            smoothed[at] = sunLight_[at] + sum / static_cast<float>(count);
+        });
+        final_ = std::move(smoothed);
     }
 
     render::Image encode(core::IVec2 size) const {
@@ -321,7 +367,7 @@ private:
             for (int x = 0; x < size.x; ++x) {
                 const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + x;
                 if (!known[at]) continue;
-                const Vec3 stored = light[at] * kStoredShare;
+                const Vec3 stored = glm::pow(glm::max(light[at], Vec3{0}), Vec3{kSeenLight}) * kStoredShare;
                 image.at(x, y) = render::Pixel::from({stored.x, stored.y, stored.z, 1});
             }
         }
@@ -346,8 +392,8 @@ private:
             const Vec3 point = grid.origin + Vec3{x, y, z} * spacing;
             core::Random random{at * 40503u + 11};
             // Half from above and half from below, as a body faces every way.
-            const Vec3 light = (gather(point, core::kUp, settings_.skyRays, random) +
-                                gather(point, -core::kUp, settings_.skyRays / 2, random)) *
+            const Vec3 light = (gather(point, core::kUp, settings_.skyRays, final_, random) +
+                                gather(point, -core::kUp, settings_.skyRays / 2, final_, random)) *
                                0.5f;
             grid.values[at] = {light / glm::max(openSky, Vec3{1e-3f}), sunVisibility(point, random)};
         });

@@ -7,7 +7,10 @@
 //   - the sun, through a small disc of directions, so shadows have soft edges;
 //   - the sky, from the whole hemisphere above each texel, so corners and the ground under things darken (sky
 //     occlusion);
-//   - one bounce: the sky rays that meet a surface bring back that surface's own direct light times its colour.
+//   - bounces: the sky rays that meet a surface bring back the light that surface received times its colour, as many
+//     times over as the settings say, so that rooms lit through a door come out dim rather than black.
+// The light map holds the light as the eye sees it (see kSeenLight), since the renderer multiplies colours by it as
+// they stand.
 // Texels that no face covers take their neighbours' light (dilation), so filtering at a face's edge finds no dark
 // seam. The same map always gives the same light, whatever the thread count.
 namespace bake {
@@ -17,6 +20,9 @@ struct BakeSettings {
     int skyRays = 32;
     float sunRadius = 0.05f; // Radians: the sun's apparent disc, widened for softer shadow edges.
     float probeSpacing = 2;  // Metres between light probes.
+    // Light gathered this many times over: a room lit only through its door takes nearly all its light from the
+    // second and third bounce, and one bounce alone leaves it black.
+    int bounces = 3;
     int threads = 6;
 };
 

@@ -1,5 +1,5 @@
-// talmorix-bake [--out FOLDER] [--threads N] [MAP...]: bakes the light of the maps (all of them by default) into
-// the folder (share/talmorix/baked beside the program by default). The build runs it.
+// talmorix-bake [--out FOLDER] [--threads N] [MAP...]: bakes the light and the navigation meshes of the maps (all of
+// them by default) into the folder (share/talmorix/baked beside the program by default). The build runs it.
 #include "bake/BakeRun.h"
 #include "platform/core/Assets.h"
 #include "platform/level/MapFile.h"

@@ -18,28 +18,22 @@ void put(std::string& out, const T& value) {
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+// Reads from the file as it goes, so that the light map's pixels go from the file straight into the image.
 class Reader {
 public:
-    explicit Reader(const std::string& bytes) : bytes_(bytes) {}
+    explicit Reader(std::istream& in) : in_(in) {}
 
     template <class T>
     bool get(T& value) {
-        if (bytes_.size() - at_ < sizeof value) return false;
-        std::memcpy(static_cast<void*>(&value), bytes_.data() + at_, sizeof value);
-        at_ += sizeof value;
-        return true;
+        return get(static_cast<void*>(&value), sizeof value);
     }
 
     bool get(void* into, std::size_t count) {
-        if (bytes_.size() - at_ < count) return false;
-        std::memcpy(into, bytes_.data() + at_, count);
-        at_ += count;
-        return true;
+        return static_cast<bool>(in_.read(static_cast<char*>(into), static_cast<std::streamsize>(count)));
     }
 
 private:
-    const std::string& bytes_;
-    std::size_t at_ = 0;
+    std::istream& in_;
 };
 
 } // namespace
@@ -64,6 +58,10 @@ core::Vec4 LightProbes::sample(core::Vec3 point) const {
 
 std::filesystem::path bakedLightFile(std::string_view mapName) {
     return core::sharedFolder() / "baked" / fmt::format("{}.light", mapName);
+}
+
+std::filesystem::path bakedNavigationFile(std::string_view mapName) {
+    return core::sharedFolder() / "baked" / fmt::format("{}.nav", mapName);
 }
 
 bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, std::string& why) {
@@ -100,9 +98,7 @@ bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, 
 
 std::optional<std::uint64_t> bakedFingerprint(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::string head(kMagic.size() + sizeof(std::uint32_t) + sizeof(std::uint64_t), '\0');
-    if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return std::nullopt;
-    Reader reader{head};
+    Reader reader{in};
     std::array<char, 8> magic{};
     std::uint32_t version = 0;
     std::uint64_t fingerprint = 0;
@@ -112,13 +108,13 @@ std::optional<std::uint64_t> bakedFingerprint(const std::filesystem::path& file)
     return fingerprint;
 }
 
-std::optional<BakedLight> loadBakedLight(const std::filesystem::path& file, std::string& why) {
-    const std::optional<std::string> bytes = core::readFile(file);
-    if (!bytes) {
+std::optional<BakedLight> loadBakedLight(const std::filesystem::path& file, std::string& why, LightmapPixels pixels) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         why = fmt::format("{} cannot be read", file.string());
         return std::nullopt;
     }
-    Reader reader{*bytes};
+    Reader reader{in};
     std::array<char, 8> magic{};
     std::uint32_t version = 0;
     BakedLight light;
@@ -136,9 +132,20 @@ std::optional<BakedLight> loadBakedLight(const std::filesystem::path& file, std:
         why = fmt::format("{} has no light map", file.string());
         return std::nullopt;
     }
-    light.lightmap = render::Image{size};
-    if (!reader.get(static_cast<void*>(light.lightmap.pixels().data()), light.lightmap.pixels().size_bytes()) ||
-        !reader.get(light.probes.origin) || !reader.get(light.probes.spacing) || !reader.get(light.probes.counts)) {
+    light.lightmapSize = size;
+    light.lightmapOffset = static_cast<std::int64_t>(in.tellg());
+    const auto lightmapBytes =
+        static_cast<std::int64_t>(size.x) * size.y * static_cast<std::int64_t>(sizeof(render::Pixel));
+    bool pixelsRead = true;
+    if (pixels == LightmapPixels::Read) {
+        light.lightmap = render::Image{size};
+        pixelsRead =
+            reader.get(static_cast<void*>(light.lightmap.pixels().data()), light.lightmap.pixels().size_bytes());
+    } else {
+        pixelsRead = static_cast<bool>(in.seekg(lightmapBytes, std::ios::cur));
+    }
+    if (!pixelsRead || !reader.get(light.probes.origin) || !reader.get(light.probes.spacing) ||
+        !reader.get(light.probes.counts)) {
         why = fmt::format("{} is cut short", file.string());
         return std::nullopt;
     }
@@ -154,6 +161,14 @@ std::optional<BakedLight> loadBakedLight(const std::filesystem::path& file, std:
         return std::nullopt;
     }
     return light;
+}
+
+bool readBakedLightmap(const std::filesystem::path& file, const BakedLight& light, render::Image& into) {
+    if (into.size() != light.lightmapSize) return false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in.seekg(light.lightmapOffset)) return false;
+    return Reader{in}.get(static_cast<void*>(into.pixels().data()), into.pixels().size_bytes()) &&
+           bakedFingerprint(file) == light.fingerprint;
 }
 
 } // namespace level

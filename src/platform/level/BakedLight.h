@@ -34,10 +34,18 @@ struct BakedLight {
     std::uint64_t fingerprint = 0;
     render::Image lightmap; // 0.5 is plain light, as the renderer reads it.
     LightProbes probes;
+    // Where a loaded file keeps the light map's pixels, so that they can be read when they are needed.
+    core::IVec2 lightmapSize{0, 0};
+    std::int64_t lightmapOffset = 0;
 };
+
+// Whether a load reads the light map's pixels, or leaves them in the file for `readBakedLightmap`.
+enum class LightmapPixels { Read, Later };
 
 // Where the baker writes a map's light and the game reads it: share/talmorix/baked/NAME.light.
 std::filesystem::path bakedLightFile(std::string_view mapName);
+// The navigation mesh that the baker builds beside it: share/talmorix/baked/NAME.nav.
+std::filesystem::path bakedNavigationFile(std::string_view mapName);
 
 bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, std::string& why);
 
@@ -46,6 +54,11 @@ bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, 
 std::optional<std::uint64_t> bakedFingerprint(const std::filesystem::path& file);
 
 // Refuses a file that is not one, of another version, or cut short, with the reason.
-std::optional<BakedLight> loadBakedLight(const std::filesystem::path& file, std::string& why);
+std::optional<BakedLight> loadBakedLight(const std::filesystem::path& file, std::string& why,
+                                         LightmapPixels pixels = LightmapPixels::Read);
+
+// Reads the pixels of a light map that was loaded `Later` straight into the image, which has the light map's size.
+// False when the file has changed or gone since.
+bool readBakedLightmap(const std::filesystem::path& file, const BakedLight& light, render::Image& into);
 
 } // namespace level

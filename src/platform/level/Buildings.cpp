@@ -240,7 +240,8 @@ void wall(PieceContext& context) {
                Solidity::Hollow, kBottom);
 }
 
-// block: "size" [width, height, depth], "surface" (plaster), "tint", "top" (a surface for the top, such as paving).
+// block: "size" [width, height, depth], "surface" (plaster), "tint", "top" (a surface for the top, such as paving),
+// "cap" (the tint of a coping slab over it, with a darker plinth at its foot, so that cover reads as built masonry).
 // Cover, planters, kerbs, platforms and plinths.
 void block(PieceContext& context) {
     const Data& fields = context.fields;
@@ -254,6 +255,19 @@ void block(PieceContext& context) {
                    Solidity::Hollow, kBottom);
     } else {
         shapes.box({0, size.y * 0.5f, 0}, size, surface, Solidity::Solid, kBottom);
+    }
+    if (fields.has("cap")) {
+        constexpr float kCapHeight = 0.12f;
+        constexpr float kCapOverhang = 0.06f;
+        constexpr float kPlinthHeight = 0.16f;
+        const Color tint = context.color(fields["tint"], core::kWhite);
+        shapes.setTint(shade(tint, 0.78f));
+        shapes.box({0, kPlinthHeight * 0.5f, 0}, {size.x + 0.04f, kPlinthHeight, size.z + 0.04f}, surface,
+                   Solidity::Hollow, kTop | kBottom);
+        shapes.setTint(context.color(fields["cap"], core::kWhite));
+        shapes.box({0, size.y + kCapHeight * 0.5f, 0},
+                   {size.x + 2 * kCapOverhang, kCapHeight, size.z + 2 * kCapOverhang}, Surface::Plaster,
+                   Solidity::Solid, kBottom);
     }
 }
 
@@ -376,6 +390,9 @@ void arch(PieceContext& context) {
 
 // tower: a landmark. "size" [width, depth], "height", "surface" (brick), "tint", "trim", "top" (clock, dome, spire or
 // tank), "topTint".
+// Below this a tower has no storey of windows of its own (one every 4 m from 3 m up, below the top 4 m).
+constexpr float kLowestTowerWithWindows = 7;
+
 void tower(PieceContext& context) {
     const Data& fields = context.fields;
     ShapeWriter& shapes = context.shapes;
@@ -388,14 +405,22 @@ void tower(PieceContext& context) {
     shapes.setTint(tint);
     shapes.box({0, height * 0.5f, 0}, {size.x, height, size.y}, surface, Solidity::Solid, kBottom);
     shapes.setTint(trim);
-    for (const float at : {0.6f, height * 0.5f, height - 0.3f})
+    for (const float at : {0.6f, height * 0.5f, height - 0.3f}) {
+        // A kiosk's window takes the middle of its wall, where a tall tower has its middle band.
+        if (at == height * 0.5f && height < kLowestTowerWithWindows) continue;
         shapes.box({0, at, 0}, {size.x + 0.3f, 0.3f, size.y + 0.3f}, Surface::Plain, Solidity::Hollow);
+    }
     for (const Side side : {Side::Front, Side::Back, Side::Right, Side::Left}) {
         const Frame frame = sideFrame(size + Vec2{kWallThickness * 2, kWallThickness * 2}, side);
         const float length = sideLength(size + Vec2{kWallThickness * 2, kWallThickness * 2}, side);
         for (float level = 3; level < height - 4; level += 4)
             paintedWindow(shapes, frame, {length * 0.5f, 0.8f, level, level + 1.6f}, -kWallThickness * 0.5f, trim,
                           core::kClear);
+        // A kiosk too low for upper windows shows a shuttered window on each side instead of a blank wall.
+        if (height < kLowestTowerWithWindows)
+            paintedWindow(shapes, frame,
+                          {length * 0.5f, std::min(1.4f, length * 0.4f), 1.1f, std::min(2.9f, height - 1)},
+                          -kWallThickness * 0.5f, trim, context.color(fields["accent"], Color::fromHex(0x2E7D7A)));
     }
     const Top top = fields["top"].valueOr(Top::Spire);
     const float half = std::min(size.x, size.y) * 0.5f;

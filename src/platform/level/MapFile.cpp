@@ -94,6 +94,19 @@ public:
             map_.features.push_back({.kind = Feature::Kind::Snowfall, .size = std::max(map_.size.x, map_.size.y)});
         if (file_.has("ambient"))
             map_.features.push_back({.kind = Feature::Kind::AmbientSound, .sound = file_["ambient"].as<std::string>()});
+        // "sounds": [{"at": [x, y, z], "clips": [recipes], "every": [shortest, longest]}], sounds of the place now and
+        // then.
+        for (const Data& sounds : file_["sounds"].optionalItems()) {
+            map_.features.push_back({.kind = Feature::Kind::RandomSounds,
+                                     .position = sounds["at"].as<Vec3>(),
+                                     .sounds = sounds["clips"].as<std::vector<std::string>>(),
+                                     .interval = sounds["every"].valueOr(Vec2{10, 30})});
+        }
+        // "picture": [x, y, z, yaw, pitch], where the map's own picture is taken from.
+        if (file_.has("picture")) {
+            const std::vector<float> view = file_["picture"].as<std::vector<float>>();
+            if (view.size() == 5) map_.picture = {{view[0], view[1], view[2]}, view[3], view[4]};
+        }
         if (!file_.isSound()) return std::nullopt;
         packLightmap(map_, file_["lightmap"].valueOr(kDefaultLightmapSide));
         return std::move(map_);

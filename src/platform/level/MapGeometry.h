@@ -64,12 +64,22 @@ struct MapLight {
 
 // Something that the map asks for beside its meshes.
 struct Feature {
-    enum class Kind { Snowfall, FountainWater, AmbientSound, Target };
+    enum class Kind { Snowfall, FountainWater, AmbientSound, Target, RandomSounds };
     Kind kind = Kind::AmbientSound;
     Vec3 position;
     float yaw = 0;
     float size = 1;
     std::string sound; // A sound recipe, for ambient sound.
+    // For sounds now and then: their recipes, and the shortest and longest wait between them, in seconds.
+    std::vector<std::string> sounds;
+    Vec2 interval{0, 0};
+};
+
+// Where the map's own picture is taken from: the eye, and where it looks (degrees).
+struct Viewpoint {
+    Vec3 position{0, 1.7f, 0};
+    float yaw = 0;
+    float pitch = 0;
 };
 
 struct MapGeometry {
@@ -82,6 +92,7 @@ struct MapGeometry {
     std::vector<Solid> solids;
     std::array<std::vector<SpawnPlace>, 2> spawns; // Side 1, then side 2.
     std::vector<Feature> features;
+    Viewpoint picture;
 
     // Of every baked vertex and its light-map coordinates: light baked for other geometry does not fit.
     std::uint64_t fingerprint() const;

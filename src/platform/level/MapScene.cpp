@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/level/KillVolume.h"
+#include "platform/level/PlaySoundAfterRandomTime.h"
 #include "platform/level/Snowfall.h"
 #include "platform/paint/MaterialPainter.h"
 #include "platform/physics/BoxCollider.h"
@@ -80,10 +81,25 @@ void addCollision(scene::Object& parent, const MapGeometry& map) {
     }
 }
 
+// What counts as a shelter from falling snow: metres, and square metres.
+constexpr float kThickestShelter = 0.8f;
+constexpr float kSmallestShelter = 4;
+constexpr float kLowestShelter = 2;
+
 void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& map) {
     for (const Feature& feature : map.features) {
         switch (feature.kind) {
-        case Feature::Kind::Snowfall: effects.addChild("Snowfall").add<Snowfall>(); break;
+        case Feature::Kind::Snowfall: {
+            auto& snowfall = effects.addChild("Snowfall").add<Snowfall>();
+            // Roofs, ceilings and container lids: flat solids overhead.
+            for (const Solid& solid : map.solids) {
+                if (solid.size.y < kThickestShelter && solid.size.x * solid.size.z > kSmallestShelter &&
+                    solid.centre.y > kLowestShelter)
+                    snowfall.shelters.push_back(
+                        {solid.centre, core::Vec2{solid.size.x, solid.size.z} * 0.5f, glm::inverse(solid.rotation)});
+            }
+            break;
+        }
         case Feature::Kind::FountainWater: {
             scene::Object& spray = effects.addChild("FountainSpray");
             spray.setPosition(feature.position);
@@ -112,6 +128,21 @@ void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& 
             });
             break;
         }
+        case Feature::Kind::RandomSounds: {
+            scene::Object& sounds = effects.addChild("Sounds");
+            sounds.setPosition(feature.position);
+            sounds.addConfigured<audio::AudioSource>([](audio::AudioSource& source) {
+                source.playOnAwake = false;
+                source.spatialBlend = 1;
+                source.minDistance = 8;
+                source.volume = 0.6f;
+            });
+            sounds.addConfigured<PlaySoundAfterRandomTime>([&](PlaySoundAfterRandomTime& player) {
+                player.soundsArr = feature.sounds;
+                player.RandomTimeInterval = feature.interval;
+            });
+            break;
+        }
         case Feature::Kind::Target: {
             scene::Object& target = world.create("Target");
             target.setPosition(feature.position);
@@ -137,7 +168,7 @@ std::string_view texturePath(Surface surface) {
 
 void addMapTextures(scene::World& world) {
     render::TextureLibrary& textures = world.system<render::Graphics>().textures();
-    const render::Sampling tiled{.repeats = true, .hasMipLevels = true};
+    const render::Sampling tiled{.repeats = true, .hasMipLevels = true, .keepsPixels = false};
     for (int index = 0; index < kSurfaceCount; ++index) {
         const auto surface = static_cast<Surface>(index);
         const std::string path = texturePathOf(surface);
@@ -171,12 +202,12 @@ SolidTriangles solidTriangles(const MapGeometry& map, bool seeThrough) {
 
 std::optional<BakedLight> bakedLightFor(const MapGeometry& map) {
     std::string why;
-    std::optional<BakedLight> light = loadBakedLight(bakedLightFile(map.name), why);
+    std::optional<BakedLight> light = loadBakedLight(bakedLightFile(map.name), why, LightmapPixels::Later);
     if (!light) {
         core::logWarning("{} is drawn without baked light: {}", map.name, why);
         return std::nullopt;
     }
-    if (light->fingerprint != map.fingerprint() || light->lightmap.size() != map.lightmapSize) {
+    if (light->fingerprint != map.fingerprint() || light->lightmapSize != map.lightmapSize) {
         core::logWarning("{} is drawn without baked light: the bake is of another version of the map", map.name);
         return std::nullopt;
     }
@@ -202,7 +233,20 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     for (int index = 0; index < kSurfaceCount; ++index)
         materials[static_cast<std::size_t>(index)] = materialFor(graphics.textures(), static_cast<Surface>(index));
     render::TexturePtr lightmap;
-    if (light) lightmap = std::make_shared<render::Texture>(std::move(light->lightmap), render::Sampling{});
+    if (light && !light->lightmap.pixels().empty()) {
+        lightmap = std::make_shared<render::Texture>(std::move(light->lightmap), render::Sampling{});
+    } else if (light) {
+        // The pixels go from the file to the device when the map is first drawn, and are not kept.
+        lightmap = std::make_shared<render::Texture>(
+            light->lightmapSize,
+            [file = bakedLightFile(map.name), found = std::move(*light)](render::Image& image) {
+                if (!readBakedLightmap(file, found, image)) {
+                    core::logWarning("{} has changed since the map was built", file.string());
+                    std::ranges::fill(image.pixels(), render::Pixel{128, 128, 128, 255});
+                }
+            },
+            render::Sampling{.keepsPixels = false});
+    }
     light.reset();
 
     BuiltMap built;

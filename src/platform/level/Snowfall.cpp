@@ -12,7 +12,24 @@ void Snowfall::onStart() {
         seed = {random.value(), random.value(), random.value(), random.range(0.0f, 6.28f)};
 }
 
+bool Snowfall::isSheltered(core::Vec3 point, std::span<const Shelter* const> near) const {
+    for (const Shelter* shelter : near) {
+        if (point.y > shelter->centre.y) continue;
+        const core::Vec3 local = shelter->inverseTurn * (point - shelter->centre);
+        if (std::abs(local.x) < shelter->halfSize.x && std::abs(local.z) < shelter->halfSize.y) return true;
+    }
+    return false;
+}
+
 void Snowfall::build(render::EffectGeometry& geometry, const render::EffectView& view) {
+    // Only the shelters that reach into the box round the camera are looked at for each flake.
+    near_.clear();
+    for (const Shelter& shelter : shelters) {
+        const float reach = boxSide * 0.5f + std::max(shelter.halfSize.x, shelter.halfSize.y);
+        if (std::abs(shelter.centre.x - view.position.x) < reach &&
+            std::abs(shelter.centre.z - view.position.z) < reach)
+            near_.push_back(&shelter);
+    }
     geometry.begin(render::softDotTexture(), render::Blend::Transparent, boxSide * 0.5f);
     const float now = time().now();
     const core::Vec3 corner = view.position - core::Vec3{boxSide * 0.5f};
@@ -29,6 +46,7 @@ void Snowfall::build(render::EffectGeometry& geometry, const render::EffectView&
         const core::Vec3 at{wrapped(seed.x, sway + now * 0.3f, corner.x),
                             wrapped(seed.y, -now * fallSpeed * (0.7f + seed.z * 0.6f), corner.y),
                             wrapped(seed.z, std::cos(now * 0.5f + seed.w) * 0.6f, corner.z)};
+        if (!near_.empty() && isSheltered(at, near_)) continue;
         geometry.quad({at - right - up, {0, 1}, color}, {at - right + up, {0, 0}, color},
                       {at + right + up, {1, 0}, color}, {at + right - up, {1, 1}, color});
     }

@@ -100,10 +100,11 @@ public:
             const float wave = std::sin(uv.x * kRidges * 2 * core::kPi);
             core::Color out = mix(core::Color::fromHex(0x7E8A94), core::Color::fromHex(0xB4BEC6), wave * 0.5f + 0.5f);
             out = darker(out, (grain(uv, 16) - 0.5f) * 0.2f);
-            // Rust gathers in blotches and runs down from the seam.
-            const float rust = smoothstep(0.62f, 0.72f, grain(uv + core::Vec2{0.3f, 0}, 6) + (1 - uv.y) * 0.05f);
+            // Rust gathers in a few soft patches, most of them low on the sheet where water runs down, and never
+            // hides the paint: tinted containers and sheds keep their colour.
+            const float rust = smoothstep(0.7f, 0.86f, grain(uv + core::Vec2{0.3f, 0}, 6) + (1 - uv.y) * 0.12f);
             out = mix(out, mix(core::Color::fromHex(0x8E4A24), core::Color::fromHex(0xB5652F), grain(uv, 48)),
-                      rust * 0.85f);
+                      rust * 0.5f);
             const float seam = std::min(uv.y, 1 - uv.y);
             if (seam < 0.006f) out = darker(out, 0.4f);
             if (seam > 0.015f && seam < 0.03f && std::fmod(uv.x * kRidges + 0.25f, 1.0f) < 0.06f)

@@ -10,11 +10,22 @@ Texture::Texture(core::IVec2 size, std::function<void(Image&)> paint, Sampling s
     : size_(size), sampling_(sampling), paint_(std::move(paint)) {}
 
 const Image& Texture::image() {
-    if (paint_) {
+    if (paint_ && !painted_) {
         image_ = Image{size_};
-        std::exchange(paint_, nullptr)(image_);
+        painted_ = true;
+        if (sampling_.keepsPixels) {
+            std::exchange(paint_, nullptr)(image_);
+        } else {
+            paint_(image_);
+        }
     }
     return image_;
+}
+
+void Texture::releasePixels() {
+    if (sampling_.keepsPixels || !paint_) return;
+    image_ = Image{};
+    painted_ = false;
 }
 
 Image& Texture::editRows(int first, int end) {

@@ -13,6 +13,9 @@ struct Sampling {
 
     // Only textures with mip levels follow the texture quality setting.
     bool hasMipLevels = false;
+    // A painted texture that is drawn as it stands can drop its pixels once they are on the device, and paints them
+    // again should they be needed; large pictures such as light maps are then held once rather than twice.
+    bool keepsPixels = true;
 };
 
 // A picture to draw with. It needs no device: the pixels are painted and uploaded when it is first drawn, so a game
@@ -27,6 +30,8 @@ public:
     core::IVec2 size() const { return size_; }
     Sampling sampling() const { return sampling_; }
     const Image& image();
+    // Frees the pixels of a painted texture that does not keep them (see `Sampling::keepsPixels`); for the uploader.
+    void releasePixels();
 
     // For a texture that changes, such as an atlas: the caller may write the rows from `first` up to `end`, and only
     // those are uploaded again.
@@ -41,6 +46,7 @@ private:
     core::IVec2 size_;
     Sampling sampling_;
     std::function<void(Image&)> paint_;
+    bool painted_ = false;
     Image image_;
     int firstChangedRow_ = 0;
     int endOfChangedRows_ = 0;

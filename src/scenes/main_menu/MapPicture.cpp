@@ -1,5 +1,8 @@
 #include "scenes/main_menu/MapPicture.h"
 
+#include "platform/level/MapPicture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/VectorShape.h"
 #include "scenes/kit/Panels.h"
 
@@ -131,9 +134,42 @@ void trainingMap(scene::Object& area) {
     crates.addRoundedRect(R{V{0.84f, 0.1f}, V{0.98f, 0.24f}}, 0.01f);
 }
 
+// Fills its rectangle with the picture's middle, cut to the rectangle's shape, so that it is never stretched.
+class CoverCrop : public scene::Behaviour {
+public:
+    render::Sprite picture;
+
+protected:
+    void onLateUpdate() override {
+        auto* rect = object().get<ui::RectTransform>();
+        auto* image = object().get<ui::Image>();
+        if (!rect || !image || !picture || rect->size().y <= 0) return;
+        const float shape = rect->size().x / rect->size().y;
+        const float pictureShape = picture.size().x / picture.size().y;
+        core::Vec2 shown{1, 1};
+        if (shape < pictureShape)
+            shown.x = shape / pictureShape;
+        else
+            shown.y = pictureShape / shape;
+        const R area{(V{1, 1} - shown) * 0.5f, (V{1, 1} + shown) * 0.5f};
+        if (image->sprite().area == area) return;
+        render::Sprite cropped = picture;
+        cropped.area = area;
+        image->setSprite(std::move(cropped));
+    }
+};
+
 } // namespace
 
 void mapPicture(scene::Object& area, std::string_view map) {
+    // The map's own picture, drawn by the bake; the drawings stand in where the bake left none.
+    if (render::Sprite picture = level::mapPicture(map)) {
+        scene::Object& object = kit::uiObject(area, "Picture");
+        kit::fill(object);
+        object.add<ui::Image>().setSprite(picture);
+        object.add<CoverCrop>().picture = std::move(picture);
+        return;
+    }
     if (map == "District")
         district(area);
     else if (map == "Morocco")

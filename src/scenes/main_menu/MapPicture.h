@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-// A stylised picture of a map, painted from flat and vector shapes over the whole object: a downtown skyline for
+// A map's picture over the whole object: the one the bake drew of the map (see level::mapPicture), or, where there is
+// none, a stylised one painted from flat and vector shapes: a downtown skyline for
 // "District", domes and arches in the sun for "Morocco", containers and firs in snow for "SnowYard", and a range of
 // targets for "TrainingMap".
 namespace scenes::main_menu {

@@ -1,5 +1,6 @@
 #include "scenes/match/MapScenes.h"
 
+#include "platform/bots/Navigator.h"
 #include "platform/core/ProcessState.h"
 #include "platform/level/MapFile.h"
 #include "platform/level/MapScene.h"
@@ -34,6 +35,16 @@ void addSpawns(scene::World& world, const level::MapGeometry& map) {
     }
 }
 
+// The bots walk the mesh that the baker built for the map; without it the map still plays, with bots that stand.
+void addNavigation(scene::World& world, std::string_view name) {
+    auto* navigator = world.findSystem<bots::Navigator>();
+    if (!navigator) return;
+    std::string why;
+    std::optional<bots::NavMeshData> mesh = bots::loadNavMesh(level::bakedNavigationFile(name), why);
+    if (!mesh || !navigator->setMesh(std::move(*mesh), why))
+        core::logWarning("{} has no navigation mesh: {}", name, why);
+}
+
 } // namespace
 
 const level::MapGeometry* currentMap() { return lastMap ? &*lastMap : nullptr; }
@@ -45,6 +56,7 @@ bool buildMapScene(scene::World& world, std::string_view name) {
     built.decals->setTag(kInGameDecals);
     built.effects->setTag(kInGameEffects);
     addSpawns(world, *lastMap);
+    addNavigation(world, name);
     world.create(kDroppedWeaponsHolder);
     return true;
 }

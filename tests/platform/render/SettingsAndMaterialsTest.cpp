@@ -79,4 +79,24 @@ TEST_F(SettingsAndMaterialsTest, DroppedMipLevelsBlurFineTextures) {
     EXPECT_LT(contrast(draw()), 30) << "an eighth of the size is an even grey";
 }
 
+// A texture that drops its pixels once they are on the device still draws, and paints them again when asked.
+TEST_F(SettingsAndMaterialsTest, ATextureThatKeepsNoPixelsDrawsAndPaintsThemAgainWhenAsked) {
+    addCamera();
+    int paintings = 0;
+    auto green = std::make_shared<render::Texture>(
+        core::IVec2{8, 8},
+        [&paintings](render::Image& image) {
+            ++paintings;
+            std::ranges::fill(image.pixels(), Pixel{0, 255, 0, 255});
+        },
+        render::Sampling{.keepsPixels = false});
+    addPanel({0, 0, 2.2f}, {}, std::make_shared<render::Material>(green));
+    EXPECT_TRUE(support::isNear(draw().at(32, 24), {0, 255, 0, 255}));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_TRUE(support::isNear(draw().at(32, 24), {0, 255, 0, 255})) << "drawn again from the device";
+    EXPECT_EQ(paintings, 1);
+    EXPECT_EQ(green->image().at(3, 3), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(paintings, 2);
+}
+
 } // namespace

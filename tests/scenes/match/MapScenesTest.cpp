@@ -1,4 +1,11 @@
 #include "scenes/match/MapScenes.h"
+#include "app/Game.h"
+#include "platform/bots/Navigator.h"
+#include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/PlayerInputRelay.h"
+#include "platform/first_person/PlayerMotor.h"
+#include "platform/first_person/PlayerRig.h"
+#include "platform/level/Snowfall.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scenes/match/MatchSceneObjects.h"
@@ -78,6 +85,151 @@ TEST_F(MapScenes, SpawnPlacesStandOnTheGroundInTheOpen) {
                     << fmt::format("({}, {}) is inside something", eye.x, eye.z);
             }
         }
+    }
+}
+
+// Snow falls in the yard but not under the warehouse's roof, where the camera stands in both cases.
+TEST_F(MapScenes, SnowFallsInTheOpenAndNotIndoors) {
+    load("SnowYard");
+    const scene::Object* holder = world().findByName("Snowfall");
+    ASSERT_NE(holder, nullptr);
+    auto* snowfall = holder->get<level::Snowfall>();
+    ASSERT_NE(snowfall, nullptr);
+    // The warehouse stands at the middle, 16 by 10 m, its ceiling at 5.5 m.
+    const auto insideTheWarehouse = [](core::Vec3 point) {
+        return std::abs(point.x) < 7.5f && std::abs(point.z) < 4.5f && point.y < 5.2f;
+    };
+    for (const core::Vec3& eye : {core::Vec3{0, 1.7f, 0}, core::Vec3{-12, 1.7f, 14}}) {
+        render::EffectGeometry geometry;
+        snowfall->build(geometry, {eye, core::kRight, core::kUp, core::kForward});
+        const auto& vertices = geometry.vertices();
+        long indoors = 0;
+        for (std::size_t at = 0; at + 3 < vertices.size(); at += 4) {
+            const core::Vec3 centre = (vertices[at].position + vertices[at + 2].position) * 0.5f;
+            if (insideTheWarehouse(centre)) ++indoors;
+        }
+        EXPECT_EQ(indoors, 0) << eye.x;
+        EXPECT_GT(vertices.size() / 4, static_cast<std::size_t>(snowfall->flakes / 3)) << "it snows round " << eye.x;
+    }
+}
+
+// The player's own motor, steered along the navigation mesh's paths as a player would walk them: from every spawn
+// place to the other side's base, and to points all over the mesh. Each walk ends at its goal, never below the
+// ground, and never stands still against something for long.
+class MapWalks : public MapScenes {
+protected:
+    static constexpr float kFrameSeconds = 1 / 30.0f;
+    static constexpr float kArrived = 0.8f;       // Metres from the goal, across the ground.
+    static constexpr float kCornerReached = 0.5f; // Metres from a corner of the path before the next is taken.
+    static constexpr float kWedgedSeconds = 3;    // Without getting a metre nearer the corner.
+    static constexpr float kLowest = -1;          // Feet below this have fallen out of the world.
+
+    static float across(core::Vec3 a, core::Vec3 b) { return glm::length(core::Vec2{a.x - b.x, a.z - b.z}); }
+
+    void spawnWalker(core::Vec3 feet) {
+        scene::Object& root = world().create("Walker");
+        root.setPosition(feet);
+        walker = first_person::PlayerRig::build(root);
+        root.get<first_person::PlayerInputRelay>()->setEnabled(false);
+    }
+
+    void frame() {
+        driver().game().clock().advance(kFrameSeconds);
+        driver().game().runFrame(kFrameSeconds);
+    }
+
+    core::Vec3 feet() const { return walker.hub->object().position(); }
+
+    // Empty when the walk arrived; what went wrong otherwise.
+    std::string walk(core::Vec3 goal) {
+        auto& navigator = world().system<bots::Navigator>();
+        std::vector<core::Vec3> corners;
+        std::size_t next = 0;
+        float best = 1e9f;
+        float sinceBetter = 0;
+        const float limit = 20 + 3 * across(feet(), goal);
+        const core::Vec3 start = feet();
+        float walked = 0;
+        for (float time = 0; time < limit; time += kFrameSeconds) {
+            // Arriving means having walked there, not having been put there.
+            if (across(feet(), goal) < kArrived)
+                return walked + kArrived >= across(start, goal) ? ""
+                                                                : fmt::format("arrived having walked {:.1f} m", walked);
+            if (feet().y < kLowest)
+                return fmt::format("fell out at ({:.1f}, {:.1f}, {:.1f})", feet().x, feet().y, feet().z);
+            if (next >= corners.size()) {
+                if (navigator.pathTo(feet(), goal, corners) != bots::PathReach::Complete || corners.empty())
+                    return fmt::format("no path from ({:.1f}, {:.1f}, {:.1f})", feet().x, feet().y, feet().z);
+                next = 0;
+                best = 1e9f;
+            }
+            const core::Vec3 corner = corners[next];
+            const float distance = across(feet(), corner);
+            if (distance < kCornerReached) {
+                ++next;
+                best = 1e9f;
+                continue;
+            }
+            if (distance < best - 1) {
+                best = distance;
+                sinceBetter = 0;
+            } else if ((sinceBetter += kFrameSeconds) > kWedgedSeconds) {
+                return fmt::format("wedged at ({:.1f}, {:.1f}, {:.1f}) on the way to ({:.1f}, {:.1f})", feet().x,
+                                   feet().y, feet().z, corner.x, corner.z);
+            }
+            // The stick is read in the body's heading.
+            const float yaw =
+                walker.hub->Rotation.tryGet().value_or(core::Vec2{0, walker.hub->object().eulerAngles().y}).y;
+            const core::Vec3 toward = glm::inverse(core::fromEuler({0, yaw, 0})) *
+                                      glm::normalize(core::Vec3{corner.x - feet().x, 0, corner.z - feet().z});
+            walker.hub->InputMoveVector.set({toward.x, toward.z});
+            const core::Vec3 before = feet();
+            frame();
+            walked += across(before, feet());
+        }
+        return fmt::format("still walking at ({:.1f}, {:.1f}) after {:.0f} s", feet().x, feet().z, limit);
+    }
+
+    first_person::PlayerRig walker;
+};
+
+TEST_F(MapWalks, ThePlayerWalksFromEverySpawnPlaceToTheOtherBaseAndAllOverTheMesh) {
+    constexpr int kPointsAcross = 12;
+    constexpr float kEverywhere = 200;
+    for (const std::string_view map : {"District", "Morocco", "SnowYard"}) {
+        SCOPED_TRACE(map);
+        load(map);
+        auto& navigator = world().system<bots::Navigator>();
+        ASSERT_TRUE(navigator.hasMesh());
+        std::array<std::vector<core::Vec3>, 2> places;
+        for (std::size_t side = 0; side < 2; ++side) {
+            for (const core::Vec3& eye : eyesOf(side == 0 ? kTeam1SpawnPositions : kTeam2SpawnPositions))
+                places[side].push_back(eye - core::Vec3{0, kEyeHeight, 0});
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::optional<core::Vec3> base = navigator.nearestPoint(places[1 - side].front());
+            ASSERT_TRUE(base);
+            for (const core::Vec3& place : places[side]) {
+                spawnWalker(place);
+                frame();
+                const std::string problem = walk(*base);
+                EXPECT_EQ(problem, "") << fmt::format("from ({}, {}) to the other base", place.x, place.z);
+                walker.hub->object().destroyNow();
+            }
+        }
+        // One walk on from point to point, so that the whole mesh is crossed in many directions.
+        core::Random random{7};
+        spawnWalker(places[0].front());
+        frame();
+        for (int point = 0; point < kPointsAcross; ++point) {
+            // Roofs and yards beyond the playable edge are islands of their own, out of reach.
+            const std::optional<core::Vec3> goal = navigator.randomPointNear(feet(), kEverywhere, random);
+            ASSERT_TRUE(goal);
+            const std::string problem = walk(*goal);
+            EXPECT_EQ(problem, "") << fmt::format("to ({:.1f}, {:.1f}, {:.1f})", goal->x, goal->y, goal->z);
+            if (!problem.empty()) walker.motor->teleport(places[0].front());
+        }
+        walker.hub->object().destroyNow();
     }
 }
 

@@ -1,10 +1,13 @@
 #include "bake/BakeRun.h"
+#include "bake/PictureBaker.h"
 #include "platform/core/Assets.h"
 #include "platform/core/TemporaryFolder.h"
 #include "platform/level/MapFile.h"
+#include "platform/level/MapPicture.h"
 #include "support/LogCapture.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace bake {
@@ -45,6 +48,26 @@ TEST(LightBaker, GroundInTheBlocksShadowIsDarkerThanOpenGround) {
     EXPECT_GT(open.r, beside.r);
 }
 
+TEST(LightBaker, ARoomLitOnlyThroughItsDoorTakesItsLightFromTheLaterBounces) {
+    const auto map = level::buildMap(core::Data::parse(
+        R"({"name": "Room", "size": [24, 24], "lightmap": 256, "spawns": {"Team1": [[0, 0, 0]]},
+            "light": {"sun": [0.3, 0.8, 0.5]},
+            "pieces": [{"piece": "house", "at": [0, 0], "size": [10, 10], "floors": 1, "open": true,
+                        "doors": [{"side": "front", "at": 0}]}]})",
+        "maps/Room.json"));
+    ASSERT_TRUE(map);
+    BakeSettings oneBounce = kQuick;
+    oneBounce.bounces = 1;
+    oneBounce.probeSpacing = 2;
+    BakeSettings threeBounces = oneBounce;
+    threeBounces.bounces = 3;
+    const core::Vec3 farCorner{-4, 1.5f, -4};
+    const core::Vec4 once = bakeLight(*map, oneBounce).probes.sample(farCorner);
+    const core::Vec4 thrice = bakeLight(*map, threeBounces).probes.sample(farCorner);
+    EXPECT_GT(thrice.r, once.r * 1.3f) << once.r << " " << thrice.r;
+    EXPECT_LT(thrice.a, 0.1f);
+}
+
 TEST(BakeRun, OnlyAMapWhoseGeometryChangedIsBakedAgain) {
     support::LogCapture log;
     core::TemporaryFolder folder;
@@ -64,6 +87,12 @@ TEST(BakeRun, OnlyAMapWhoseGeometryChangedIsBakedAgain) {
     EXPECT_EQ(second.upToDate, 1) << output.str();
     EXPECT_EQ(level::bakedFingerprint(folder.path() / "TrainingMap.light"),
               level::loadMap("TrainingMap")->fingerprint());
+    // The picture is drawn in the map's light from its viewpoint: mostly sky and sand, no flat fill.
+    const std::filesystem::path picture = folder.path() / "TrainingMap.picture";
+    EXPECT_EQ(level::mapPictureFingerprint(picture), pictureFingerprint(*level::loadMap("TrainingMap")));
+    const std::string bytes = *core::readFile(picture);
+    const std::set<char> shades(bytes.end() - 4000, bytes.end());
+    EXPECT_GT(shades.size(), 10u);
 }
 
 TEST(BakedLight, AFileThatIsNotOneOrIsCutShortIsRefusedWithTheReason) {

@@ -73,6 +73,7 @@ TextureCache::Entry& TextureCache::upload(const TexturePtr& texture) {
     if (!image.pixels().empty())
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     if (entry.levels > 1) glGenerateMipmap(GL_TEXTURE_2D);
+    texture->releasePixels();
     const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -3,6 +3,7 @@
 #include "menus/SceneNames.h"
 #include "scenes/main_menu/MainMenuScene.h"
 #include "scenes/match/MapScenes.h"
+#include "scenes/match/MatchMaps.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/startup/StartScene.h"
@@ -16,6 +17,7 @@ void registerAll(scene::Registry& registry) {
     registry.addScene(menus::kLoadingMenu, main_menu::buildLoadingMenu);
     popups::registerPopups(registry);
     match::registerMapScenes(registry);
+    match::registerMatchMaps(registry);
     match::registerMatchTemplates(registry);
 }
 

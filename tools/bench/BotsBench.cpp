@@ -1,6 +1,7 @@
 #include "bench/BotsBench.h"
 
 #include "app/Game.h"
+#include "bench/MatchBotsBench.h"
 #include "drive/BotArena.h"
 #include "platform/bots/BotMotor.h"
 #include "platform/scene/World.h"
@@ -28,6 +29,7 @@ struct Track {
 } // namespace
 
 Report measureBots(const Run& run) {
+    if (!run.map.empty()) return measureMatchBots(run);
     app::Game game{run.environment};
     scene::World& world = game.world();
     drive::registerBotArena(world.registry());

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/bots/DamageRecord.h"
 #include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/PlayerMotor.h"
 #include "platform/first_person/PlayerRig.h"
@@ -52,6 +53,11 @@ bool MatchPlayerSeat::place() {
     if (auto* motor = object().get<first_person::PlayerMotor>()) motor->teleport(placement->position);
     object().setPosition(placement->position);
     object().setRotation(placement->rotation);
+    // The look keeps its own yaw and turns the body to it each frame: it must face where the marker faces.
+    if (auto* look = object().getInChildren<first_person::PlayerCamera>(scene::Inactive::Include)) {
+        look->setYaw(object().eulerAngles().y);
+        look->setPitch(0);
+    }
     return true;
 }
 

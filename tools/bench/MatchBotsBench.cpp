@@ -1,5 +1,7 @@
 #include "bench/MatchBotsBench.h"
 
+#include "bench/StuckMeter.h"
+
 #include "app/Game.h"
 #include "match/LevelData.h"
 #include "match/spawn/ChooseTeamMenuController.h"
@@ -12,7 +14,6 @@
 #include "state/GlobalVars.h"
 
 #include <algorithm>
-#include <deque>
 #include <limits>
 
 namespace bench {
@@ -20,20 +21,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kFrameSeconds = StuckMeter::kFrameSeconds;
 constexpr int kSettleFrames = 120;
 constexpr int kSideSize = 4;
 constexpr int kHard = 3;
 constexpr float kLongestRound = 180; // Game seconds: a round this long is not going to end.
-constexpr float kStuckWindowSeconds = 2;
-constexpr float kStuckDistance = 0.5f;
-constexpr int kWindowFrames = static_cast<int>(kStuckWindowSeconds / kFrameSeconds);
 constexpr std::string_view kDefaultMap = "District";
-
-struct Track {
-    core::Handle<scene::Object> bot;
-    std::deque<core::Vec3> positions;
-};
 
 void killPlayer(match::GenericSpawnManager_modified& manager) {
     scene::Object* player = manager.playerInst.get();
@@ -65,9 +58,7 @@ Report measureMatchBots(const Run& run) {
     choice->changeTeam("Team1");
 
     std::vector<float> finished;
-    std::vector<Track> tracks;
-    double wanted = 0;
-    double stuck = 0;
+    StuckMeter meter;
     int frames = 0;
     int team1 = 0;
     int unfinished = 0;
@@ -100,23 +91,10 @@ Report measureMatchBots(const Run& run) {
             ++unfinished;
             break;
         }
-        std::erase_if(tracks, [](const Track& track) { return !track.bot; });
+        meter.beginFrame();
         for (const std::string_view tag : {"Team1", "Team2"}) {
             for (scene::Object* bot : world.findAllWithTag(tag)) {
-                const auto* motor = bot->get<bots::BotMotor>();
-                if (!motor) continue;
-                auto found = std::ranges::find(tracks, bot, [](const Track& track) { return track.bot.get(); });
-                if (found == tracks.end()) found = tracks.insert(tracks.end(), Track{bot, {}});
-                if (!motor->wantsToMove()) {
-                    found->positions.clear();
-                    continue;
-                }
-                wanted += kFrameSeconds;
-                found->positions.push_back(bot->position());
-                if (static_cast<int>(found->positions.size()) > kWindowFrames) found->positions.pop_front();
-                if (static_cast<int>(found->positions.size()) == kWindowFrames &&
-                    glm::distance(found->positions.front(), found->positions.back()) < kStuckDistance)
-                    stuck += kFrameSeconds;
+                if (bot->get<bots::BotMotor>()) meter.sample(*bot);
             }
         }
     }
@@ -129,7 +107,7 @@ Report measureMatchBots(const Run& run) {
         .add("rounds", static_cast<int>(finished.size()) + unfinished)
         .add("unfinished", unfinished)
         .add("median_round_s", median)
-        .add("stuck_share", wanted > 0 ? stuck / wanted : 0.0)
+        .add("stuck_share", meter.share())
         .add("team1_share", finished.empty() ? 0.0 : static_cast<double>(team1) / static_cast<double>(finished.size()))
         .add("game_seconds", frames * static_cast<double>(kFrameSeconds))
         .add("bot_ms", frames > 0 ? spent.count() / frames : 0.0);

@@ -2,6 +2,7 @@
 
 #include "menus/SceneNames.h"
 #include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/match/DeletePlayerObjects.h"
 #include "scenes/match/MapScenes.h"
 #include "scenes/match/MatchMaps.h"
 #include "scenes/match/MatchScene.h"
@@ -18,6 +19,7 @@ void registerAll(scene::Registry& registry) {
     popups::registerPopups(registry);
     match::registerMapScenes(registry);
     match::registerMatchMaps(registry);
+    registry.addScene(menus::kLoadingMainMenu, match::DeletePlayerObjects::buildScene);
     match::registerMatchTemplates(registry);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerMotor.h"
 #include "platform/first_person/PlayerRig.h"
 #include "platform/first_person/SpawnPlacement.h"
@@ -110,6 +111,9 @@ void MatchPlayerSeat::die(const scene::Object* killer) {
 scene::Object& buildMatchPlayer(scene::World& world) {
     return world.build("AdvancedPlayerMobile", [](scene::Object& player) {
         first_person::PlayerRig::build(player);
+        // Behind the freeze menu and the match's other still screens the player neither walks nor crouches.
+        if (auto* relay = player.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
+            relay->isFrozen = [] { return GlobalVars.isPlayerFreezed; };
         player.add<::match::AI_DataClass_Component>();
         player.add<audio::AudioSource>().playOnAwake = false;
         // The bots' hits on the health zone travel up to the seat.

@@ -42,7 +42,8 @@ Report measureMatchBots(const Run& run) {
     scene::World& world = game.world();
     state::GlobalVars.gameModeChoosed = "DefaultMatch";
     state::GlobalVars.mapChoosed = run.map.empty() ? std::string{kDefaultMap} : run.map;
-    state::GlobalVars.counterTerroristsTeamPlayersNum = kSideSize;
+    // The player's seat is one of its side's places: four bots stand beside the player, who is dead.
+    state::GlobalVars.counterTerroristsTeamPlayersNum = kSideSize + 1;
     state::GlobalVars.terroristsTeamPlayersNum = kSideSize;
     state::GlobalVars.difficultyChoosed = kHard;
     state::GlobalVars.roundsToWin = std::numeric_limits<int>::max();

@@ -49,6 +49,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/match/MapScenes.h"
+#include "scenes/match/hud/MatchHud.h"
+#include "scenes/match/player/PlayerPrefab.h"
 #include "state/GlobalVars.h"
 
 namespace drive {
@@ -60,10 +63,19 @@ using core::Vec3;
 using first_person::Action;
 using first_person::CollisionLayers;
 
-// The guns the range hands out, by in-match number: knife, Glock, AK47, Scout, grenade; a USP lies on the ground.
-constexpr std::array kCarried{1, 2, 17, 21, 23};
-constexpr int kLyingPistol = 4;
-constexpr int kWeaponSlots = 23;
+// The guns the range can hand out, by in-match number: knife, Glock, USP, pump shotgun, MP5, AK47, Magnum, Scout and
+// grenade; the player starts with the knife and the AK47.
+const std::vector<int> kCarried{1, 2, 4, 7, 13, 17, 20, 21, 23};
+// Guns lying for the taking, by in-match number: a USP, a pump shotgun, a sub-machine gun and the Magnum.
+constexpr std::array kLying{std::pair{4, Vec3{3, 0.5f, -6}}, std::pair{7, Vec3{-3, 0.5f, -6}},
+                            std::pair{13, Vec3{-6, 0.5f, -10}}, std::pair{20, Vec3{6, 0.5f, -10}}};
+// On the training map: where the player stands (facing along +z, down the lane of the target at x -9), and the
+// sniper rifle lying two steps back.
+constexpr Vec3 kTrainingStand{-9, 0, -24.2f};
+constexpr int kTrainingScout = 21;
+constexpr Vec3 kTrainingScoutAt{-9, 0.5f, -27};
+// A paper target's board, with room before it so that a bullet meets it before the board's own wood.
+constexpr Vec3 kBoardSize{0.9f, 0.9f, 0.5f};
 // Zone factors of the targets: a head shot counts four times, a leg a little less than the body.
 constexpr float kHeadFactor = 4;
 constexpr float kLegFactor = 0.75f;
@@ -97,159 +109,6 @@ void ground(scene::World& world) {
             box(wall, size, plaster);
         });
     world.create("DroppedWeaponsHolder");
-}
-
-// A bullet of the pool: invisible until it proves to leave a hole, with dust and blood to show.
-void bulletTemplate(scene::Object& bullet) {
-    bullet.add<audio::AudioSource>().spatialBlend = 1;
-    auto& shot = bullet.add<combat::zr_Bullet>();
-    scene::Object& hole = bullet.addChild("Hole");
-    hole.setLocalScale(Vec3{0.06f});
-    auto& decal = hole.add<render::Decal>();
-    decal.color = Color::fromHex(0x1A1410, 0.9f);
-    shot.hole = &decal;
-    const auto puff = [&](std::string_view name, Color color, float size) -> scene::Object& {
-        scene::Object& effect = bullet.addChild(name);
-        effect.setLocalEulerAngles({0, 180, 0});
-        auto& particles = effect.add<render::ParticleSystem>();
-        particles.looping = false;
-        particles.duration = 0.05f;
-        particles.rate = 300;
-        particles.lifetime = 0.5f;
-        particles.speed = 1.5f;
-        particles.startSize = size;
-        particles.endSize = size * 3;
-        particles.startColor = color;
-        particles.endColor = color.withAlpha(0);
-        particles.gravity = {0, -2, 0};
-        effect.setActive(false);
-        return effect;
-    };
-    shot.bulletEffectsObjects.push_back(&puff("Dust", Color::fromHex(0xB9A98C, 0.8f), 0.05f));
-    shot.bloodEffect = &puff("Blood", Color::fromHex(0x8A0A0A, 0.9f), 0.04f);
-}
-
-// Plain model objects of a gun's parts, until the gun's dressing takes over.
-scene::Object& gunModel(scene::Object& weapon, const combat::WeaponTuning& tuning) {
-    scene::Object& model = weapon.addChild("Model");
-    const auto mesh = model::loadModel(model::modelPath(tuning.model));
-    if (!mesh) return model;
-    std::vector<scene::Object*> parts;
-    for (const model::Part& part : mesh->parts) {
-        scene::Object& object =
-            (part.parent < 0 ? model : *parts[static_cast<std::size_t>(part.parent)]).addChild(part.name);
-        object.setLocalPosition(part.position);
-        object.setLocalRotation(part.rotation);
-        auto& renderer = object.add<render::MeshRenderer>();
-        renderer.setMesh(std::make_shared<render::Mesh>(part.mesh));
-        renderer.setSharedMaterial(paint(part.color, part.surface == model::Surface::Metal ? 0.6f : 0.1f));
-        parts.push_back(&object);
-    }
-    if (const model::Mount* muzzle = mesh->mount("muzzle")) {
-        scene::Object& point = model.addChild("Muzzle");
-        point.setLocalPosition(mesh->mountPosition(*muzzle));
-        scene::Object& flash = point.addChild("MuzzleFlash");
-        auto& renderer = flash.add<render::MeshRenderer>();
-        renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::sphere(0.035f, 10, 6)));
-        auto look = std::make_shared<render::Material>();
-        look->shading = render::Shading::Unlit;
-        look->blend = render::Blend::Additive;
-        look->color = Color::fromHex(0xFFD27A);
-        renderer.setSharedMaterial(look);
-        flash.setActive(false);
-        if (auto* viewModel = weapon.get<first_person::WeaponViewModel>()) {
-            viewModel->muzzlePoint = &point;
-            viewModel->muzzleFlash = &flash;
-        }
-    }
-    return model;
-}
-
-void addWeapon(scene::Object& holder, const combat::WeaponTuning* tuning, int number) {
-    scene::Object& weapon = holder.addChild(tuning ? tuning->name : "NoName");
-    auto& viewModel = weapon.add<first_person::WeaponViewModel>();
-    weapon.setActive(false);
-    if (!tuning) return;
-    viewModel.weaponType = tuning->kind == "Knife"     ? 0
-                           : tuning->kind == "Pistol"  ? 1
-                           : tuning->kind == "Grenade" ? 3
-                                                       : 2;
-    viewModel.isMelee = tuning->kind == "Knife";
-    if (tuning->magazine > 0) {
-        auto ammo = std::make_shared<first_person::AmmoKind>();
-        ammo->DisplayName = tuning->name + " round";
-        ammo->StockCapacity = std::max(tuning->spare, 1);
-        auto magazine = std::make_shared<first_person::MagazineKind>();
-        magazine->UnitType = ammo;
-        magazine->Capacity = tuning->magazine;
-        viewModel.magazine = magazine;
-    }
-    viewModel.weaponModel = &gunModel(weapon, *tuning);
-    weapon.add<audio::AudioSource>();
-    weapon.addConfigured<combat::WeaponFireControl>(
-        [&](combat::WeaponFireControl& shooter) { shooter.tuning = tuning; });
-    auto& spread = weapon.add<combat::GunProperties>();
-    spread.defaultSpread = tuning->spread.resting;
-    spread.defaultSpreadZoomed = tuning->spread.restingZoomed;
-    spread.maxSpreadWhenWalking = tuning->spread.walking;
-    spread.maxSpreadWhenJumping = tuning->spread.jumping;
-    spread.maxSpreadWhenFiring = tuning->spread.firing;
-    spread.maxSpreadWhenFiringZoomed = tuning->spread.firingZoomed;
-    spread.characterWalkingSpeed = tuning->spread.walkingSpeed;
-    spread.isWithZoom = tuning->scope.has;
-    spread.hideBaseCrosshair = tuning->kind == "Sniper" && !tuning->scope.showBaseCrosshair;
-    auto& recoil = weapon.add<combat::Recoil>();
-    recoil.afterBulletNumGoTo_X = tuning->recoil.x;
-    recoil.afterBulletNumGoTo_Y = tuning->recoil.y;
-    recoil.afterBulletNumMakeTheSpreadTo = tuning->recoil.pattern;
-    recoil.RecoilSmoothness = tuning->recoil.smoothness;
-    if (tuning->reloader != "none") {
-        auto& reloader = weapon.add<combat::zr_FPWeaponReloader>();
-        reloader.ReloadDuration = tuning->reloadSeconds;
-        reloader.motion = tuning->reloader == "shotgun"  ? combat::zr_FPWeaponReloader::shotgunMotion()
-                          : tuning->reloader == "pistol" ? combat::zr_FPWeaponReloader::pistolMotion()
-                                                         : combat::zr_FPWeaponReloader::rifleMotion();
-        if (tuning->reloader == "melee") reloader.motion.clear();
-    }
-    if (tuning->scope.has) {
-        auto& scope = weapon.add<combat::SniperScript_SinglePlayer>();
-        scope.xFOV = tuning->scope.fieldOfView;
-        scope.xFOV_2 = tuning->scope.fieldOfView2;
-        scope.doubleZoomSniper = tuning->scope.twoLevels;
-        scope.reloadAfterShot = tuning->scope.boltAction;
-        scope.showBaseCrosshairAfterZoomOut = tuning->scope.showBaseCrosshair;
-    }
-    weapon.setLayerWithChildren(CollisionLayers::Weapon);
-    (void)number;
-}
-
-// What a thrown weapon is until its pick-up replaces it, and the pick-up itself.
-void registerDropTemplates(scene::Registry& registry) {
-    for (int number = 2; number <= 21; ++number) {
-        const combat::WeaponTuning* tuning = combat::WeaponTuning::ofNumber(number);
-        if (!tuning) continue;
-        const std::string pickUp = "Range/PickUp/" + tuning->name;
-        registry.addTemplate(pickUp, [tuning](scene::Object& lying) {
-            lying.setLayer(CollisionLayers::Pickup);
-            box(lying, {0.15f, 0.1f, 0.5f}, paint(Color::fromHex(0x2E3338), 0.6f), false);
-            lying.add<physics::SphereCollider>(0.9f).setTrigger(true);
-            auto& pickable = lying.add<combat::WeaponPickable>();
-            pickable.weaponNumInInventar = tuning->number;
-            pickable.isWeaponPistol = match::isPistolNumber(tuning->number);
-            pickable.isWeaponHeavy = match::isHeavyNumber(tuning->number);
-        });
-        registry.addTemplate("Range/Thrown/" + tuning->name, [pickUp](scene::Object& thrown) {
-            thrown.setLayer(CollisionLayers::ThrowableWeapon);
-            box(thrown, {0.15f, 0.1f, 0.5f}, paint(Color::fromHex(0x2E3338), 0.6f));
-            thrown.add<physics::RigidBody>(2.0f);
-            thrown.add<combat::zr_Remover_modified>().InstantiateGameObjectOnRemove = scene::world().templateAt(pickUp);
-        });
-    }
-    registry.addTemplate(combat::zr_ExplosionDamage::kTemplatePath, [](scene::Object& blast) {
-        blast.add<combat::zr_ExplosionDamage>();
-        blast.add<audio::AudioSource>().setClip("explosions/grenade");
-    });
-    registry.addTemplate("Range/Bullet", bulletTemplate);
 }
 
 // A target that takes hits by zone: the damage record's amount times the zone's factor, credited to its shooter.
@@ -292,142 +151,6 @@ void target(scene::World& world, std::string_view name, Vec3 at) {
     });
 }
 
-scene::Object& uiBox(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
-    scene::Object& object = parent.addChild(name);
-    auto& rect = object.add<ui::RectTransform>();
-    rect.setAnchor(anchor);
-    rect.setAnchoredPosition(position);
-    rect.setSizeDelta(size);
-    return object;
-}
-
-ui::Text& label(scene::Object& object, std::string_view words, float size, Color color = {1, 1, 1, 0.9f}) {
-    scene::Object& text = object.addChild("Label");
-    text.add<ui::RectTransform>().fillParent();
-    auto& shown = text.add<ui::Text>();
-    shown.setText(words);
-    shown.setBold(true);
-    shown.setFontSize(size);
-    shown.setAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
-    shown.setColor(color);
-    return shown;
-}
-
-void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, Action action, Vec2 at,
-                  float size) {
-    scene::Object& object = uiBox(canvas, name, {1, 0}, at, {size, size});
-    auto& ring = object.add<ui::Image>();
-    ring.setCornerRadius(size / 2);
-    ring.setColor({1, 1, 1, 0.18f});
-    object.add<first_person::TouchActionButton>().action = action;
-    label(object, words, size * 0.22f);
-}
-
-void hud(scene::World& world, scene::Object& player) {
-    scene::Object& canvas = world.create("RootUI");
-    canvas.add<ui::RectTransform>();
-    canvas.add<ui::Canvas>().setReferenceSize({1280, 720});
-    auto& touches = canvas.add<first_person::TouchUiManager>();
-    touches.Player = player.get<first_person::PlayerEventHub>();
-    canvas.add<match::FragsGUI>();
-    canvas.add<match::zr_VexaMobileDemo>();
-
-    scene::Object& pain = canvas.addChild("PainOverlay");
-    pain.add<ui::RectTransform>().fillParent();
-    pain.add<first_person::PainOverlay>().player = player.get<first_person::PlayerEventHub>();
-
-    scene::Object& pad = canvas.addChild("LookPad");
-    auto& padRect = pad.add<ui::RectTransform>();
-    padRect.setAnchors({0.4f, 0}, {1, 1});
-    padRect.setSizeDelta({0, 0});
-    pad.add<ui::Image>().setColor({1, 1, 1, 0});
-    pad.add<first_person::TouchLookPad>();
-
-    scene::Object& stickArea = canvas.addChild("MoveStick");
-    auto& stickRect = stickArea.add<ui::RectTransform>();
-    stickRect.setAnchors({0, 0}, {0.4f, 0.75f});
-    stickRect.setSizeDelta({0, 0});
-    stickArea.add<ui::Image>().setColor({1, 1, 1, 0});
-    auto& stick = stickArea.add<first_person::TouchMoveStick>();
-    stick.floating = true;
-    scene::Object& base = uiBox(stickArea, "Base", {0.5f, 0.5f}, {}, {180, 180});
-    auto& baseImage = base.add<ui::Image>();
-    baseImage.setCornerRadius(90);
-    baseImage.setRingWidth(3);
-    baseImage.setColor({1, 1, 1, 0.22f});
-    baseImage.setPointerTarget(false);
-    scene::Object& knob = uiBox(stickArea, "Knob", {0.5f, 0.5f}, {}, {72, 72});
-    auto& knobImage = knob.add<ui::Image>();
-    knobImage.setCornerRadius(36);
-    knobImage.setColor({1, 1, 1, 0.22f});
-    knobImage.setPointerTarget(false);
-    stick.base = base;
-    stick.knob = knob;
-
-    actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
-    actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
-    actionButton(canvas, "CrouchButton", "CROUCH", Action::Crouch, {-300, 80}, 96);
-    actionButton(canvas, "ReloadButton", "R", Action::Reload, {-320, 230}, 80);
-    actionButton(canvas, "ScopeButton", "SCOPE", Action::Zoom, {-200, 460}, 80);
-    actionButton(canvas, "NextButton", "NEXT", Action::NextWeapon, {-340, 380}, 80);
-    actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
-    actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
-
-    scene::Object& crosshair = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {6, 6});
-    auto& dot = crosshair.add<ui::Image>();
-    dot.setCornerRadius(3);
-    dot.setColor({1, 1, 1, 0.9f});
-    dot.setPointerTarget(false);
-
-    scene::Object& ammo = uiBox(canvas, "Ammo", {1, 1}, {-120, -40}, {200, 40});
-    label(ammo, "", 28);
-    scene::Object& health = uiBox(canvas, "Health", {0, 1}, {120, -40}, {200, 40});
-    label(health, "", 28);
-}
-
-// The HUD's readouts and the player's one-shot actions, for the range only.
-class RangeReadouts : public scene::Behaviour {
-protected:
-    void onStart() override {
-        hub_ = object().get<first_person::PlayerEventHub>();
-        if (auto* relay = object().get<first_person::PlayerInputRelay>()) {
-            relay->zoomWhileHeld = false;
-            relay->actionPressed.subscribe(this, &RangeReadouts::pressed);
-            relay->actionReleased.subscribe(this, [](Action action) {
-                if (action == Action::Zoom) state::GlobalVars.zoomButtonReleased();
-            });
-        }
-    }
-
-    void onUpdate() override {
-        if (!hub_) return;
-        if (scene::Object* ammo = world().findByName("Ammo"))
-            if (auto* text = ammo->getInChildren<ui::Text>())
-                text->setText(fmt::format("<size=28>{}</size><size=20>/{}</size>", hub_->CurrentWeaponAmmoCount.get(),
-                                          hub_->CurrentWeaponClipCount.get()));
-        if (scene::Object* health = world().findByName("Health"))
-            if (auto* text = health->getInChildren<ui::Text>())
-                text->setText(fmt::format("+ {}", static_cast<int>(std::ceil(hub_->Health.get() * 100))));
-    }
-
-private:
-    void pressed(Action action) {
-        auto* switcher = world().find<combat::WeaponSwitcherControl_SinglePlayer>();
-        if (action == Action::Zoom) state::GlobalVars.zoomButtonClicked();
-        if (!switcher) return;
-        if (action == Action::NextWeapon) switcher->selectNext();
-        if (action == Action::PreviousWeapon) switcher->selectPrevious();
-        if (action == Action::Drop) switcher->dropSelectedWeapon();
-        if (action == Action::Swap) switcher->changeWeaponWithPickUp();
-        if (action == Action::Weapon1) switcher->selectSlot(match::WeaponsType::Knife);
-        if (action == Action::Weapon2) switcher->selectSlot(match::WeaponsType::Pistol);
-        if (action == Action::Weapon3) switcher->selectSlot(match::WeaponsType::Heavy);
-        if (action == Action::Weapon4) switcher->selectSlot(match::WeaponsType::Grenade);
-    }
-
-    core::Handle<first_person::PlayerEventHub> hub_;
-};
-
 // Fills every carried weapon's magazine and spare rounds at each (re)arming, as a range's armoury does.
 void arm(first_person::ItemInventory& inventory, first_person::WeaponSelector& selector) {
     for (int index = 1; index <= selector.weaponCount(); ++index) {
@@ -451,73 +174,69 @@ protected:
     }
 };
 
-scene::Object& player(scene::World& world) {
-    scene::Object& root = world.create("AdvancedPlayerMobile");
-    root.setPosition({0, 0, -10});
-    root.setTag("Team1");
-    root.setLayer(CollisionLayers::LocalPlayer);
-    const first_person::PlayerRig rig = first_person::PlayerRig::build(root);
-    for (int number = 1; number <= kWeaponSlots; ++number) {
-        const bool carried = std::ranges::find(kCarried, number) != kCarried.end();
-        addWeapon(*rig.weapons, carried ? combat::WeaponTuning::ofNumber(number) : nullptr, number);
-    }
-    scene::Object& spawn = rig.view->addChild("ProjectileSpawnPoint");
-    spawn.add<combat::ProjectileSpawnPoint>().rayCastStartPosObj = rig.view;
-    root.add<audio::AudioSource>();
-    auto& record = root.add<match::AI_DataClass_Component>();
-    record.ai_Data->ai_Name = state::GlobalVars.playerName.get();
-    auto& health = root.add<combat::PlayerDamageReceiver>();
-    health.MinDeathDelay = health.MaxDeathDelay = 0.5f;
-    auto& respawner = root.add<combat::zr_PlayerRespawner_modified>();
-    respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
-    root.add<combat::InstantiatePlayerWeapon>().defaultWeaponIndex = 17;
-    root.add<RangeArmoury>();
-    root.add<RangeReadouts>();
-    match::GlobalFindObjects::playerGameObjectInst = &root;
-    match::GlobalFindObjects::playerFPPlayerEventHandlerInst = rig.hub;
-    match::GlobalFindObjects::zr_FPCameraInst = rig.camera;
-    return root;
-}
-
 void buildRange(scene::World& world) {
     state::GlobalVars.isSinglePlayer = true;
     state::GlobalVars.gameModeChoosed = "DeathMatch";
     state::GlobalVars.teamChoosed = "Team1";
-    registerDropTemplates(world.registry());
+    scenes::match::player::registerCombatTemplates(world.registry());
     ground(world);
-    auto& bullets = world.create("BulletPooling").add<combat::BulletPooling>();
-    bullets.BulletObjectsArr.push_back({"Bullet", world.templateAt("Range/Bullet"), 24});
     for (const auto& [name, at] : {std::pair{"Target A", Vec3{0, 0, 6}}, std::pair{"Target B", Vec3{-4, 0, 10}},
                                    std::pair{"Target C", Vec3{5, 0, 16}}})
         target(world, name, at);
-    scene::Object& playerObject = player(world);
-    hud(world, playerObject);
-
-    scene::Object& strip = world.create("Inventory");
-    auto& slots = strip.add<match::RepresentPlayerInventory>();
-    for (int number = 1; number <= kWeaponSlots; ++number)
-        slots.weaponSprites.push_back(std::string{combat::weaponNameOfNumber(number)});
-    auto& carousel = strip.add<combat::WeaponSwitcherControl_SinglePlayer>();
-    carousel.PlayerInventoryInst = &slots;
-    carousel.playerInst = &playerObject;
-    for (int number = 1; number <= kWeaponSlots; ++number) {
-        const combat::WeaponTuning* tuning = combat::WeaponTuning::ofNumber(number);
-        carousel.weaponsToDrop.push_back(tuning ? world.templateAt("Range/Thrown/" + tuning->name) : scene::Template{});
-    }
-    slots.WeaponSwitcherInst_SinglePlayer = &carousel;
-    slots.carouselOwner = &carousel;
-    auto& hands = *playerObject.get<combat::InstantiatePlayerWeapon>();
-    hands.InventoryRepresentationInst = &slots;
-    carousel.InstantiatePlayerWeaponInst = &hands;
+    scene::Object& player = scenes::match::player::buildPlayer(world, {.position = {0, 0, -10}, .carried = kCarried});
+    player.add<RangeArmoury>();
+    scenes::match::hud::buildHud(world, player);
 
     // The pool is made as a match starts; then the range hands out the weapons.
-    bullets.prepareBulletsForPooling();
-    if (const combat::WeaponTuning* lying = combat::WeaponTuning::ofNumber(kLyingPistol))
-        world.instantiate(world.templateAt("Range/PickUp/" + lying->name), Vec3{3, 0.5f, -6}, {});
+    scenes::match::player::bulletPool(world).prepareBulletsForPooling();
+    for (const auto& [number, at] : kLying)
+        if (const combat::WeaponTuning* lying = combat::WeaponTuning::ofNumber(number))
+            world.instantiate(world.templateAt(scenes::match::player::pickUpTemplate(lying->name)), at, {});
 }
 
 } // namespace
 
-void registerCombatRange(scene::Registry& registry) { registry.addScene(kCombatRange, buildRange); }
+// The real training map: the player behind the counter of the third lane, 12 m before its near target, a Scout lying
+// behind the counter, and each paper target of the map taking hits ("Target 1" to "Target 9").
+void buildTraining(scene::World& world) {
+    state::GlobalVars.isSinglePlayer = true;
+    state::GlobalVars.gameModeChoosed = "DeathMatch";
+    state::GlobalVars.teamChoosed = "Team1";
+    scenes::match::player::registerCombatTemplates(world.registry());
+    if (!scenes::match::buildMapScene(world, "TrainingMap")) return;
+    // The map's paper targets take hits: each marker gets a board-sized collider a little before the board, health,
+    // a name for the kill feed, and a respawner that stands it up again.
+    // Nothing is active while the scene is built, so the markers are collected by walking the whole tree.
+    std::vector<scene::Object*> marks;
+    for (scene::Object* root : world.roots())
+        root->walk(scene::Inactive::Include, [&](scene::Object& object) {
+            if (object.name() == "Target") marks.push_back(&object);
+            return true;
+        });
+    int number = 0;
+    for (scene::Object* mark : marks) {
+        mark->setName(fmt::format("Target {}", ++number));
+        mark->setTag("Team2");
+        mark->setLayer(CollisionLayers::Enemy);
+        mark->add<physics::BoxCollider>(kBoardSize);
+        mark->add<match::AI_DataClass_Component>().ai_Data->ai_Name = mark->name();
+        auto& health = mark->add<combat::DamageReceiver>();
+        health.MinDeathDelay = health.MaxDeathDelay = 0.3f;
+        auto& respawner = mark->add<combat::zr_Respawner>();
+        respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
+    }
+    scene::Object& player =
+        scenes::match::player::buildPlayer(world, {.position = kTrainingStand, .carried = kCarried});
+    player.add<RangeArmoury>();
+    scenes::match::hud::buildHud(world, player);
+    scenes::match::player::bulletPool(world).prepareBulletsForPooling();
+    if (const combat::WeaponTuning* scout = combat::WeaponTuning::ofNumber(kTrainingScout))
+        world.instantiate(world.templateAt(scenes::match::player::pickUpTemplate(scout->name)), kTrainingScoutAt, {});
+}
+
+void registerCombatRange(scene::Registry& registry) {
+    registry.addScene(kCombatRange, buildRange);
+    registry.addScene(kTrainingRange, buildTraining);
+}
 
 } // namespace drive

@@ -7,6 +7,8 @@
 namespace drive {
 
 inline constexpr std::string_view kCombatRange = "CombatRange";
+// The same fight on the real training map, its targets standing where the map puts them.
+inline constexpr std::string_view kTrainingRange = "TrainingRange";
 
 // A developers' firing range for the combat rules until the game's maps stand: the armed player (knife, pistol,
 // rifle, sniper rifle, grenade), the bullet pool, targets that take hits by zone and fall, credit the kill and stand

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/first_person/GameplayFlags.h"
+#include "platform/level/KillVolume.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
@@ -35,6 +36,11 @@ void DamageReceiver::answer(scene::Message& message) {
     message.on<float>("Damage", [this](float amount) { Damage(amount); });
     message.on("Die", [this] { Die(); });
     message.on("Reset", [this] { Reset(); });
+    // Falling out of the map is a death by one's own hand: nobody is credited, and no death is counted.
+    message.on(level::kFellOutOfTheWorld, [this] {
+        Damage(zr_DamageInfo{std::max(CurrentHealth, MaxHealth), &object().root(), &object().root(), Type::KillZone,
+                             "Body", 100});
+    });
 }
 
 void DamageReceiver::Damage(float amount) {

@@ -156,7 +156,12 @@ void zr_Bullet::TryDamage() {
             receiver->Damage(zr_DamageInfo{Damage, owner_.get(), zr_DamageInfo::DamageType::Bullet, "Body", 100});
         }
     }
-    if (hitObject_ && (hitObject_->layer() == CollisionLayers::Enemy || hitsBody())) bodyHit.raise(*hitObject_, false);
+    // The hit marker is the shooter's: only the local player's bullets raise it.
+    const bool byThePlayer = owner_ && first_person::PlayerEventHub::of(owner_->root());
+    if (byThePlayer && hitObject_ && (hitObject_->layer() == CollisionLayers::Enemy || hitsBody())) {
+        const DamageReceiver* struck = hitObject_->getInParents<DamageReceiver>();
+        bodyHit.raise(*hitObject_, struck && struck->isDead());
+    }
 }
 
 void zr_Bullet::TryDestroy() {

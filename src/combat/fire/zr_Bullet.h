@@ -45,7 +45,8 @@ public:
     // The hit test and all that follows; true on a hit.
     virtual bool TryHit();
 
-    // Heard by the crosshair's hit marker: with the object hit and whether the hit killed.
+    // Heard by the crosshair's hit marker, for the local player's bullets only: with the object hit and whether the
+    // hit killed it.
     static inline core::Event<scene::Object&, bool> bodyHit;
 
 protected:

@@ -32,6 +32,7 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud);
 scene::Object& buildFreezeTimeMenu(MatchHud& hud);
 scene::Object& buildBuyMenu(MatchHud& hud);
 scene::Object& buildOptionsMenu(MatchHud& hud);
+scene::Object& buildSettingsMenu(MatchHud& hud);
 scene::Object& buildScoreboard(MatchHud& hud);
 scene::Object& buildStatistics(MatchHud& hud);
 

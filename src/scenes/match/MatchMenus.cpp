@@ -20,6 +20,7 @@
 #include "scenes/kit/Parts.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/match/MatchHud.h"
+#include "settings/GetSetGlobalVars.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match {
@@ -185,7 +186,9 @@ void touchControls(scene::Object& menu) {
     kit::placeAt(pad, {1, 0}, {0, 0}, {0, 0}).setAnchors({0.4f, 0}, {1, 0.85f});
     pad.get<ui::RectTransform>()->setSizeDelta({0, 0});
     pad.add<ui::Image>().setColor({1, 1, 1, 0});
-    pad.add<first_person::TouchLookPad>();
+    auto& lookPad = pad.add<first_person::TouchLookPad>();
+    // The player's sensitivity reaches the pad each time the HUD opens.
+    pad.addConfigured<::settings::GetSetGlobalVars>([&](::settings::GetSetGlobalVars& g) { g.lookPad = lookPad; });
     scene::Object& area = kit::uiObject(controls, "MoveStick");
     kit::placeAt(area, {0, 0}, {0, 0}, {0, 0}).setAnchors({0, 0}, {0.4f, 0.75f});
     area.get<ui::RectTransform>()->setSizeDelta({0, 0});
@@ -360,6 +363,9 @@ scene::Object& buildOptionsMenu(MatchHud& hud) {
     auto leave = kit::secondaryButton(frame, "LeaveButton", "LEAVE MATCH", kit::Icon::Home, 320);
     kit::placeAt(leave.object, {0.5f, 0}, {0, 32}, leave.size);
     leave.button.onClick.subscribe(hud.menus, [] { ::match::MatchExit::toMainMenu(); });
+    auto settings = kit::iconButton(frame, "SettingsButton", kit::Icon::Gear);
+    kit::placeAt(settings.object, {1, 1}, {-16, -16}, settings.size);
+    settings.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenSettingsMenu(); });
     return menu;
 }
 

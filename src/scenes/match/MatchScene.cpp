@@ -67,9 +67,9 @@ void addMatchObjects(scene::World& world) {
     hud.clock->RootUI_inst = hud.menus;
     hud.menus->SpawnManagerInst = &managerObject;
 
-    for (scene::Object* menu :
-         {&buildInGameMenu(hud), &buildSpectatorMenu(hud), &buildChooseTeamMenu(hud), &buildFreezeTimeMenu(hud),
-          &buildBuyMenu(hud), &buildOptionsMenu(hud), &buildScoreboard(hud), &buildStatistics(hud)})
+    for (scene::Object* menu : {&buildInGameMenu(hud), &buildSpectatorMenu(hud), &buildChooseTeamMenu(hud),
+                                &buildFreezeTimeMenu(hud), &buildBuyMenu(hud), &buildOptionsMenu(hud),
+                                &buildSettingsMenu(hud), &buildScoreboard(hud), &buildStatistics(hud)})
         hud.menus->Menus.emplace_back(menu);
 
     // The match's objects outlive the scene; leaving for the main menu passes through the teardown scene.

@@ -12,6 +12,7 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/popups/BlueprintsPopUps.h"
 #include "scenes/popups/Spinner.h"
 #include "state/GlobalVars.h"
 
@@ -265,6 +266,7 @@ void registerPopups(scene::Registry& registry) {
     registry.addTemplate(menus::kLevelUpPopUp, levelUpPopup);
     registry.addTemplate("Prefabs/PopUpMenus/LevelUpPrizeIcon", prizeIcon);
     registry.addTemplate(menus::kEarnItemEffect, earnItemEffect);
+    registry.addTemplate(kSkinTile, skinTile);
 }
 
 } // namespace scenes::popups

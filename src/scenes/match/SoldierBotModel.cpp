@@ -19,6 +19,7 @@ constexpr float kFullPitchDegrees = 60.0f; // The aim layer's poses look this fa
 constexpr float kAttackSeconds = 0.15f;    // A shot's recoil shows this long; a burst keeps it up.
 constexpr float kParameterStep = 0.02f;    // Smaller changes are not worth the state machine's lookups.
 constexpr float kDeathPush = 2.5f;         // m/s given to the limbs along the killing shot.
+constexpr float kDroppedGunSeconds = 10;   // A dropped gun lies as long as the body it fell from.
 
 // A head hurts most, the limbs least; the chest and the stomach take the gun's own damage.
 float damageFactor(character::HitZone::Kind kind) {
@@ -128,6 +129,8 @@ void SoldierBotModel::becomeRagdoll(Vec3 push) {
         else if (ahead < -0.5f)
             fall = "DeathBackward";
     }
+    // The gun falls out of the hands into the world, where nothing else clears it.
+    if (scene::Object* gun = body->weapon()) gun->destroyAfter(kDroppedGunSeconds);
     body->die(fall, glm::length(push) > 0 ? glm::normalize(push) * kDeathPush : Vec3{});
 }
 

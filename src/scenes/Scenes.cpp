@@ -4,7 +4,9 @@
 #include "scenes/blueprints/BlueprintScenes.h"
 #include "scenes/blueprints/BlueprintsShell.h"
 #include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/match/DeletePlayerObjects.h"
 #include "scenes/match/MapScenes.h"
+#include "scenes/match/MatchMaps.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/popups/Popups.h"
 #include "scenes/settings/SettingsScreens.h"
@@ -23,6 +25,8 @@ void registerAll(scene::Registry& registry) {
     popups::registerPopups(registry);
     settings::registerSettingsPopups(registry);
     match::registerMapScenes(registry);
+    match::registerMatchMaps(registry);
+    registry.addScene(menus::kLoadingMainMenu, match::DeletePlayerObjects::buildScene);
     match::registerMatchTemplates(registry);
 }
 

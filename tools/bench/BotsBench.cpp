@@ -1,33 +1,24 @@
 #include "bench/BotsBench.h"
 
 #include "app/Game.h"
+#include "bench/MatchBotsBench.h"
+#include "bench/StuckMeter.h"
 #include "drive/BotArena.h"
-#include "platform/bots/BotMotor.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr float kFrameSeconds = 1.0f / 60;
-// Stuck, as the measurement counts it: wanting to move all along and gaining under this much in this time.
-constexpr float kStuckWindowSeconds = 2;
-constexpr float kStuckDistance = 0.5f;
-constexpr int kWindowFrames = static_cast<int>(kStuckWindowSeconds / kFrameSeconds);
-
-// Each bot's recent positions while it wanted to move, one a frame.
-struct Track {
-    core::Handle<scene::Object> bot;
-    std::deque<core::Vec3> positions;
-};
+constexpr float kFrameSeconds = StuckMeter::kFrameSeconds;
 
 } // namespace
 
 Report measureBots(const Run& run) {
+    if (!run.map.empty()) return measureMatchBots(run);
     app::Game game{run.environment};
     scene::World& world = game.world();
     drive::registerBotArena(world.registry());
@@ -41,31 +32,16 @@ Report measureBots(const Run& run) {
     } listener;
     referee->roundEnded.subscribe(&listener, [&rounds](const drive::ArenaRound& round) { rounds.push_back(round); });
 
-    std::vector<Track> tracks;
-    double wanted = 0;
-    double stuck = 0;
+    StuckMeter meter;
     int frames = 0;
     const Clock::time_point start = Clock::now();
     // Room for the report and the way out.
     while (run.hasTimeLeft(std::chrono::seconds{2})) {
         game.runFrame(kFrameSeconds);
         ++frames;
-        std::erase_if(tracks, [](const Track& track) { return !track.bot; });
+        meter.beginFrame();
         for (const auto& bot : referee->bots()) {
-            if (!bot || bot->tag() == scene::kUntagged) continue;
-            auto found = std::ranges::find(tracks, bot.get(), [](const Track& track) { return track.bot.get(); });
-            if (found == tracks.end()) found = tracks.insert(tracks.end(), Track{bot, {}});
-            const auto* motor = bot->get<bots::BotMotor>();
-            if (!motor || !motor->wantsToMove()) {
-                found->positions.clear();
-                continue;
-            }
-            wanted += kFrameSeconds;
-            found->positions.push_back(bot->position());
-            if (static_cast<int>(found->positions.size()) > kWindowFrames) found->positions.pop_front();
-            if (static_cast<int>(found->positions.size()) == kWindowFrames &&
-                glm::distance(found->positions.front(), found->positions.back()) < kStuckDistance)
-                stuck += kFrameSeconds;
+            if (bot && bot->tag() != scene::kUntagged) meter.sample(*bot);
         }
     }
     const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
@@ -87,7 +63,7 @@ Report measureBots(const Run& run) {
         .add("rounds", static_cast<int>(rounds.size()))
         .add("unfinished", unfinished)
         .add("median_round_s", median)
-        .add("stuck_share", wanted > 0 ? stuck / wanted : 0.0)
+        .add("stuck_share", meter.share())
         .add("team1_share", finished.empty() ? 0.0 : static_cast<double>(team1) / static_cast<double>(finished.size()))
         .add("game_seconds", frames * static_cast<double>(kFrameSeconds))
         .add("bot_ms", frames > 0 ? spent.count() / frames : 0.0);

@@ -30,7 +30,13 @@ Report measureSim(const Run& run) {
     state::GlobalVars.counterTerroristsTeamPlayersNum = kSideSize;
     state::GlobalVars.terroristsTeamPlayersNum = kSideSize;
     state::GlobalVars.difficultyChoosed = kHard;
-    world.loadScene(drive::kMatchYardDeathMatch);
+    if (run.map.empty()) {
+        world.loadScene(drive::kMatchYardDeathMatch);
+    } else {
+        state::GlobalVars.gameModeChoosed = "DeathMatch";
+        state::GlobalVars.mapChoosed = run.map;
+        world.loadScene(run.map);
+    }
     match::ChooseTeamMenuController* choice = nullptr;
     for (int frame = 0; frame < kSettleFrames && !choice; ++frame) {
         game.runFrame(kFrameSeconds);

@@ -221,8 +221,12 @@ BotBrain& assembleBot(scene::Object& root, const BotAssembly& assembly) {
     eyes.setLocalPosition({0, kEyeHeight, 0.1f});
     eyes.addConfigured<BotVision>([&](BotVision& vision) { vision.sightBlockers = assembly.mapLayers; });
 
-    scene::Object& model = buildModel(root, assembly);
-    buildHitZones(root, model, assembly);
+    if (assembly.body) {
+        assembly.body(root);
+    } else {
+        scene::Object& model = buildModel(root, assembly);
+        buildHitZones(root, model, assembly);
+    }
     buildWeapon(root);
 
     root.add<NavAgent>();

@@ -3,6 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/scene/Object.h"
 
+#include <functional>
 #include <string>
 
 namespace bots {
@@ -19,6 +20,10 @@ struct BotAssembly {
     int hitZoneLayer = 9; // Shots and the line-of-fire test meet the hit zones here.
     int ragdollLayer = 10;
     scene::LayerMask mapLayers = scene::layerMask(0);
+    // Builds the bot's body in place of the stand-in "Model" and "HealthManager": a `BotModel` somewhere below the
+    // root and, as the root's child "HealthManager", a `BotHealth` over its hit zones. Called before the senses'
+    // and the brain's users look for them.
+    std::function<void(scene::Object& root)> body;
 };
 
 // Puts a bot together on an empty root object, with a stand-in body until the soldier model arrives: capsule limbs

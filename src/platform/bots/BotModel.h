@@ -18,7 +18,8 @@ struct BotPose {
 
 // A bot's model manager, on its "Model" object: it steers the animator's parameters ("Speed", "Strafe", "AimPitch",
 // "Crouch", the triggers "Fire" and "Reload", and "Dead"), bends the aiming bone to the aim's pitch after the clips
-// have posed the body, and turns the body into a ragdoll on death.
+// have posed the body, and turns the body into a ragdoll on death. A game with bodies of its own derives from it:
+// the brain and the health speak only to these four operations.
 class BotModel : public scene::Behaviour {
 public:
     core::Handle<animation::Animator> animator;
@@ -26,12 +27,12 @@ public:
     std::vector<physics::RagdollBone> ragdoll; // Limbs below this object.
     int ragdollLayer = 0;
 
-    void show(const BotPose& pose);
-    void fire();
-    void reload();
+    virtual void show(const BotPose& pose);
+    virtual void fire();
+    virtual void reload();
 
     // Ends the animation and lets physics carry the limbs, pushed along the direction of the killing shot.
-    void becomeRagdoll(core::Vec3 push);
+    virtual void becomeRagdoll(core::Vec3 push);
 
 protected:
     void onCreate() override;

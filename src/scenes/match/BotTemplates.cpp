@@ -6,6 +6,7 @@
 #include "platform/scene/Registry.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/SoldierBotModel.h"
 
 namespace scenes::match {
 namespace {
@@ -31,7 +32,12 @@ void buildBot(scene::Object& root, int team) {
                              .difficulty = 2,
                              .hitZoneLayer = CollisionLayers::HitZone,
                              .ragdollLayer = CollisionLayers::Ragdoll,
-                             .mapLayers = kMapLayers});
+                             .mapLayers = kMapLayers,
+                             .body = [first](scene::Object& bot) {
+                                 SoldierBotModel::build(bot, first ? "Team1" : "Team2", CollisionLayers::HitZone,
+                                                        CollisionLayers::Ragdoll);
+                             }});
+    SoldierBotModel::arm(root);
     if (auto* gun = root.getInChildren<bots::BotWeapon>(scene::Inactive::Include)) {
         gun->shotLayers = CollisionLayers::IgnoreWalkThru_mod;
         gun->weaponsShotSounds = kShotSounds;

@@ -3,11 +3,13 @@
 #include "match/RepresentPlayerInventory.h"
 #include "match/boards/FinishMenu.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Data.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/kit/ButtonLook.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Icons.h"
 #include "scenes/kit/Panels.h"
@@ -50,25 +52,42 @@ scene::Object& dimmedFrame(scene::Object& menu, Vec2 size) {
 
 // One item on sale: its name, its in-match weapon number (0 for kevlar) and its price.
 struct Ware {
-    std::string_view name;
-    int weaponNum;
-    int price;
+    std::string name;
+    int weaponNum = 0;
+    int price = 0;
 };
 
 struct Shelf {
-    std::string_view category;
+    std::string category;
     std::vector<Ware> wares;
 };
 
-// The prices of the shop, rising with a gun's power; kevlar halves each hit while it lasts.
-const std::vector<Shelf> kShelves{
-    {"Pistols", {{"Glock", 2, 200}, {"USP", 4, 300}, {"Five-seveN", 3, 500}, {"Tec-9", 6, 500}, {"Deagle", 5, 700}}},
-    {"SMGs", {{"Mac-10", 11, 1050}, {"UMP-45", 14, 1200}, {"MP5", 13, 1500}, {"P90", 12, 2350}}},
-    {"Rifles",
-     {{"French Assault", 16, 2250}, {"AK-47", 17, 2700}, {"SG 556", 19, 3000}, {"M4A1", 18, 3100}, {"AUG", 15, 3300}}},
-    {"Heavy", {{"M3 Super 90", 7, 1700}, {"BM4", 8, 3000}, {"Scout", 21, 1700}, {"Magnum", 20, 4750}}},
-    {"Equipment", {{"Frag Grenade", 23, 300}, {"Kevlar", 0, 650}}},
-};
+constexpr std::string_view kShopFile = "match/shop.json";
+
+// The shop as its file gives it. A faulty file is logged with what is wrong, and its sound wares stay on sale; a ware
+// without a price or a name is left out, so that nothing is ever sold for nothing.
+const std::vector<Shelf>& shelves() {
+    static const std::vector<Shelf> read = [] {
+        std::vector<Shelf> made;
+        const core::Data file = core::Data::loadAsset(kShopFile);
+        for (const core::Data& row : file["shelves"].items()) {
+            Shelf shelf{.category = row["category"].as<std::string>(), .wares = {}};
+            for (const core::Data& item : row["wares"].items()) {
+                Ware ware{.name = item["name"].as<std::string>(),
+                          .weaponNum = item["weapon"].as<int>(),
+                          .price = item["price"].as<int>()};
+                if (ware.name.empty() || ware.price <= 0 || ware.weaponNum < 0) {
+                    item.reject("a ware needs a name, a weapon number and a price above zero");
+                    continue;
+                }
+                shelf.wares.push_back(std::move(ware));
+            }
+            if (!shelf.category.empty() && !shelf.wares.empty()) made.push_back(std::move(shelf));
+        }
+        return made;
+    }();
+    return read;
+}
 
 void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPlayerMoney& money,
            ::match::BuyMenuController::Category& category) {
@@ -114,26 +133,31 @@ scene::Object& buildBuyMenu(MatchHud& hud) {
     money.BuyMenuControllerInst = &controller;
     money.currentMoneyText = &at(frame, "Money", "$800", {1, 1}, {-96, -20}, {200, 48},
                                  style(TypeSize::Title, Theme::good, text::HorizontalAlign::Right));
-    controller.selectedColor = Theme::mainAction;
-    controller.unselectedColor = Theme::raisedPanel;
-    controller.selectedLabelColor = Theme::onMainAction;
-    controller.unselectedLabelColor = Theme::text;
     controller.categorySelectedText =
         &at(frame, "Category", "", {0.5f, 1}, {0, -20}, {240, 48}, style(TypeSize::Body, Theme::quietText));
+    // The tabs' looks show which shelf is open: the look of a button owns its colours through every press.
+    auto tabs = std::make_shared<std::vector<std::pair<std::string, core::Handle<kit::ButtonLook>>>>();
+    const auto showChosen = [tabs](std::string_view chosen) {
+        for (const auto& [name, look] : *tabs) {
+            if (look) look->setStyle(name == chosen ? kit::mainActionStyle() : kit::secondaryStyle());
+        }
+    };
     float x = 32;
-    for (const Shelf& wares : kShelves) {
+    for (const Shelf& wares : shelves()) {
         ::match::BuyMenuController::Category category{.name = std::string{wares.category}};
         kit::ButtonParts tab = kit::makeButton(frame, fmt::format("{}Tab", wares.category), wares.category,
-                                               std::nullopt, {168, 56}, kit::quietStyle(), TypeSize::Body);
+                                               std::nullopt, {168, 56}, kit::secondaryStyle(), TypeSize::Body);
         kit::placeAt(tab.object, {0, 1}, {x, -80}, tab.size);
         x += 176;
-        category.tab = &tab.background;
-        category.tabLabel = tab.label;
-        tab.button.onClick.subscribe(
-            &controller, [&controller, name = std::string{wares.category}] { controller.changeCategory(name); });
+        tabs->emplace_back(wares.category, &tab.look);
+        tab.button.onClick.subscribe(&controller, [&controller, showChosen, name = std::string{wares.category}] {
+            controller.changeCategory(name);
+            showChosen(name);
+        });
         shelf(frame, wares, money, category);
         controller.categories.push_back(std::move(category));
     }
+    if (!tabs->empty()) showChosen(tabs->front().first);
     auto close = kit::closeButton(frame);
     kit::placeAt(close.object, {1, 1}, {-16, -16}, close.size);
     close.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenInGameMenu(); });

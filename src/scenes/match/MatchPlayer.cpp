@@ -7,7 +7,9 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/bots/DamageRecord.h"
 #include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerMotor.h"
 #include "platform/first_person/PlayerRig.h"
 #include "platform/first_person/SpawnPlacement.h"
@@ -52,6 +54,11 @@ bool MatchPlayerSeat::place() {
     if (auto* motor = object().get<first_person::PlayerMotor>()) motor->teleport(placement->position);
     object().setPosition(placement->position);
     object().setRotation(placement->rotation);
+    // The look keeps its own yaw and turns the body to it each frame: it must face where the marker faces.
+    if (auto* look = object().getInChildren<first_person::PlayerCamera>(scene::Inactive::Include)) {
+        look->setYaw(object().eulerAngles().y);
+        look->setPitch(0);
+    }
     return true;
 }
 
@@ -104,6 +111,9 @@ void MatchPlayerSeat::die(const scene::Object* killer) {
 scene::Object& buildMatchPlayer(scene::World& world) {
     return world.build("AdvancedPlayerMobile", [](scene::Object& player) {
         first_person::PlayerRig::build(player);
+        // Behind the freeze menu and the match's other still screens the player neither walks nor crouches.
+        if (auto* relay = player.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
+            relay->isFrozen = [] { return GlobalVars.isPlayerFreezed; };
         player.add<::match::AI_DataClass_Component>();
         player.add<audio::AudioSource>().playOnAwake = false;
         // The bots' hits on the health zone travel up to the seat.

@@ -5,7 +5,10 @@
 #include "match/LevelData.h"
 #include "match/RepresentPlayerInventory.h"
 #include "match/boards/MatchExit.h"
+#include "match/keep/DontDestroyPlayer.h"
 #include "match/rounds/BotDeath.h"
+#include "menus/LoadingComponent.h"
+#include "menus/SceneNames.h"
 #include "platform/bots/BotBrain.h"
 #include "platform/scene/World.h"
 #include "scenes/Scenes.h"
@@ -68,6 +71,20 @@ void addMatchObjects(scene::World& world) {
                                 &buildFreezeTimeMenu(hud), &buildBuyMenu(hud), &buildOptionsMenu(hud),
                                 &buildSettingsMenu(hud), &buildScoreboard(hud), &buildStatistics(hud)})
         hud.menus->Menus.emplace_back(menu);
+
+    // The match's objects outlive the scene; leaving for the main menu passes through the teardown scene.
+    auto& keeper = world.create("DontDestroyPlayer")
+                       .addConfigured<::match::DontDestroyPlayer>([&](::match::DontDestroyPlayer& kept) {
+                           kept.playerInst = hud.player;
+                           kept.RootUI_Inst = hud.root;
+                           kept.LevelData_Inst = &hud.roster->object();
+                           kept.SpawnManager_Inst = &managerObject;
+                           kept.GameTimer_Inst = &hud.clock->object();
+                       });
+    world.create("LoadingObject").addConfigured<menus::LoadingComponent>([&](menus::LoadingComponent& loader) {
+        loader.levelName = menus::kMainMenu;
+        loader.DontDestroyPlayerInst = &keeper.object();
+    });
 }
 
 } // namespace scenes::match

@@ -1,0 +1,45 @@
+#include "scenes/match/MatchMaps.h"
+
+#include "platform/bots/NavMeshBuild.h"
+#include "platform/bots/Navigator.h"
+#include "platform/core/Log.h"
+#include "platform/first_person/SpawnMarker.h"
+#include "platform/scene/Registry.h"
+#include "platform/scene/World.h"
+#include "scenes/match/MapScenes.h"
+#include "scenes/match/MatchScene.h"
+#include "scenes/match/MatchSceneObjects.h"
+
+namespace scenes::match {
+namespace {
+
+void markPlayerSpawns(scene::World& world) {
+    for (const std::string_view tag : {kTeam1SpawnPoints, kTeam2SpawnPoints}) {
+        for (scene::Object* marker : world.findAllWithTag(tag))
+            marker->getOrAdd<first_person::SpawnMarker>();
+    }
+}
+
+void walkable(scene::World& world, std::string_view map) {
+    auto& navigator = world.system<bots::Navigator>();
+    if (navigator.hasMesh()) return;
+    std::string why;
+    const bots::NavBuildResult built = bots::buildNavMesh(bots::gatherNavGeometry(world));
+    if (!built.ok() || !navigator.setMesh(built.data, why))
+        core::logError("the map \"{}\" has no walkable surface: {}{}", map, built.problem, why);
+}
+
+} // namespace
+
+void registerMatchMaps(scene::Registry& registry) {
+    for (const std::string_view map : kMapScenes) {
+        registry.addScene(map, [map](scene::World& world) {
+            if (!buildMapScene(world, map)) return;
+            markPlayerSpawns(world);
+            walkable(world, map);
+            addMatchObjects(world);
+        });
+    }
+}
+
+} // namespace scenes::match

@@ -1,0 +1,137 @@
+#include "scenes/match/SoldierBotModel.h"
+
+#include "platform/bots/BotHealth.h"
+#include "platform/bots/BotHitZone.h"
+#include "platform/bots/BotWeapon.h"
+#include "platform/character/Soldier.h"
+#include "platform/character/Spawn.h"
+#include "platform/scene/World.h"
+
+namespace scenes::match {
+namespace {
+
+using core::Vec3;
+
+constexpr float kStandingTopSpeed = 4.0f; // m/s: the body's clips are normalised by these.
+constexpr float kCrouchedTopSpeed = 1.44f;
+constexpr float kMovingSpeed = 0.1f;       // m/s: slower than this the legs stand.
+constexpr float kFullPitchDegrees = 60.0f; // The aim layer's poses look this far up and down.
+constexpr float kAttackSeconds = 0.15f;    // A shot's recoil shows this long; a burst keeps it up.
+constexpr float kParameterStep = 0.02f;    // Smaller changes are not worth the state machine's lookups.
+constexpr float kDeathPush = 2.5f;         // m/s given to the limbs along the killing shot.
+constexpr float kDroppedGunSeconds = 10;   // A dropped gun lies as long as the body it fell from.
+
+// A head hurts most, the limbs least; the chest and the stomach take the gun's own damage.
+float damageFactor(character::HitZone::Kind kind) {
+    switch (kind) {
+    case character::HitZone::Kind::Head: return 2.0f;
+    case character::HitZone::Kind::Chest:
+    case character::HitZone::Kind::Stomach: return 1.0f;
+    case character::HitZone::Kind::Arm:
+    case character::HitZone::Kind::Leg: return 0.75f;
+    }
+    return 1.0f;
+}
+
+// Where the hands take the stand-in guns, in the gun's own space: the grip behind the middle, the handguard ahead.
+constexpr Vec3 kGrip{0, -0.06f, -0.08f};
+constexpr Vec3 kSupport{0, -0.02f, 0.16f};
+constexpr Vec3 kMagazine{0, -0.1f, 0.04f};
+
+} // namespace
+
+void SoldierBotModel::build(scene::Object& root, std::string_view side, int hitZoneLayer, int ragdollLayer) {
+    auto spawned = character::spawn(root.world(), side, &root, {.ragdollLayer = ragdollLayer});
+    if (!spawned) return;
+    spawned->body.addConfigured<SoldierBotModel>([&](SoldierBotModel& model) {
+        model.animator = &spawned->animator;
+        model.soldier = &spawned->soldier;
+    });
+
+    // The health and its zones belong to the bot's root, where the match looks for them.
+    scene::Object* manager = spawned->root.findChild("HealthManager");
+    if (!manager) return;
+    manager->setParent(&root, scene::Keep::LocalPose);
+    auto& health = manager->add<bots::BotHealth>();
+    const character::Skeleton& skeleton = *spawned->soldier.skeleton;
+    for (const character::HitZone& zone : skeleton.zones()) {
+        scene::Object* made = manager->findChild(zone.name);
+        if (!made) continue;
+        made->addConfigured<bots::BotHitZone>([&](bots::BotHitZone& hitZone) {
+            hitZone.healthManager = &health;
+            hitZone.hitAreaMultiplierDamage = damageFactor(zone.kind);
+        });
+    }
+    manager->setLayerWithChildren(hitZoneLayer);
+}
+
+void SoldierBotModel::arm(scene::Object& root) {
+    auto* model = root.getInChildren<SoldierBotModel>(scene::Inactive::Include);
+    auto* weapon = root.getInChildren<bots::BotWeapon>(scene::Inactive::Include);
+    character::Soldier* body = model ? model->soldier.get() : nullptr;
+    if (!body || !weapon) return;
+    scene::Object& hands = root.world().create("GunInHands", &root);
+    for (const auto& shown : weapon->weaponModelsArr) {
+        if (scene::Object* gun = shown.get()) {
+            gun->setParent(&hands, scene::Keep::LocalPose);
+            gun->setLocalPosition({});
+            gun->setLocalRotation({});
+        }
+    }
+    hands.setLayerWithChildren(weapon->object().layer());
+    body->hold(hands, kGrip, kSupport, kMagazine);
+}
+
+void SoldierBotModel::show(const bots::BotPose& pose) {
+    animation::Animator* clips = animator.get();
+    const character::Soldier* body = soldier.get();
+    if (!clips || !body || body->isDead()) return;
+    const float top = pose.crouch ? kCrouchedTopSpeed : kStandingTopSpeed;
+    const float across = std::clamp(pose.strafe, -1.0f, 1.0f);
+    const float along = std::sqrt(1 - across * across);
+    const auto set = [&](std::string_view name, float value) {
+        if (std::abs(clips->getFloat(name) - value) >= kParameterStep) clips->setFloat(name, value);
+    };
+    set("Forward", pose.speed * along / top);
+    set("Strafe", pose.speed * across / top);
+    set("Pitch", std::clamp(pose.aimPitch / kFullPitchDegrees, -1.0f, 1.0f));
+    clips->setBool("IsMoving", pose.speed > kMovingSpeed);
+    clips->setBool("IsCrouching", pose.crouch);
+}
+
+void SoldierBotModel::fire() {
+    attackingUntil_ = time().now() + kAttackSeconds;
+    if (attacking_) return;
+    attacking_ = true;
+    if (animation::Animator* clips = animator.get()) clips->setBool("IsAttacking", true);
+}
+
+void SoldierBotModel::reload() {
+    if (animation::Animator* clips = animator.get()) clips->setTrigger("StartReload");
+}
+
+void SoldierBotModel::onUpdate() {
+    if (!attacking_ || time().now() < attackingUntil_) return;
+    attacking_ = false;
+    if (animation::Animator* clips = animator.get()) clips->setBool("IsAttacking", false);
+}
+
+void SoldierBotModel::becomeRagdoll(Vec3 push) {
+    character::Soldier* body = soldier.get();
+    if (!body || body->isDead()) return;
+    // A shot from ahead throws the body back, one from behind forward; from the side it folds at the knees.
+    std::string_view fall = "DeathKnees";
+    if (glm::length(push) > 0) {
+        const Vec3 along = glm::normalize(push);
+        const float ahead = glm::dot(along, object().forward());
+        if (ahead > 0.5f)
+            fall = "DeathForward";
+        else if (ahead < -0.5f)
+            fall = "DeathBackward";
+    }
+    // The gun falls out of the hands into the world, where nothing else clears it.
+    if (scene::Object* gun = body->weapon()) gun->destroyAfter(kDroppedGunSeconds);
+    body->die(fall, glm::length(push) > 0 ? glm::normalize(push) * kDeathPush : Vec3{});
+}
+
+} // namespace scenes::match

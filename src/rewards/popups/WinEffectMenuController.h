@@ -21,7 +21,7 @@ struct RayColors {
 
 class WinEffectMenuController : public scene::Behaviour {
 public:
-    core::Handle<ui::Image> effectLine_Light, effectLine_Dark;
+    core::Handle<ui::Graphic> effectLine_Light, effectLine_Dark; // The rays, turning opposite ways.
     core::Handle<ui::Text> wonText;
     // By case tier, Common to Special.
     std::array<RayColors, state::kOwnedTierCount> tierRays{};

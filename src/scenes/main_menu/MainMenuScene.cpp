@@ -14,10 +14,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/StackLayout.h"
+#include "rewards/missions/DailyMissionsController.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/main_menu/CasesPage.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
+#include "scenes/main_menu/MissionsPage.h"
 #include "state/GlobalVars.h"
 
 #include <array>
@@ -54,7 +57,7 @@ constexpr std::array<Page, 7> kPages{{{menus::kHomeMenuCanvas, "", Icon::Home},
                                       {"WeaponsMenu", "WEAPONS", Icon::Crosshair},
                                       {"CasesMenu", "CASES", Icon::Case},
                                       {"StoreMenu", "STORE", Icon::Store}}};
-constexpr int kPlayPage = 1, kStorePage = 6;
+constexpr int kPlayPage = 1, kMissionsPage = 3, kCasesPage = 5, kStorePage = 6;
 
 struct MapEntry {
     std::string_view name;
@@ -322,12 +325,15 @@ void buildMainMenu(scene::World& world) {
     homePage(canvas, shell);
     playPage(canvas, shell);
     for (std::size_t page = 2; page < kPages.size(); ++page)
-        comingPage(canvas, kPages[page]);
+        if (page != kMissionsPage && page != kCasesPage) comingPage(canvas, kPages[page]);
+    auto& missions = missionsPage(pageArea(canvas, kPages[kMissionsPage]), *shell.sideBar);
+    casesPage(pageArea(canvas, kPages[kCasesPage]), *shell.sideBar);
     for (const Page& page : kPages)
         shell.sideBar->menuObjects.emplace_back(canvas.findChild(page.object));
     side.object.setSiblingIndex(canvas.childCount());
 
     upperBar(world, shell);
+    missions.UpperBarControllerInst = shell.upperBar;
     world.create("MainMenuController").add<menus::MainMenuController>();
 }
 

@@ -1,9 +1,11 @@
 #include "rewards/cases/ShowHighPolyWeaponController.h"
 
 #include "platform/scene/World.h"
+
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponModelBuilder.h"
+#include <cmath>
 
 namespace rewards::cases {
 
@@ -52,13 +54,16 @@ ShowHighPolyWeaponController::setAndReturnWeapon_3D_Object(const weapons::Weapon
     }
     chosen->object().setActive(true);
     chosen->setVisualsOnWeapon(weapon);
+    shownFor_ = 0;
+    weaponsHolder->setLocalRotation(core::Quat{1, 0, 0, 0});
     return chosen;
 }
 
 void ShowHighPolyWeaponController::onUpdate() {
     if (!weaponsHolder) return;
-    weaponsHolder->setLocalRotation(core::angleAxis(turnDegreesPerSecond * time().delta(), core::kUp) *
-                                    weaponsHolder->localRotation());
+    shownFor_ += time().delta();
+    const float phase = shownFor_ / std::max(swaySeconds, 0.1f) * glm::two_pi<float>();
+    weaponsHolder->setLocalRotation(core::angleAxis(swayDegrees * std::sin(phase), core::kUp));
 }
 
 } // namespace rewards::cases

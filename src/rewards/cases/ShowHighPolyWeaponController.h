@@ -9,15 +9,16 @@ class HighPolyWeaponVisual;
 
 // The 3D weapon of the reveal and the preview: the menu model of a record, built under `weaponsHolder` the first
 // time its model is asked for and kept, dressed in the record's skin, stickers and attachables, and framed to fill
-// `frameLength` metres seen from its left side. Only the model asked for last is shown; the holder turns slowly
-// about the up axis while the player does not drag it.
+// `frameLength` metres seen from its left side. Only the model asked for last is shown; the holder sways slowly
+// about the up axis, so the weapon shows its whole side and both ends without ever pointing at the viewer.
 namespace rewards::cases {
 
 class ShowHighPolyWeaponController : public scene::Behaviour {
 public:
     core::Handle<scene::Object> weaponsHolder;
-    float frameLength = 1.1f;        // Metres from muzzle to stock, or across a knife.
-    float turnDegreesPerSecond = 24; // The slow turn of a weapon on show.
+    float frameLength = 1.1f; // Metres from muzzle to stock, or across a knife.
+    float swayDegrees = 28;   // Either way of side-on.
+    float swaySeconds = 7;    // For a whole sway there and back.
 
     weapons::HighPolyWeaponVisual* setAndReturnWeapon_3D_Object(const weapons::WeaponGenerated& weapon);
 
@@ -31,6 +32,7 @@ private:
         core::Handle<weapons::HighPolyWeaponVisual> visual;
     };
     std::vector<Built> built_;
+    float shownFor_ = 0;
 };
 
 } // namespace rewards::cases

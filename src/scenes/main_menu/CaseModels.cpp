@@ -1,6 +1,7 @@
 #include "scenes/main_menu/CaseModels.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Shapes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -203,11 +204,22 @@ KeyModelParts buildKeyModel(scene::World& world, scene::Object* parent, core::Co
     return {root, turn, std::move(trim)};
 }
 
+scene::Object& menuStagePlace(scene::World& world, std::string_view name, core::Vec3 position) {
+    scene::Object& place = world.create(name);
+    place.setPosition(position);
+    Vec3 sun = render::Sky{}.towardsSun;
+    if (const auto* graphics = world.findSystem<render::Graphics>()) sun = graphics->sky.towardsSun;
+    // Half way between the sun and the viewer's left, so that fronts are lit and sides keep some shade.
+    const float yaw = glm::degrees(std::atan2(sun.x, sun.z)) + 35;
+    place.setEulerAngles({0, yaw, 0});
+    return place;
+}
+
 render::Camera& menuStageCamera(scene::World& world, scene::Object& place, core::Vec3 eye, core::Vec3 target,
                                 float fieldOfView) {
     scene::Object& cameraObject = world.create("StageCamera", &place);
     cameraObject.setLocalPosition(eye);
-    cameraObject.lookAt(place.position() + target);
+    cameraObject.lookAt(place.position() + place.rotation() * target);
     auto& camera = cameraObject.add<render::Camera>();
     camera.fieldOfView = fieldOfView;
     camera.onlyInOverlay = true;

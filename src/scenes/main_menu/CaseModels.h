@@ -31,8 +31,11 @@ struct KeyModelParts {
 CaseModelParts buildCaseModel(scene::World& world, scene::Object* parent, core::Color trimColor, bool animated);
 KeyModelParts buildKeyModel(scene::World& world, scene::Object* parent, core::Color trimColor, bool animated);
 
-// A place far below every map for models that only menu cameras see, with its camera looking at `target` from
-// `eye` (both relative to the place).
+// A place far below every map for models that only menu cameras see, turned so that its +z faces the sun and what
+// faces its camera is in daylight.
+scene::Object& menuStagePlace(scene::World& world, std::string_view name, core::Vec3 position);
+
+// The place's camera, looking at `target` from `eye` (both relative to the place).
 render::Camera& menuStageCamera(scene::World& world, scene::Object& place, core::Vec3 eye, core::Vec3 target,
                                 float fieldOfView);
 

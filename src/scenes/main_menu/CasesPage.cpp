@@ -318,13 +318,11 @@ void showcasePanel(scene::Object& column) {
     kit::fill(holder,
               {.left = Theme::space(1), .right = Theme::space(1), .top = Theme::space(5), .bottom = Theme::space(5)});
     holder.add<ui::CanvasGroup>();
-    scene::Object& place = world.create("ShowcaseStage");
-    place.setPosition(kShowcasePlace);
+    scene::Object& place = menuStagePlace(world, "ShowcaseStage", kShowcasePlace);
     scene::Object& turntable = world.create("Turntable", &place);
     auto& stage = place.add<cases::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
     stage.frameLength = 1.0f;
-    stage.turnDegreesPerSecond = 40;
     render::Camera& camera = menuStageCamera(world, place, {0, 0.25f, 1.7f}, {0, 0, 0}, 36);
     cameraView(holder, "View", {}, camera);
     ui::Text& name =
@@ -349,8 +347,7 @@ void showcasePanel(scene::Object& column) {
 
 // The live models of the four tiers' cases that the case cards show, one camera each.
 void cardCases(scene::World& world) {
-    scene::Object& place = world.create("CardCases");
-    place.setPosition(kCardCasesPlace);
+    scene::Object& place = menuStagePlace(world, "CardCases", kCardCasesPlace);
     for (std::size_t index = 0; index < kOwnedTiers.size(); ++index) {
         scene::Object& slot = world.create(fmt::format("Slot{}", index), &place);
         slot.setLocalPosition({static_cast<float>(index) * 4, 0, 0});
@@ -377,8 +374,7 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     top.close.button.onClick.subscribe(&opening, &cases::OpenWeaponsCaseMenuController::closeMenu);
 
     // The stage: the case on a dark plinth, the key before its lock, the sparks above it.
-    scene::Object& place = world.create("OpeningStage");
-    place.setPosition(kOpeningPlace);
+    scene::Object& place = menuStagePlace(world, "OpeningStage", kOpeningPlace);
     CaseModelParts box = buildCaseModel(world, &place, colorOf(CaseTier::Common), true);
     box.root.addConfigured<cases::CaseAnimatorScript>(
         [&](cases::CaseAnimatorScript& script) { script.OpenWeaponsCaseMenuControllerInst = opening; });
@@ -454,13 +450,12 @@ Panel& weaponScreen(scene::World& world, std::string_view name, int sortOrder, V
     panel.weaponInfoTxt = top.title;
     top.close.button.onClick.subscribe(&panel, &Panel::CloseThePopUp);
 
-    scene::Object& place = world.create(fmt::format("{}Stage", name));
-    place.setPosition(placeAt);
+    scene::Object& place = menuStagePlace(world, fmt::format("{}Stage", name), placeAt);
     scene::Object& turntable = world.create("Turntable", &place);
     auto& stage = place.add<cases::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
     panel.ShowHighPolyWeaponControllerInst = stage;
-    render::Camera& camera = menuStageCamera(world, place, {0, 0.3f, 1.55f}, {0, 0, 0}, 38);
+    render::Camera& camera = menuStageCamera(world, place, {0, 0.22f, 1.25f}, {0, 0, 0}, 38);
     scene::Object& view = kit::uiObject(screen, "Stage");
     kit::fill(view, {.top = kit::kTopBarHeight, .bottom = kAttachablesHeight + Theme::touchTarget});
     cameraView(view, "View", {}, camera);

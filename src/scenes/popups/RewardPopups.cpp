@@ -75,10 +75,10 @@ ui::VectorShape& rays(scene::Object& parent, std::string_view name, float offset
 
 void winEffect(scene::Object& root) {
     kit::screenCanvas(root, kEffectSortOrder);
-    ui::VectorShape& dark = rays(root, "RaysDark", 360.0f / kRays / 2, 0.05f);
-    dark.setColor(Theme::raisedPanel.withAlpha(0.3f));
-    ui::VectorShape& light = rays(root, "RaysLight", 0, 0.035f);
-    light.setColor(Theme::text.withAlpha(0.2f));
+    ui::VectorShape& dark = rays(root, "RaysDark", 360.0f / kRays / 2, 0.035f);
+    dark.setColor(Theme::raisedPanel.withAlpha(0.2f));
+    ui::VectorShape& light = rays(root, "RaysLight", 0, 0.022f);
+    light.setColor(Theme::text.withAlpha(0.12f));
     scene::Object& message = kit::uiObject(root, "Message");
     kit::placeAt(message, {0.5f, 1}, {0, -kit::kTopBarHeight - Theme::space(3)}, {900, Theme::space(8)});
     ui::Text& text = kit::label(
@@ -90,7 +90,7 @@ void winEffect(scene::Object& root) {
         effect.wonText = text;
         for (std::size_t tier = 0; tier < kDays.size(); ++tier) {
             const core::Color color = colorOf(kDays[tier]);
-            effect.tierRays[tier] = {color.withAlpha(0.3f), Theme::shade(color, -0.4f).withAlpha(0.35f)};
+            effect.tierRays[tier] = {color.withAlpha(0.16f), Theme::shade(color, -0.4f).withAlpha(0.2f)};
         }
         effect.WinItemMenuPrefab = kWinItemMenu;
         effect.sting = "ui/reward";
@@ -125,8 +125,7 @@ void winItemMenu(scene::Object& root) {
     ui::Image& upper = kit::shape(line, Theme::tier(kit::Tier::Common), 2);
 
     // The models: one case, one key, a case with its key, and the sets of six.
-    scene::Object& place = world.create("WinItemStage");
-    place.setPosition(kItemPlace);
+    scene::Object& place = main_menu::menuStagePlace(world, "WinItemStage", kItemPlace);
     root.add<StageOfPopup>().stage = place;
     std::vector<core::Handle<scene::Object>> caseTrim, keyTrim;
     const auto collect = [&](const std::vector<core::Handle<render::Renderer>>& trim,

@@ -2,11 +2,11 @@
 #include "platform/core/ProcessState.h"
 #include "platform/core/Provided.h"
 #include "platform/core/TemporaryFolder.h"
-#include "platform/storage/StoredSettings.h"
 #include "platform/scene/World.h"
+#include "platform/storage/StoredSettings.h"
 #include "rewards/missions/DailyMissionsDataClass.h"
-#include "rewards/missions/MissionCompletedPopUpController.h"
 #include "rewards/missions/DailyMissionsRefreshTimer.h"
+#include "rewards/missions/MissionCompletedPopUpController.h"
 #include "rewards/missions/MissionDraws.h"
 #include "rewards/missions/MissionObservers.h"
 #include "state/GlobalVars.h"
@@ -82,7 +82,13 @@ TEST(ReRoll, DrawsOnlyMissionsNoRowShowsAndNothingWhenThereAreNone) {
 }
 
 TEST(ReRollPrice, IsFreeForTheFirstDrawsThenDoublesAndNeverOverflows) {
-    const std::vector<std::pair<int, int>> cases{{0, 0}, {5, 0}, {6, 2}, {7, 4}, {8, 8}, {10, 32}, {35, 1 << 30},
+    const std::vector<std::pair<int, int>> cases{{0, 0},
+                                                 {5, 0},
+                                                 {6, 2},
+                                                 {7, 4},
+                                                 {8, 8},
+                                                 {10, 32},
+                                                 {35, 1 << 30},
                                                  {36, std::numeric_limits<int>::max()},
                                                  {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
     for (const auto& [generated, price] : cases)
@@ -150,9 +156,8 @@ protected:
         core::resetProcessState();
         state::GlobalVars.reset();
         PlayerSaveData.reset();
-        world.registry().addTemplate(kMissionsCompleteSmallPopUp, [](scene::Object& root) {
-            root.add<MissionCompletedPopUpController>();
-        });
+        world.registry().addTemplate(kMissionsCompleteSmallPopUp,
+                                     [](scene::Object& root) { root.add<MissionCompletedPopUpController>(); });
         world.create("Catalogue").addConfigured<DailyMissionsDataClass>([&](DailyMissionsDataClass& data) {
             data.DailyMissionsList = tenMissions();
             data.DailyMissionsList[9].missionAttributes = {{"", AttributeForTheMission::killEnemies, ""},

@@ -42,14 +42,15 @@ ShowHighPolyWeaponController::setAndReturnWeapon_3D_Object(const weapons::Weapon
             holder.destroy();
             return nullptr;
         }
+        // Framed before the dresser takes its pose, which it returns to each time it is shown.
+        const std::string file = weapons::WeaponShapes::fileOf(weapon.modelOfWeapon, weapon.subModelOfWeapon);
+        if (const weapons::WeaponShape* shape = weapons::WeaponShapes::get(file))
+            frame(*model.root, *shape, frameLength);
         chosen = &weapons::addMenuDresser(model, weapon.modelOfWeapon, weapon.subModelOfWeapon);
         for (const weapons::ConnectSubmodelWeaponWithSceneObject& entry : model.subModels)
             if (weapon.subModelOfWeapon != weapons::SubWeaponModel::None)
                 for (const auto& part : entry.subModelOfWeapon3DParts)
                     if (part) part->setActive(entry.subModel == weapon.subModelOfWeapon);
-        const std::string file = weapons::WeaponShapes::fileOf(weapon.modelOfWeapon, weapon.subModelOfWeapon);
-        if (const weapons::WeaponShape* shape = weapons::WeaponShapes::get(file))
-            frame(*model.root, *shape, frameLength);
         built_.push_back({weapon.modelOfWeapon, weapon.subModelOfWeapon, *chosen});
     }
     chosen->object().setActive(true);

@@ -16,9 +16,9 @@ namespace rewards::cases {
 class ShowHighPolyWeaponController : public scene::Behaviour {
 public:
     core::Handle<scene::Object> weaponsHolder;
-    float frameLength = 1.1f; // Metres from muzzle to stock, or across a knife.
-    float swayDegrees = 28;   // Either way of side-on.
-    float swaySeconds = 7;    // For a whole sway there and back.
+    float frameLength = 0.85f; // Metres from muzzle to stock, or across a knife: in view from 4:3 to 21:9.
+    float swayDegrees = 28;    // Either way of side-on.
+    float swaySeconds = 7;     // For a whole sway there and back.
 
     weapons::HighPolyWeaponVisual* setAndReturnWeapon_3D_Object(const weapons::WeaponGenerated& weapon);
 

@@ -54,7 +54,6 @@ constexpr int kCaseScreensSortOrder = 2;
 constexpr int kRevealSortOrder = 3;
 constexpr int kNoKeysSortOrder = 4;
 constexpr float kKeysColumn = 264;
-constexpr float kCaseTabWidth = 152;
 constexpr core::Vec2 kKeyButton{108, Theme::touchTarget};
 constexpr float kKeysHeight = 200;
 constexpr core::Vec2 kWeaponCard{152, 176};
@@ -200,9 +199,15 @@ kit::TabBarParts caseTabs(scene::Object& left, cases::CasesMenuController& menu)
                                                 {"Special Cases", std::nullopt}}};
     kit::TabBarParts bar = kit::tabBar(left, "Tabs", tabs);
     kit::alongTop(bar.object, Theme::touchTarget);
-    for (kit::ButtonParts& tab : bar.tabs) {
+    // The five tabs share the row whatever its width, so that no label is cut off from 4:3 to 21:9.
+    if (auto* row = bar.object.get<ui::RowLayout>()) row->destroyBehaviourNow();
+    for (std::size_t index = 0; index < bar.tabs.size(); ++index) {
+        kit::ButtonParts& tab = bar.tabs[index];
         if (tab.label) localized(*tab.label);
-        kit::setPreferredSize(tab.object, {kCaseTabWidth, Theme::touchTarget});
+        auto& rect = *tab.object.get<ui::RectTransform>();
+        const float count = static_cast<float>(bar.tabs.size());
+        rect.setAnchors({static_cast<float>(index) / count, 0}, {static_cast<float>(index + 1) / count, 1});
+        rect.setOffsets({0, 0}, {0, 0});
     }
     auto& controller = bar.object.add<menus::ContentWithTabsController>();
     for (const kit::ButtonParts& tab : bar.tabs)
@@ -322,8 +327,8 @@ void showcasePanel(scene::Object& column) {
     scene::Object& turntable = world.create("Turntable", &place);
     auto& stage = place.add<cases::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
-    stage.frameLength = 1.0f;
-    render::Camera& camera = menuStageCamera(world, place, {0, 0.25f, 1.7f}, {0, 0, 0}, 36);
+    stage.frameLength = 0.8f;
+    render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.9f}, {0, 0, 0}, 36);
     cameraView(holder, "View", {}, camera);
     ui::Text& name =
         kit::labelChild(panel, "WeaponName", "",

@@ -72,7 +72,12 @@ void missionRow(scene::Object& list, int row, missions::DailyMissionsController&
     aim.setRichText(true);
     representer.missionDescriptionText = aim;
     kit::ProgressParts progress = kit::progressBar(object, "Progress", 0, "0 / 1");
-    kit::placeAt(progress.object, {0, 0}, {Theme::space(8), Theme::space(3)}, {320, Theme::space(5)});
+    // The bar takes what the rewards and the actions leave of the row.
+    auto& bar = *progress.object.get<ui::RectTransform>();
+    bar.setAnchors({0, 0}, {1, 0});
+    bar.setPivot({0, 0});
+    bar.setOffsets({Theme::space(8), Theme::space(3)},
+                   {-kActionWidth - kRewardsWidth - Theme::space(8), Theme::space(3) + Theme::space(5)});
     representer.ProgressBarFill = progress.fill;
     representer.missionProgressTxt = progress.label;
 

@@ -1,8 +1,12 @@
 // The road of the rewards from a first launch: the daily reward's case opened and its weapon kept across a restart;
 // finished matches that complete a daily mission, its reward collected, and a new set of missions the next day.
+#include "menus/SideBarMenuController.h"
+#include "rewards/CasesWithWeaponsController.h"
+#include "rewards/missions/DailyMissionRepresenter.h"
 #include "rewards/missions/DailyMissionsDataClass.h"
 #include "rewards/missions/MissionDraws.h"
 #include "rewards/missions/MissionObservers.h"
+#include "rewards/popups/DailyRewardPopUpController.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
 #include "weapons/WeaponsOwnedData.h"
@@ -90,6 +94,11 @@ expect text "NO CASES AVAILABLE")"));
     EXPECT_EQ(GlobalVars.goldCurrencyCurrent, gold + mission.goldRewardNum);
     EXPECT_EQ(GlobalVars.diamondCurrencyCurrent, diamonds + mission.diamondsRewardNum);
     EXPECT_EQ(PlayerSaveData.dailyMissionsList[static_cast<std::size_t>(row)].z, 1);
+    // A second collection of the same row, as a late press or a stale popup would ask, pays nothing.
+    DailyMissionRepresenter& shown = *world().findAll<DailyMissionRepresenter>()[static_cast<std::size_t>(row)];
+    shown.collectRewardChoosedFromPopUp();
+    shown.boostRewardChoosedFromPopUp();
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent, gold + mission.goldRewardNum);
 
     restart();
     ASSERT_TRUE(play("until scene MainMenu 12\nwait 1\ntap \"Daily Missions\"\nwait 1"));
@@ -104,6 +113,30 @@ expect text "NO CASES AVAILABLE")"));
     }
     EXPECT_NE(PlayerSaveData.dailyMissionsList, drawn);
     EXPECT_EQ(PlayerSaveData.dailyMissionsGeneratedNum, 3);
+}
+
+TEST_F(RewardsFlow, TheDailyRewardGivesOnceAndHidesThePageOnlyForARevealThatBringsItBack) {
+    ASSERT_TRUE(play(R"(until scene SplashScreenMenu 3
+until text "Deutsch" 7
+tap EN
+until scene MainMenu 2
+wait 1
+tap Collect
+wait 3
+tap Close
+wait 0.5)"));
+    auto& cases = *rewards::CasesWithWeaponsController::Instance();
+    const std::size_t owned = cases.allCasesList.size();
+    scene::Object& home = *world().find<menus::SideBarMenuController>()->menuObjects[0];
+    ASSERT_TRUE(home.isActive());
+
+    // A popup whose reveal is missing gives the reward and leaves the page in view, as nothing would bring it back.
+    auto& bare = world().create("BareDailyReward").add<rewards::popups::DailyRewardPopUpController>();
+    bare.giveDailyReward(2);
+    bare.giveDailyReward(2);
+    EXPECT_TRUE(home.isActive());
+    ASSERT_EQ(cases.allCasesList.size(), owned + 1) << "two presses, one case";
+    EXPECT_EQ(cases.allCasesList.front().tierOfCase, state::CaseTier::Epic);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "rewards/CasesWithWeaponsController.h"
+#include "rewards/FirstLaunch.h"
 #include "rewards/cases/CaseKeys.h"
 #include "rewards/cases/CaseOdds.h"
 #include "rewards/cases/CasesMenuController.h"
@@ -29,16 +30,7 @@ using rewards::cases::OpenWeaponsCaseMenuController;
 using state::CaseTier;
 using state::GlobalVars;
 
-constexpr std::string_view kToTheMainMenu = R"(until scene SplashScreenMenu 3
-until text "Deutsch" 7
-tap EN
-until scene MainMenu 2
-wait 1
-tap Collect
-wait 3
-tap Close
-wait 0.5
-)";
+constexpr std::string_view kToTheMainMenu = rewards_tests::kFirstLaunchToTheMainMenu;
 
 // The state that the game reads back from its folder: cases, Common keys and owned weapons.
 struct Holdings {

@@ -2,6 +2,7 @@
 // finished matches that complete a daily mission, its reward collected, and a new set of missions the next day.
 #include "menus/SideBarMenuController.h"
 #include "rewards/CasesWithWeaponsController.h"
+#include "rewards/FirstLaunch.h"
 #include "rewards/missions/DailyMissionRepresenter.h"
 #include "rewards/missions/DailyMissionsDataClass.h"
 #include "rewards/missions/MissionDraws.h"
@@ -116,15 +117,7 @@ expect text "NO CASES AVAILABLE")"));
 }
 
 TEST_F(RewardsFlow, TheDailyRewardGivesOnceAndHidesThePageOnlyForARevealThatBringsItBack) {
-    ASSERT_TRUE(play(R"(until scene SplashScreenMenu 3
-until text "Deutsch" 7
-tap EN
-until scene MainMenu 2
-wait 1
-tap Collect
-wait 3
-tap Close
-wait 0.5)"));
+    ASSERT_TRUE(play(rewards_tests::kFirstLaunchToTheMainMenu));
     auto& cases = *rewards::CasesWithWeaponsController::Instance();
     const std::size_t owned = cases.allCasesList.size();
     scene::Object& home = *world().find<menus::SideBarMenuController>()->menuObjects[0];

@@ -13,18 +13,6 @@ namespace rewards::cases {
 namespace {
 
 using state::GlobalVars;
-using weapons::WeaponTier;
-
-float tierFactor(WeaponTier tier) {
-    switch (tier) {
-    case WeaponTier::Common: return 1;
-    case WeaponTier::Rare: return 2;
-    case WeaponTier::Epic: return 3;
-    case WeaponTier::Special: return 4;
-    case WeaponTier::Base: return 1;
-    }
-    return 1;
-}
 
 } // namespace
 
@@ -44,7 +32,7 @@ float drawBattlePointMultiplier(const WeaponGenerated& weapon, core::Random& ran
         for (const weapons::WeaponAttachablesCombination* combination : catalogue->AllWeaponsAttachablesCombinations) {
             if (combination->uniqueNameOfAttachableCombination != weapon.attachablesOfWeaponUniqueName) continue;
             const int m = random.range(combination->bpMultiplier_from, combination->bpMultiplier_to + 1);
-            bp += tierFactor(weapon.tierOfWeapon) * static_cast<float>(m) / 10;
+            bp += static_cast<float>(tierFactor(weapon.tierOfWeapon)) * static_cast<float>(m) / 10;
         }
     }
     for (const weapons::WeaponVisualData* entry : weapons::AllWeaponsVisualData::generatedList(weapon.tierOfWeapon)) {

@@ -1,6 +1,6 @@
 #include "scenes/main_menu/CasesPage.h"
+#include "scenes/main_menu/RewardLooks.h"
 
-#include "localization/LocalizeTextField.h"
 #include "menus/ContentWithTabsController.h"
 #include "menus/PopUpMenuController.h"
 #include "menus/SideBarMenuController.h"
@@ -70,14 +70,6 @@ constexpr Vec3 kShowcasePlace{0, -400, 0};
 
 constexpr std::array kOwnedTiers{CaseTier::Common, CaseTier::Rare, CaseTier::Epic, CaseTier::Special};
 
-kit::Tier kitTierOf(CaseTier tier) { return static_cast<kit::Tier>(static_cast<int>(tier) + 1); }
-core::Color colorOf(CaseTier tier) { return Theme::tier(kitTierOf(tier)); }
-
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
-
 // A card's colours for a tier: the darkened picture ground and the stripe under it.
 void tintCard(scene::Object& card, core::Color color) {
     scene::Object* back = card.findChild("Tier");
@@ -87,13 +79,9 @@ void tintCard(scene::Object& card, core::Color color) {
         if (auto* image = stripe->get<ui::Image>()) image->setColor(color);
 }
 
-ui::Text& dynamic(ui::Text& text) {
-    text.object().add<localization::LocalizeDynamicTextField>();
-    return text;
-}
-
 std::array<core::Color, 4> caseTierColors() {
-    return {colorOf(CaseTier::Common), colorOf(CaseTier::Rare), colorOf(CaseTier::Epic), colorOf(CaseTier::Special)};
+    return {caseTierColor(CaseTier::Common), caseTierColor(CaseTier::Rare), caseTierColor(CaseTier::Epic),
+            caseTierColor(CaseTier::Special)};
 }
 
 std::array<core::Color, 5> weaponTierColors() {
@@ -203,7 +191,7 @@ kit::TabBarParts caseTabs(scene::Object& left, cases::CasesMenuController& menu)
     if (auto* row = bar.object.get<ui::RowLayout>()) row->destroyBehaviourNow();
     for (std::size_t index = 0; index < bar.tabs.size(); ++index) {
         kit::ButtonParts& tab = bar.tabs[index];
-        if (tab.label) localized(*tab.label);
+        if (tab.label) localizedText(*tab.label);
         auto& rect = *tab.object.get<ui::RectTransform>();
         const float count = static_cast<float>(bar.tabs.size());
         rect.setAnchors({static_cast<float>(index) / count, 0}, {static_cast<float>(index + 1) / count, 1});
@@ -226,12 +214,12 @@ void caseButton(scene::Object& root) {
     kit::CardParts card = kit::card(root, "CaseCard", kit::Tier::Common, "Common Case", "");
     kit::fill(card.object);
     auto& representer = root.add<cases::CaseObjectRepresenterInList>();
-    representer.caseText = dynamic(card.name);
+    representer.caseText = dynamicText(card.name);
     card.button.onClick.subscribe(&representer, &cases::CaseObjectRepresenterInList::onCaseClicked);
     representer.showTierLook = [object = core::Handle<scene::Object>{card.object},
                                 picture = core::Handle<scene::Object>{card.picture}](CaseTier tier) {
         if (!object || !picture) return;
-        tintCard(*object, colorOf(tier));
+        tintCard(*object, caseTierColor(tier));
         const std::string cameraName = fmt::format("CaseCardCamera{}", static_cast<int>(tier));
         if (scene::Object* camera = picture->world().findByName(cameraName))
             picture->getOrAdd<ui::CameraView>().setCamera(*camera->get<render::Camera>());
@@ -277,7 +265,7 @@ void keysPanel(scene::Object& column, menus::SideBarMenuController& sideBar, cas
     scene::Object& panel = kit::uiObject(column, "Keys");
     kit::alongTop(panel, kKeysHeight);
     kit::panel(panel);
-    localized(
+    localizedText(
         kit::labelChild(panel, "Title", "Keys", {.face = Face::Title, .size = TypeSize::Title},
                         {.left = Theme::space(2), .right = Theme::space(2), .bottom = kKeysHeight - Theme::space(6)}));
     for (std::size_t index = 0; index < kOwnedTiers.size(); ++index) {
@@ -286,7 +274,7 @@ void keysPanel(scene::Object& column, menus::SideBarMenuController& sideBar, cas
                                                   kKeyButton, kit::secondaryStyle(), TypeSize::Title);
         scene::Object& stripe = kit::uiObject(button.object, "Tier");
         kit::alongBottom(stripe, 4, Theme::space(1), 0);
-        kit::shape(stripe, colorOf(tier), 0);
+        kit::shape(stripe, caseTierColor(tier), 0);
         const float x = index % 2 == 0 ? Theme::space(2) : kKeysColumn - Theme::space(2) - kKeyButton.x;
         kit::placeAt(button.object, {0, 0}, {x, Theme::space(2) + (index < 2 ? kKeyButton.y + Theme::space(1) : 0.0f)},
                      button.size);
@@ -310,8 +298,8 @@ void showcasePanel(scene::Object& column) {
     scene::Object& panel = kit::uiObject(column, "Showcase");
     kit::fill(panel, {.top = kKeysHeight + Theme::space(2)});
     kit::panel(panel);
-    localized(kit::labelChild(panel, "Title", "Rent FREE Weapon", {.face = Face::Title, .size = TypeSize::Body},
-                              {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(1)}))
+    localizedText(kit::labelChild(panel, "Title", "Rent FREE Weapon", {.face = Face::Title, .size = TypeSize::Body},
+                                  {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(1)}))
         .object()
         .get<ui::RectTransform>()
         ->setAnchors({0, 1}, {1, 1});
@@ -356,7 +344,7 @@ void cardCases(scene::World& world) {
     for (std::size_t index = 0; index < kOwnedTiers.size(); ++index) {
         scene::Object& slot = world.create(fmt::format("Slot{}", index), &place);
         slot.setLocalPosition({static_cast<float>(index) * 4, 0, 0});
-        CaseModelParts model = buildCaseModel(world, &slot, colorOf(kOwnedTiers[index]), false);
+        CaseModelParts model = buildCaseModel(world, &slot, caseTierColor(kOwnedTiers[index]), false);
         model.root.setLocalEulerAngles({0, -24, 0});
         render::Camera& camera = menuStageCamera(world, slot, {0.75f, 0.95f, 1.95f}, {0, 0.16f, 0}, 30);
         camera.object().setName(fmt::format("CaseCardCamera{}", static_cast<int>(kOwnedTiers[index])));
@@ -373,17 +361,17 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     scene::Object& screen = coveringScreen(world, "OpenCaseMenu", kCaseScreensSortOrder);
     auto& opening = screen.add<cases::OpenWeaponsCaseMenuController>();
     Header top = header(screen, "Common Case");
-    opening.caseTypeNameTxt = dynamic(top.title);
+    opening.caseTypeNameTxt = dynamicText(top.title);
     opening.caseImage = top.stripe;
     opening.tierColors = caseTierColors();
     top.close.button.onClick.subscribe(&opening, &cases::OpenWeaponsCaseMenuController::closeMenu);
 
     // The stage: the case on a dark plinth, the key before its lock, the sparks above it.
     scene::Object& place = menuStagePlace(world, "OpeningStage", kOpeningPlace);
-    CaseModelParts box = buildCaseModel(world, &place, colorOf(CaseTier::Common), true);
+    CaseModelParts box = buildCaseModel(world, &place, caseTierColor(CaseTier::Common), true);
     box.root.addConfigured<cases::CaseAnimatorScript>(
         [&](cases::CaseAnimatorScript& script) { script.OpenWeaponsCaseMenuControllerInst = opening; });
-    KeyModelParts key = buildKeyModel(world, &place, colorOf(CaseTier::Common), true);
+    KeyModelParts key = buildKeyModel(world, &place, caseTierColor(CaseTier::Common), true);
     key.root.setLocalPosition({0, 0.19f, 0.52f});
     key.root.setLocalEulerAngles({0, 180, 0});
     scene::Object& effect = unlockEffect(world, place);
@@ -409,7 +397,7 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     opening.touchRotationControllerInst->objToRotate = box.root;
 
     kit::ButtonParts open = kit::mainActionButton(screen, "UseKey", "USE 1 KEY", Icon::Key, kOpenButtonWidth);
-    localized(*open.label);
+    localizedText(*open.label);
     scene::Object& openHolder = kit::uiObject(screen, "OpenHolder");
     kit::fill(openHolder, {.right = 520, .top = 720 - Theme::touchTarget - Theme::space(3), .bottom = Theme::space(3)});
     open.object.setParent(&openHolder);
@@ -422,9 +410,9 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     side.get<ui::RectTransform>()->setOffsets({-520 + Theme::space(1), Theme::space(2)},
                                               {-Theme::space(2), -kit::kTopBarHeight - Theme::space(2)});
     kit::panel(side);
-    localized(kit::labelChild(side, "Title",
-                              "Weapons that might be in the case:", {.face = Face::Title, .size = TypeSize::Body},
-                              {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(1)}));
+    localizedText(kit::labelChild(side, "Title",
+                                  "Weapons that might be in the case:", {.face = Face::Title, .size = TypeSize::Body},
+                                  {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(1)}));
     side.findChild("Title")->get<ui::RectTransform>()->setAnchors({0, 1}, {1, 1});
     side.findChild("Title")->get<ui::RectTransform>()->setOffsets({Theme::space(2), -Theme::space(5)},
                                                                   {-Theme::space(2), -Theme::space(1)});
@@ -487,7 +475,7 @@ cases::WonWeaponFromCaseController& revealScreen(scene::World& world) {
     scene::Object& screen = reveal.object();
     screen.findChild("Header/Back")->setActive(false);
     kit::ButtonParts done = kit::mainActionButton(screen, "Continue", "Continue", Icon::Check);
-    localized(*done.label);
+    localizedText(*done.label);
     kit::placeAt(done.object, {0.5f, 0}, {0, Theme::space(2)}, done.size);
     done.button.onClick.subscribe(&reveal, &cases::WonWeaponFromCaseController::CloseThePopUp);
     reveal.closeButtonInst = done.button;
@@ -499,7 +487,7 @@ cases::SeeWeaponInCasePopUpController& previewScreen(scene::World& world) {
     auto& preview = weaponScreen<cases::SeeWeaponInCasePopUpController>(world, "SeeWeaponInCase", kCaseScreensSortOrder,
                                                                         kPreviewPlace);
     kit::ButtonParts back = kit::mainActionButton(preview.object(), "BackToCase", "Close", Icon::Back);
-    localized(*back.label);
+    localizedText(*back.label);
     kit::placeAt(back.object, {0.5f, 0}, {0, Theme::space(2)}, back.size);
     back.button.onClick.subscribe(&preview, &cases::SeeWeaponInCasePopUpController::CloseThePopUp);
     return preview;
@@ -509,8 +497,8 @@ scene::Object& noKeysPopup(scene::World& world) {
     scene::Object& root = world.create("NoKeysPopUp");
     kit::MessagePopupParts parts = kit::alertPopup(root, "", "You need a key to open the case!", "Close");
     kit::screenCanvas(root, kNoKeysSortOrder);
-    localized(*parts.confirm->label);
-    dynamic(parts.message);
+    localizedText(*parts.confirm->label);
+    dynamicText(parts.message);
     auto& controller = root.add<rewards::popups::NoKeysPopUpController>();
     controller.info_txt = parts.message;
     auto& fade = root.add<menus::PopUpMenuController>();
@@ -536,9 +524,9 @@ void casesPage(scene::Object& content, menus::SideBarMenuController& sideBar) {
     listArea.add<ui::CanvasGroup>();
     kit::ListParts grid = kit::scrollGrid(listArea, "Cases", kit::kCardSize, "NO CASES AVAILABLE");
     kit::fill(grid.object);
-    localized(grid.emptyMessage);
+    localizedText(grid.emptyMessage);
     kit::ButtonParts store = kit::secondaryButton(listArea, "GoToStore", "GO TO STORE", Icon::Store, 240);
-    localized(*store.label);
+    localizedText(*store.label);
     kit::placeAt(store.object, {0.5f, 0.5f}, {0, -Theme::space(6)}, store.size);
     store.button.onClick.subscribe(&sideBar,
                                    [bar = &sideBar] { bar->tabButtonClicked(cases::CaseCounter::kStorePage); });

@@ -1,6 +1,6 @@
 #include "scenes/main_menu/MissionsPage.h"
+#include "scenes/main_menu/RewardLooks.h"
 
-#include "localization/LocalizeTextField.h"
 #include "menus/SideBarMenuController.h"
 #include "platform/scene/World.h"
 #include "rewards/missions/DailyMissionRepresenter.h"
@@ -28,11 +28,6 @@ constexpr float kRowGap = Theme::space(2);
 constexpr float kActionWidth = 232;
 constexpr float kRewardsWidth = 300;
 constexpr int kMissionsPage = 3;
-
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
 
 // One reward: its icon and amount.
 ui::Text& reward(scene::Object& parent, std::string_view name, int slot, Icon icon, core::Color color) {
@@ -96,12 +91,12 @@ void missionRow(scene::Object& list, int row, missions::DailyMissionsController&
     kit::fill(actions).setAnchors({1, 0}, {1, 1});
     actions.get<ui::RectTransform>()->setOffsets({-kActionWidth - Theme::space(2), 0}, {-Theme::space(2), 0});
     kit::ButtonParts waiting = kit::secondaryButton(actions, "NotCollected", "Collect", Icon::Lock, kActionWidth);
-    localized(*waiting.label);
+    localizedText(*waiting.label);
     waiting.button.setInteractable(false);
     kit::placeAt(waiting.object, {0.5f, 0.5f}, {}, waiting.size);
     representer.NotCollectedButton = waiting.object;
     kit::ButtonParts collect = kit::mainActionButton(actions, "CollectReward", "COLLECT", Icon::Check, kActionWidth);
-    localized(*collect.label);
+    localizedText(*collect.label);
     kit::placeAt(collect.object, {0.5f, 0.5f}, {}, collect.size);
     collect.button.onClick.subscribe(&representer, &missions::DailyMissionRepresenter::collectRewardButtonClicked);
     representer.CollectRewardButton = collect.button;

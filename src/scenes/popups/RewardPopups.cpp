@@ -1,6 +1,5 @@
 #include "scenes/popups/RewardPopups.h"
 
-#include "localization/LocalizeTextField.h"
 #include "menus/SceneNames.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CameraView.h"
@@ -13,6 +12,7 @@
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/main_menu/CaseModels.h"
+#include "scenes/main_menu/RewardLooks.h"
 #include "weapons/RotateObjectController.h"
 
 #include <array>
@@ -29,6 +29,9 @@ using kit::Face;
 using kit::Icon;
 using kit::Theme;
 using kit::TypeSize;
+using main_menu::caseTierColor;
+using main_menu::dynamicText;
+using main_menu::localizedText;
 using state::CaseTier;
 
 constexpr int kItemSortOrder = 12;
@@ -43,18 +46,6 @@ constexpr Vec3 kItemPlace{0, -420, 0};
 constexpr float kItemDrop = 48; // The popup sits below the effect's message.
 constexpr core::Vec2 kNoticeSize{520, 72};
 constexpr std::array kDays{CaseTier::Common, CaseTier::Rare, CaseTier::Epic, CaseTier::Special};
-
-core::Color colorOf(CaseTier tier) { return Theme::tier(static_cast<kit::Tier>(static_cast<int>(tier) + 1)); }
-
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
-
-ui::Text& dynamic(ui::Text& text) {
-    text.object().add<localization::LocalizeDynamicTextField>();
-    return text;
-}
 
 // Rays from a ring about the centre out to the edge, so that what the middle shows stays clear.
 ui::VectorShape& rays(scene::Object& parent, std::string_view name, float offsetDegrees, float width) {
@@ -83,13 +74,13 @@ void winEffect(scene::Object& root) {
     kit::placeAt(message, {0.5f, 1}, {0, -kit::kTopBarHeight - Theme::space(3)}, {900, Theme::space(8)});
     ui::Text& text = kit::label(
         message, "", {.face = Face::Title, .size = TypeSize::Display, .horizontal = text::HorizontalAlign::Center});
-    dynamic(text);
+    dynamicText(text);
     root.addConfigured<rewards::popups::WinEffectMenuController>([&](rewards::popups::WinEffectMenuController& effect) {
         effect.effectLine_Light = light;
         effect.effectLine_Dark = dark;
         effect.wonText = text;
         for (std::size_t tier = 0; tier < kDays.size(); ++tier) {
-            const core::Color color = colorOf(kDays[tier]);
+            const core::Color color = caseTierColor(kDays[tier]);
             effect.tierRays[tier] = {color.withAlpha(0.16f), Theme::shade(color, -0.4f).withAlpha(0.2f)};
         }
         effect.WinItemMenuPrefab = kWinItemMenu;
@@ -118,7 +109,7 @@ void winItemMenu(scene::Object& root) {
     scene::Object& title = kit::uiObject(root, "Title");
     kit::placeAt(title, {0.5f, 0.5f}, {0, kItemView.y / 2 + Theme::space(4) - kItemDrop},
                  {kItemView.x, Theme::space(6)});
-    ui::Text& wonText = dynamic(kit::label(
+    ui::Text& wonText = dynamicText(kit::label(
         title, "", {.face = Face::Title, .size = TypeSize::Display, .horizontal = text::HorizontalAlign::Center}));
     scene::Object& line = kit::uiObject(root, "Line");
     kit::placeAt(line, {0.5f, 0.5f}, {0, kItemView.y / 2 + Theme::space(1) - kItemDrop}, {kItemView.x * 0.6f, 4});
@@ -135,16 +126,16 @@ void winItemMenu(scene::Object& root) {
     };
     const auto group = [&](std::string_view name) -> scene::Object& { return world.create(name, &place); };
     scene::Object& case1 = group("Case_1");
-    collect(main_menu::buildCaseModel(world, &case1, colorOf(CaseTier::Common), false).trim, caseTrim);
+    collect(main_menu::buildCaseModel(world, &case1, caseTierColor(CaseTier::Common), false).trim, caseTrim);
     scene::Object& key1 = group("Key_1");
-    main_menu::KeyModelParts key = main_menu::buildKeyModel(world, &key1, colorOf(CaseTier::Common), false);
+    main_menu::KeyModelParts key = main_menu::buildKeyModel(world, &key1, caseTierColor(CaseTier::Common), false);
     key.root.setLocalScale(Vec3{2.6f});
     key.root.setLocalPosition({0, 0.16f, 0});
     key.root.setLocalEulerAngles({0, 70, 0});
     collect(key.trim, keyTrim);
     scene::Object& both = group("CaseAndKey_1");
-    collect(main_menu::buildCaseModel(world, &both, colorOf(CaseTier::Common), false).trim, caseTrim);
-    main_menu::KeyModelParts keyBeside = main_menu::buildKeyModel(world, &both, colorOf(CaseTier::Common), false);
+    collect(main_menu::buildCaseModel(world, &both, caseTierColor(CaseTier::Common), false).trim, caseTrim);
+    main_menu::KeyModelParts keyBeside = main_menu::buildKeyModel(world, &both, caseTierColor(CaseTier::Common), false);
     keyBeside.root.setLocalPosition({0.46f, 0.08f, 0.16f});
     keyBeside.root.setLocalEulerAngles({0, 60, -20});
     keyBeside.root.setLocalScale(Vec3{1.4f});
@@ -154,7 +145,7 @@ void winItemMenu(scene::Object& root) {
     for (int index = 0; index < 6; ++index) {
         const float x = (static_cast<float>(index % 3) - 1) * 0.2f;
         const float y = index < 3 ? 0.2f : 0.0f;
-        main_menu::KeyModelParts one = main_menu::buildKeyModel(world, &keys6, colorOf(CaseTier::Common), false);
+        main_menu::KeyModelParts one = main_menu::buildKeyModel(world, &keys6, caseTierColor(CaseTier::Common), false);
         one.root.setLocalPosition({x, y, 0});
         one.root.setLocalEulerAngles({0, 80, 0});
         collect(one.trim, keyTrim);
@@ -162,7 +153,7 @@ void winItemMenu(scene::Object& root) {
         stack.setLocalScale(Vec3{0.5f});
         stack.setLocalPosition(
             {(static_cast<float>(index % 3) - 1) * 0.36f, index < 3 ? 0.0f : 0.18f, index < 3 ? 0.1f : -0.1f});
-        collect(main_menu::buildCaseModel(world, &stack, colorOf(CaseTier::Common), false).trim, caseTrim);
+        collect(main_menu::buildCaseModel(world, &stack, caseTierColor(CaseTier::Common), false).trim, caseTrim);
     }
     for (scene::Object* model : {&case1, &key1, &both, &keys6, &cases6}) {
         model->setLocalEulerAngles({0, -20, 0});
@@ -178,10 +169,10 @@ void winItemMenu(scene::Object& root) {
     kit::placeAt(actions, {0.5f, 0.5f}, {0, -kItemView.y / 2 - Theme::space(5) - kItemDrop},
                  {kItemView.x, Theme::touchTarget});
     kit::ButtonParts close = kit::secondaryButton(actions, "Close", "Close", Icon::Close);
-    localized(*close.label);
+    localizedText(*close.label);
     kit::placeAt(close.object, {0.5f, 0.5f}, {-close.size.x / 2 - Theme::space(1), 0}, close.size);
     kit::ButtonParts toCases = kit::mainActionButton(actions, "GoToCases", "GO TO CASES", Icon::Case);
-    localized(*toCases.label);
+    localizedText(*toCases.label);
     kit::placeAt(toCases.object, {0.5f, 0.5f}, {toCases.size.x / 2 + Theme::space(1), 0}, toCases.size);
 
     root.addConfigured<rewards::popups::WinItemMenuController>([&](rewards::popups::WinItemMenuController& item) {
@@ -196,9 +187,9 @@ void winItemMenu(scene::Object& root) {
         item.casesObjectsToChangeTexture = caseTrim;
         item.keyObjectsToChangeTexture = keyTrim;
         for (std::size_t tier = 0; tier < kDays.size(); ++tier) {
-            item.lineColors[tier] = colorOf(kDays[tier]);
-            item.caseColors[tier] = colorOf(kDays[tier]);
-            item.keyColors[tier] = colorOf(kDays[tier]);
+            item.lineColors[tier] = caseTierColor(kDays[tier]);
+            item.caseColors[tier] = caseTierColor(kDays[tier]);
+            item.keyColors[tier] = caseTierColor(kDays[tier]);
         }
         close.button.onClick.subscribe(&item, &rewards::popups::WinItemMenuController::closeButtonClicked);
         toCases.button.onClick.subscribe(&item, &rewards::popups::WinItemMenuController::openCasesMenu);
@@ -213,7 +204,7 @@ scene::Object& dailyDay(scene::Object& body, std::size_t day) {
     scene::Object& stage = kit::uiObject(object, "Case");
     kit::fill(stage,
               {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(1), .bottom = kDayTextArea});
-    kit::shape(stage, Theme::shade(colorOf(tier), -0.6f));
+    kit::shape(stage, Theme::shade(caseTierColor(tier), -0.6f));
     if (scene::Object* camera = body.world().findByName(fmt::format("CaseCardCamera{}", static_cast<int>(tier))))
         kit::fill(kit::uiObject(stage, "View"))
             .object()
@@ -224,7 +215,7 @@ scene::Object& dailyDay(scene::Object& body, std::size_t day) {
         "Everyday you will get a new reward!\n\nToday you get a Rare Case with Key!",
         "Everyday you will get a new reward!\n\nToday you get a Epic Case with Key!",
         "Everyday you will get a new reward!\n\nToday you get a Special Case with Key!"};
-    localized(
+    localizedText(
         kit::labelChild(object, "Text", kTexts[day],
                         {.face = Face::Sentence, .horizontal = text::HorizontalAlign::Center, .wraps = true},
                         {.left = Theme::space(3), .right = Theme::space(3), .top = 0, .bottom = Theme::space(7)}));
@@ -240,7 +231,7 @@ scene::Object& dailyDay(scene::Object& body, std::size_t day) {
                                                  {static_cast<float>(other + 1) / 4, 1});
         pip.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {-Theme::space(1), 0});
         const bool today = other == day;
-        kit::shape(pip, today ? colorOf(kDays[other]) : Theme::raisedPanel);
+        kit::shape(pip, today ? caseTierColor(kDays[other]) : Theme::raisedPanel);
         kit::labelChild(pip, "Day", fmt::format("{}", other + 1),
                         {.face = Face::Title,
                          .color = today ? Theme::onMainAction : Theme::quietText,
@@ -251,14 +242,14 @@ scene::Object& dailyDay(scene::Object& body, std::size_t day) {
 
 void dailyRewardPopup(scene::Object& root) {
     kit::PopupParts popup = kit::popupFrame(root, "New Daily Reward!", kDailySize);
-    localized(popup.title);
+    localizedText(popup.title);
     popup.close.object.setActive(false);
     auto& daily = root.add<rewards::popups::DailyRewardPopUpController>();
     for (std::size_t day = 0; day < kDays.size(); ++day)
         daily.dailyRewards.emplace_back(dailyDay(popup.body, day));
     daily.purchaseSuccsessEffectPrefab = kWinEffect;
     kit::ButtonParts collect = kit::mainActionButton(popup.actions, "Collect", "COLLECT", Icon::Check);
-    localized(*collect.label);
+    localizedText(*collect.label);
     kit::placeAt(collect.object, {1, 0.5f}, {}, collect.size);
     collect.button.onClick.subscribe(&daily, &rewards::popups::DailyRewardPopUpController::getRewardClicked);
 }
@@ -279,7 +270,7 @@ void missionCompleteNotice(scene::Object& root) {
 
 void boostMissionPopup(scene::Object& root) {
     kit::PopupParts popup = kit::popupFrame(root, "Collect", {640, 400});
-    localized(popup.title);
+    localizedText(popup.title);
     auto& boost = root.add<rewards::missions::MissionCollectBoostPopUpController>();
     const auto amount = [&](std::string_view name, float x, float y, Icon icon, core::Color color) -> ui::Text& {
         scene::Object& row = kit::uiObject(popup.body, name);
@@ -299,10 +290,10 @@ void boostMissionPopup(scene::Object& root) {
         popup.body, "Percent", "",
         {.color = Theme::quietText, .horizontal = text::HorizontalAlign::Center, .wraps = true}, {.top = 150});
     kit::ButtonParts collect = kit::secondaryButton(popup.actions, "Collect", "Collect");
-    localized(*collect.label);
+    localizedText(*collect.label);
     kit::placeAt(collect.object, {1, 0.5f}, {-kit::kMainActionWidth - Theme::space(2), 0}, collect.size);
     kit::ButtonParts watch = kit::mainActionButton(popup.actions, "Boost", "WATCH", Icon::Play);
-    localized(*watch.label);
+    localizedText(*watch.label);
     kit::placeAt(watch.object, {1, 0.5f}, {}, watch.size);
     boost.collectBtn = collect.object;
     boost.boostBtn = watch.object;

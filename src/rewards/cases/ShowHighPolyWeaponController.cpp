@@ -19,7 +19,9 @@ void frame(scene::Object& root, const weapons::WeaponShape& shape, float length)
     const float scale = length / longest;
     root.setLocalScale(core::Vec3{scale});
     root.setLocalEulerAngles({0, -90, 0});
-    root.setLocalPosition({-scale * (low.z + high.z) / 2, -scale * (low.y + high.y) / 2, scale * (low.x + high.x) / 2});
+    // The model's centre, turned and scaled as the root turns and scales it, goes to the holder's origin.
+    const core::Vec3 centre = (low + high) * 0.5f * scale;
+    root.setLocalPosition(-(root.localRotation() * centre));
 }
 
 } // namespace

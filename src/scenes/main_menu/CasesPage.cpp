@@ -6,6 +6,7 @@
 #include "menus/SideBarMenuController.h"
 #include "platform/render/EffectColorTinter.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Shapes.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/StackLayout.h"
@@ -136,6 +137,17 @@ weapons::RotateObjectController& dragToTurn(scene::Object& parent, ui::Padding i
     auto& rotate = area.add<weapons::RotateObjectController>();
     rotate.rotationFactor = {0.25f, 0.25f};
     return rotate;
+}
+
+// A low round plinth under a weapon on show, so that it stands somewhere rather than floats.
+void plinth(scene::World& world, scene::Object& place) {
+    scene::Object& disc = world.create("Plinth", &place);
+    auto& renderer = disc.add<render::MeshRenderer>();
+    renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::cylinder(0.3f, 0.025f, 48)));
+    auto material = std::make_shared<render::Material>(nullptr, Theme::raisedPanel);
+    material->specular = 0.3f;
+    renderer.setSharedMaterial(std::move(material));
+    disc.setLocalPosition({0, -0.16f, -0.05f});
 }
 
 // The sparks and motes that burst out of an opening case, tinted by the case's tier.
@@ -448,7 +460,8 @@ Panel& weaponScreen(scene::World& world, std::string_view name, int sortOrder, V
     auto& stage = place.add<cases::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
     panel.ShowHighPolyWeaponControllerInst = stage;
-    render::Camera& camera = menuStageCamera(world, place, {0, 0.22f, 1.25f}, {0, 0, 0}, 38);
+    render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.0f}, {0, -0.02f, 0}, 38);
+    plinth(world, place);
     scene::Object& view = kit::uiObject(screen, "Stage");
     kit::fill(view, {.top = kit::kTopBarHeight, .bottom = kAttachablesHeight + Theme::touchTarget});
     cameraView(view, "View", {}, camera);

@@ -1,13 +1,16 @@
 // The road of the rewards from a first launch: the daily reward's case opened and its weapon kept across a restart;
 // finished matches that complete a daily mission, its reward collected, and a new set of missions the next day.
+#include "menus/OnlineLinks.h"
 #include "menus/SideBarMenuController.h"
 #include "rewards/CasesWithWeaponsController.h"
 #include "rewards/FirstLaunch.h"
+#include "rewards/cases/CaseKeys.h"
 #include "rewards/missions/DailyMissionRepresenter.h"
 #include "rewards/missions/DailyMissionsDataClass.h"
 #include "rewards/missions/MissionDraws.h"
 #include "rewards/missions/MissionObservers.h"
 #include "rewards/popups/DailyRewardPopUpController.h"
+#include "rewards/popups/SocialMenuController.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
 #include "weapons/WeaponsOwnedData.h"
@@ -130,6 +133,29 @@ TEST_F(RewardsFlow, TheDailyRewardGivesOnceAndHidesThePageOnlyForARevealThatBrin
     EXPECT_TRUE(home.isActive());
     ASSERT_EQ(cases.allCasesList.size(), owned + 1) << "two presses, one case";
     EXPECT_EQ(cases.allCasesList.front().tierOfCase, state::CaseTier::Epic);
+}
+
+TEST_F(RewardsFlow, TheSocialPrizeIsOfferedOnlyWithLinksAndGivesOneKeyOnceEveryLinkWasVisited) {
+    ASSERT_TRUE(play(rewards_tests::kFirstLaunchToTheMainMenu));
+    ASSERT_TRUE(play("tap CASES\nwait 1\nexpect no text \"Social Media\""));
+
+    restart();
+    ASSERT_TRUE(play("until scene StartScene 2"));
+    menus::OnlineLinks links;
+    links.social = {{"Forum", "https://example.org/forum"}, {"Videos", "https://example.org/videos"}, {"Chat", ""}};
+    menus::OnlineLinks::replace(links);
+    ASSERT_TRUE(play(
+        "until scene MainMenu 12\nwait 1\ntap CASES\nwait 1\nexpect text \"Social Media\"\nexpect no text \"Chat\""));
+    const int keys = rewards::cases::keysOf(state::CaseTier::Common).value();
+    ASSERT_TRUE(play("tap Forum\nfocus lost\nfocus gained\nwait 0.2\nexpect no text \"COLLECT\""));
+    ASSERT_TRUE(play("tap Videos\nfocus lost\nfocus gained\nwait 0.2\ntap CollectKey\nwait 1.5"));
+    EXPECT_EQ(rewards::cases::keysOf(state::CaseTier::Common), keys + 1);
+    EXPECT_TRUE(GlobalVars.isAllSocialPrizeCollected);
+    ASSERT_TRUE(play("tap Close\nwait 0.5"));
+    const auto panels = world().findAll<rewards::popups::SocialMenuController>();
+    ASSERT_EQ(panels.size(), 1u);
+    panels.front()->getPrizeForSocialLike();
+    EXPECT_EQ(rewards::cases::keysOf(state::CaseTier::Common), keys + 1) << "once per player";
 }
 
 } // namespace

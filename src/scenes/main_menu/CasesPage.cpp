@@ -2,8 +2,10 @@
 #include "scenes/main_menu/RewardLooks.h"
 
 #include "menus/ContentWithTabsController.h"
+#include "menus/OnlineLinks.h"
 #include "menus/PopUpMenuController.h"
 #include "menus/SideBarMenuController.h"
+#include "menus/openURL_Script.h"
 #include "platform/render/EffectColorTinter.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Shapes.h"
@@ -24,6 +26,7 @@
 #include "rewards/cases/WeaponCardButtonInCase.h"
 #include "rewards/cases/WonWeaponFromCaseController.h"
 #include "rewards/popups/NoKeysPopUpController.h"
+#include "rewards/popups/SocialMenuController.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Card.h"
 #include "scenes/kit/Indicators.h"
@@ -57,6 +60,8 @@ constexpr int kNoKeysSortOrder = 4;
 constexpr float kKeysColumn = 264;
 constexpr core::Vec2 kKeyButton{108, Theme::touchTarget};
 constexpr float kKeysHeight = 200;
+constexpr float kSocialHeight = 216;
+constexpr float kLinkDot = 10;
 constexpr core::Vec2 kWeaponCard{152, 176};
 constexpr float kOpenButtonWidth = 280;
 constexpr float kAttachablesHeight = 120;
@@ -305,10 +310,10 @@ void keysPanel(scene::Object& column, menus::SideBarMenuController& sideBar, cas
 }
 
 // The rented-weapons showcase: each weapon of the rented case turning on its own small stage, then the next.
-void showcasePanel(scene::Object& column) {
+void showcasePanel(scene::Object& column, float bottom) {
     scene::World& world = column.world();
     scene::Object& panel = kit::uiObject(column, "Showcase");
-    kit::fill(panel, {.top = kKeysHeight + Theme::space(2)});
+    kit::fill(panel, {.top = kKeysHeight + Theme::space(2), .bottom = bottom});
     kit::panel(panel);
     localizedText(kit::labelChild(panel, "Title", "Rent FREE Weapon", {.face = Face::Title, .size = TypeSize::Body},
                                   {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(1)}))
@@ -348,6 +353,65 @@ void showcasePanel(scene::Object& column) {
             label->setColor(Theme::tier(static_cast<kit::Tier>(weapon.tierOfWeapon)));
         }
     };
+}
+
+// The social prize, shown only where the game has social links: a button a link, each with a dot once the player
+// has been there, and one Common key for having been to all of them.
+bool socialPanel(scene::Object& column) {
+    const std::vector<menus::OnlineLinks::Link>& links = menus::OnlineLinks::current().social;
+    if (std::ranges::none_of(links, [](const auto& link) { return !link.url.empty(); })) return false;
+    scene::Object& panel = kit::uiObject(column, "Social");
+    kit::alongBottom(panel, kSocialHeight, 0, 0);
+    kit::panel(panel);
+    auto& social = panel.add<rewards::popups::SocialMenuController>();
+    social.winEffectPrefab = popups::kWinEffect;
+    scene::Object& toCollect = kit::uiObject(panel, "ToCollect");
+    kit::fill(toCollect,
+              {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(1), .bottom = Theme::space(1)});
+    localizedText(kit::labelChild(
+        toCollect, "Why", "Like us, Subscribe and Follow us on all Social Media to get a Free Common Key:",
+        {.size = TypeSize::Caption, .color = Theme::quietText, .vertical = text::VerticalAlign::Top, .wraps = true},
+        {.bottom = 2 * Theme::touchTarget + Theme::space(2)}));
+
+    // The links share one row above the collect button.
+    const auto count =
+        static_cast<float>(std::ranges::count_if(links, [](const auto& link) { return !link.url.empty(); }));
+    int shown = 0;
+    for (const menus::OnlineLinks::Link& link : links) {
+        if (link.url.empty()) continue;
+        kit::ButtonParts button = kit::secondaryButton(toCollect, link.name, link.name);
+        auto& rect = *button.object.get<ui::RectTransform>();
+        rect.setAnchors({static_cast<float>(shown) / count, 0}, {static_cast<float>(shown + 1) / count, 0});
+        rect.setPivot({0.5f, 0});
+        rect.setOffsets({shown == 0 ? 0 : Theme::space(1) / 2, Theme::touchTarget + Theme::space(1)},
+                        {shown + 1 == static_cast<int>(count) ? 0 : -Theme::space(1) / 2,
+                         2 * Theme::touchTarget + Theme::space(1)});
+        scene::Object& dot = kit::uiObject(button.object, "Opened");
+        kit::placeAt(dot, {1, 1}, {-6, -6}, {kLinkDot, kLinkDot});
+        ui::Image& opened = kit::shape(dot, Theme::good, kLinkDot / 2);
+        opened.setEnabled(false);
+        auto& script = button.object.add<menus::openURL_Script>();
+        script.nameOfWebsite = link.name;
+        script.urlOfWebsite = link.url;
+        script.isWithCheckBox = true;
+        script.checkBoxImage = opened;
+        button.button.onClick.subscribe(&script, &menus::openURL_Script::openURLwithDetectingFocus);
+        social.buttonsToLikeForPrizeArr.emplace_back(
+            [image = core::Handle<ui::Image>{opened}] { return image && image->isEnabled(); });
+        ++shown;
+    }
+    kit::ButtonParts collect = kit::mainActionButton(toCollect, "CollectKey", "COLLECT", Icon::Key, 232);
+    localizedText(*collect.label);
+    kit::placeAt(collect.object, {0.5f, 0}, {}, collect.size);
+    collect.button.onClick.subscribe(&social, &rewards::popups::SocialMenuController::getPrizeForSocialLike);
+    scene::Object& collected = kit::uiObject(panel, "Collected");
+    kit::fill(collected);
+    localizedText(kit::labelChild(collected, "Done", "1 Key Collected!",
+                                  {.face = Face::Title, .horizontal = text::HorizontalAlign::Center}, {}));
+    social.collectRewardHolder = toCollect;
+    social.collectButton = collect.object;
+    social.rewardCollectedHolder = collected;
+    return true;
 }
 
 // The live models of the four tiers' cases that the case cards show, one camera each.
@@ -554,7 +618,8 @@ void casesPage(scene::Object& content, menus::SideBarMenuController& sideBar) {
     kit::fill(column).setAnchors({1, 0}, {1, 1});
     column.get<ui::RectTransform>()->setOffsets({-kKeysColumn, 0}, {0, 0});
     keysPanel(column, sideBar, menu, *tabs.object.get<menus::ContentWithTabsController>());
-    showcasePanel(column);
+    const bool hasSocial = socialPanel(column);
+    showcasePanel(column, hasSocial ? kSocialHeight + Theme::space(2) : 0);
     cardCases(world);
 
     scene::Object& noKeys = noKeysPopup(world);

@@ -12,6 +12,7 @@ set(homes
     "AL/=platform/audio"
     "recastnavigation/=platform/bots"
     "curl/=platform/net"
+    "embree3/=bake"
     "sqlite3=platform/storage"
     "nlohmann/=platform/core" "pugixml=platform/core")
 

@@ -1,8 +1,13 @@
 #include "scenes/Scenes.h"
 
 #include "menus/SceneNames.h"
+#include "scenes/blueprints/BlueprintScenes.h"
+#include "scenes/blueprints/BlueprintsShell.h"
 #include "scenes/main_menu/MainMenuScene.h"
+#include "scenes/match/MapScenes.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/popups/Popups.h"
+#include "scenes/settings/SettingsScreens.h"
 #include "scenes/startup/StartScene.h"
 
 namespace scenes {
@@ -12,7 +17,13 @@ void registerAll(scene::Registry& registry) {
     registry.addScene(menus::kSplashScreenMenu, startup::buildSplashScreenMenu);
     registry.addScene(menus::kMainMenu, main_menu::buildMainMenu);
     registry.addScene(menus::kLoadingMenu, main_menu::buildLoadingMenu);
+    registry.addScene(blueprints::kWeaponsMenu, blueprints::buildWeaponsMenu);
+    registry.addScene(blueprints::kSlotMenu, blueprints::buildSlotMenu);
+    registry.addScene(blueprints::kBlackMarketMenu, blueprints::buildBlackMarketMenu);
     popups::registerPopups(registry);
+    settings::registerSettingsPopups(registry);
+    match::registerMapScenes(registry);
+    match::registerMatchTemplates(registry);
 }
 
 } // namespace scenes

@@ -41,6 +41,11 @@ void HighPolyWeaponVisual::setVisualsOnWeapon(const WeaponGenerated& weaponGener
     const WeaponGenerated& record = *weaponGeneratedCurrent;
     const AllWeaponsVisualData* catalogue = AllWeaponsVisualData::Instance();
 
+    // Each dressing starts clean: the previous record's attachables come off, and with them their rescale.
+    for (const WeaponAttachTypeAnd3D& part : attachablesOfWeapon)
+        if (part.attachable3D) part.attachable3D->setActive(false);
+    if (isPoseCaptured_) object().setLocalScale(defaultScale);
+
     if (catalogue && !record.attachablesOfWeaponUniqueName.empty()) {
         for (const WeaponAttachablesForModel& model : catalogue->weaponsAttachablesDataList) {
             if (model.modelOfWeapon != record.modelOfWeapon || model.subModelOfWeapon != record.subModelOfWeapon)
@@ -92,12 +97,10 @@ void HighPolyWeaponVisual::setVisualsOnWeapon(const WeaponGenerated& weaponGener
     }
     for (std::size_t place = 0; place < render::kStickerLayers; ++place)
         clearSticker(place);
-    std::size_t drawn = 0;
-    for (const core::Vec2& sticker : record.stickersOnWeapon) {
-        if (drawn++ >= wpnStickerData.size()) break;
+    // Bound by the place, not by the position in the list: a faulty sticker ahead of a sound one hides nothing.
+    for (const core::Vec2& sticker : record.stickersOnWeapon)
         if (dressing::isStickerValid(sticker, wpnStickerData.size()))
             setSticker(static_cast<std::size_t>(sticker.x), static_cast<int>(sticker.y));
-    }
 }
 
 void HighPolyWeaponVisual::clearSticker(std::size_t place) {

@@ -22,19 +22,28 @@ const paint::SkinRecipe kAttachableFinish{.pattern = paint::Pattern::Solid,
 
 constexpr std::string_view kStickerTextureSuffix = "_tex";
 
+// A sticker covers a few centimetres of a gun, a tenth of its skin's width or less, so it needs far fewer texels than
+// the sprite that the menus show large.
+constexpr int kStickerOnWeaponSize = 128;
+
 std::string stemOf(std::string_view path) { return std::filesystem::path{path}.stem().string(); }
 
-void addSkin(render::TextureLibrary& textures, std::string path, paint::SkinRecipe recipe) {
+// The silencer's tube and the tracker's case are a few centimetres of plain brushed metal.
+constexpr int kAttachableFinishSize = 64;
+
+void addSkin(render::TextureLibrary& textures, std::string path, paint::SkinRecipe recipe,
+             int size = paint::kSkinSize) {
     textures.add(
-        std::move(path), core::IVec2{paint::kSkinSize},
+        std::move(path), core::IVec2{size},
         [recipe = std::move(recipe)](render::Image& image) { paint::paintSkin(recipe, image); },
         render::Sampling{.hasMipLevels = true});
 }
 
-void addSticker(render::TextureLibrary& textures, std::string path, const paint::StickerDesign& design) {
+void addSticker(render::TextureLibrary& textures, std::string path, const paint::StickerDesign& design,
+                int size = paint::kStickerSize) {
     textures.add(
-        std::move(path), core::IVec2{paint::kStickerSize},
-        [design](render::Image& image) { paint::paintSticker(design, image); }, render::Sampling{.hasMipLevels = true});
+        std::move(path), core::IVec2{size}, [design](render::Image& image) { paint::paintSticker(design, image); },
+        render::Sampling{.hasMipLevels = true});
 }
 
 core::StringMap<paint::SkinRecipe> readLooks() {
@@ -102,7 +111,8 @@ void WeaponTextures::registerAll(render::TextureLibrary& textures, const AllWeap
     });
 
     for (const std::string& path : cataloguePaths(catalogue))
-        if (path.starts_with("attachables/") && !textures.has(path)) addSkin(textures, path, kAttachableFinish);
+        if (path.starts_with("attachables/") && !textures.has(path))
+            addSkin(textures, path, kAttachableFinish, kAttachableFinishSize);
 
     paint::StickerBook stickers;
     if (!stickers.loadAll()) core::logError("some sticker designs under stickers/ could not be read");
@@ -116,7 +126,7 @@ void WeaponTextures::registerAll(render::TextureLibrary& textures, const AllWeap
             core::logError("stickers/{}.json: no design for the sticker \"{}\"", name, sticker.uniqueNameOfSticker);
             continue;
         }
-        addSticker(textures, sticker.PathToTextureImg, *design);
+        addSticker(textures, sticker.PathToTextureImg, *design, kStickerOnWeaponSize);
         if (!sticker.stickerSpriteImg.empty()) addSticker(textures, sticker.stickerSpriteImg, *design);
     }
 }

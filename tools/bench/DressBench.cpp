@@ -51,6 +51,7 @@ Report measureDress(const Run& run) {
     std::vector<double> builds;
     std::vector<double> dressings;
     std::vector<double> paintings;
+    std::vector<double> firstDressings;
     std::vector<weapons::WeaponModel> seen;
     for (const weapons::WeaponVisualData* entry :
          weapons::AllWeaponsVisualData::generatedList(weapons::WeaponTier::Epic)) {
@@ -76,6 +77,7 @@ Report measureDress(const Run& run) {
         const Clock::time_point painted = Clock::now();
         paintTextures(*weapon.root);
         paintings.push_back(millisecondsSince(painted));
+        firstDressings.push_back(dressings.back() + paintings.back());
         holder.destroy();
         game.runFrame(kFrameSeconds);
     }
@@ -84,6 +86,8 @@ Report measureDress(const Run& run) {
     report.add("dress_worst_ms", dressings.empty() ? 0 : std::ranges::max(dressings));
     report.add("paint_ms", median(paintings));
     report.add("paint_worst_ms", paintings.empty() ? 0 : std::ranges::max(paintings));
+    report.add("first_dress_ms", median(firstDressings));
+    report.add("first_dress_worst_ms", firstDressings.empty() ? 0 : std::ranges::max(firstDressings));
     report.add("build_ms", median(builds));
     report.add("guns", static_cast<int>(dressings.size()));
     return report;

@@ -3,9 +3,11 @@
 #include "drive/RenderShowcase.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Graphics.h"
 #include "platform/window/Window.h"
+#include "scenes/match/MapScenes.h"
 
 #include <sys/resource.h>
 
@@ -22,6 +24,30 @@ constexpr double kFillSeconds = 4;
 
 // Frames left out at the start, while caches and the driver settle.
 constexpr int kSettlingFrames = 30;
+
+// On a map, the camera stands at eye height halfway from the first side's spawn to the middle, and turns round once
+// a measurement, so every way the player can look is in the figures.
+constexpr float kEyeHeight = 1.7f;
+constexpr float kTurnDegreesPerSecond = 360 / static_cast<float>(kSceneSeconds);
+
+class TurningEye : public scene::Behaviour {
+protected:
+    void onUpdate() override {
+        object().setEulerAngles({4, object().eulerAngles().y + kTurnDegreesPerSecond * time().delta(), 0});
+    }
+};
+
+void placeEye(scene::World& world) {
+    const level::MapGeometry* map = scenes::match::currentMap();
+    core::Vec3 at{0, kEyeHeight, 0};
+    if (map && !map->spawns[0].empty()) at = map->spawns[0].front().position * 0.5f + core::Vec3{0, kEyeHeight, 0};
+    world.build("BenchEye", [&](scene::Object& eye) {
+        eye.setTag(render::kMainCameraTag);
+        eye.setPosition(at);
+        eye.addConfigured<render::Camera>([](render::Camera& camera) { camera.fieldOfView = 65; });
+        eye.add<TurningEye>();
+    });
+}
 
 double percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
@@ -49,10 +75,12 @@ Report measureFrame(const Run& run) {
     environment.screenSize = window->drawableSize();
     app::Game game{environment};
     scene::World& world = game.world();
-    // The match is measured once it exists; until then the renderer's own showcase stands in for it.
+    // A map is measured from a turning eye until the match exists; without one the renderer's showcase stands in.
     drive::registerRenderShowcase(world.registry());
-    world.loadScene(drive::kRenderShowcase);
+    const std::string scene = run.map.empty() ? std::string{drive::kRenderShowcase} : run.map;
+    if (!world.loadScene(scene)) return Report{}.add("error", fmt::format("there is no map called \"{}\"", run.map));
     game.runFrame(0);
+    if (!run.map.empty()) placeEye(world);
 
     render::FrameRenderer renderer;
     renderer.warmUp();
@@ -91,7 +119,7 @@ Report measureFrame(const Run& run) {
         total += ms;
     const double fps = total > 0 ? 1000.0 * static_cast<double>(frameMs.size()) / total : 0;
     return Report{}
-        .add("scene", drive::kRenderShowcase)
+        .add("scene", scene)
         .add("fps", fps)
         .add("median_ms", median)
         .add("p99_ms", percentile(frameMs, 0.99))

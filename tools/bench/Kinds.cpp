@@ -5,6 +5,7 @@
 #include "bench/FrameBench.h"
 #include "bench/LoadBench.h"
 #include "bench/SceneBench.h"
+#include "bench/SimBench.h"
 
 #include <array>
 
@@ -13,7 +14,7 @@ namespace bench {
 std::span<const Kind> kinds() {
     static constexpr std::array kAll{
         Kind{"scene", measureScene}, Kind{"frame", measureFrame}, Kind{"load", measureLoad},
-        Kind{"bots", measureBots},   Kind{"dress", measureDress},
+        Kind{"bots", measureBots},   Kind{"dress", measureDress}, Kind{"sim", measureSim},
     };
     return kAll;
 }

@@ -1,7 +1,9 @@
 #include "drive/Driver.h"
 
+#include "drive/CameraCommand.h"
 #include "drive/DrawCommands.h"
 #include "drive/FirstPersonCommands.h"
+#include "drive/MatchYard.h"
 #include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
 #include "drive/gallery/GalleryScenes.h"
@@ -19,7 +21,9 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     addWorldCommands(*this);
     addUiCommands(*this);
     addDrawCommands(*this);
+    addCameraCommand(*this);
     gallery::registerGalleryScenes(world().registry());
+    registerMatchYard(world().registry());
     addFirstPersonCommands(*this);
     runFrames(1);
 }

@@ -3,12 +3,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/character/Soldier.h"
 #include "platform/character/Spawn.h"
-#include "platform/model/ModelFile.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/scene/World.h"
+#include "weapons/WeaponModelBuilder.h"
+#include "weapons/WeaponShapes.h"
 
 namespace drive {
 namespace {
@@ -41,34 +42,8 @@ private:
     Vec3 start_;
 };
 
-render::MaterialPtr materialOf(const model::Part& part) {
-    auto material = std::make_shared<render::Material>(nullptr, part.color);
-    material->main.texture = std::make_shared<render::Texture>(render::Image{{1, 1}, {255, 255, 255, 255}});
-    material->specular = part.surface == model::Surface::Metal ? 0.5f : 0.1f;
-    return material;
-}
-
-// The rifle as objects, its root returned.
-scene::Object& buildGun(scene::World& world, const model::ModelMesh& gun) {
-    scene::Object& root = world.create(gun.name);
-    std::vector<scene::Object*> objects;
-    for (const model::Part& part : gun.parts) {
-        scene::Object& object = world.create(part.name);
-        object.setParent(part.parent < 0 ? &root : objects[static_cast<std::size_t>(part.parent)],
-                         scene::Keep::LocalPose);
-        object.setLocalPosition(part.position);
-        object.setLocalRotation(part.rotation);
-        auto& renderer = object.add<render::MeshRenderer>();
-        renderer.setMesh(std::make_shared<render::Mesh>(part.mesh));
-        renderer.setSharedMaterial(materialOf(part));
-        objects.push_back(&object);
-    }
-    return root;
-}
-
 character::SpawnedSoldier* placeSoldier(scene::World& world, std::vector<character::SpawnedSoldier>& made,
-                                        std::string_view side, Vec3 at, float yaw,
-                                        const std::optional<model::ModelMesh>& gun,
+                                        std::string_view side, Vec3 at, float yaw, const weapons::WeaponShape* gun,
                                         const character::SpawnOptions& options = {}) {
     std::optional<character::SpawnedSoldier> soldier = character::spawn(world, side, nullptr, options);
     if (!soldier) return nullptr;
@@ -76,10 +51,12 @@ character::SpawnedSoldier* placeSoldier(scene::World& world, std::vector<charact
     soldier->root.setEulerAngles({0, yaw, 0});
     if (gun) {
         const auto mount = [&](std::string_view name) {
-            const model::Mount* found = gun->mount(name);
-            return found ? gun->mountPosition(*found) : Vec3{};
+            const model::Mount* found = gun->model.mount(name);
+            return found ? gun->model.mountPosition(*found) : Vec3{};
         };
-        soldier->soldier.hold(buildGun(world, *gun), mount("rightHand"), mount("leftHand"), mount("magazine"));
+        const weapons::BuiltWeaponModel built =
+            weapons::buildWeaponModel(soldier->root, weapons::WeaponModel::AK47, {.withClips = false});
+        if (built.root) soldier->soldier.hold(*built.root, mount("rightHand"), mount("leftHand"), mount("magazine"));
     }
     made.push_back(std::move(*soldier));
     return &made.back();
@@ -121,7 +98,7 @@ void addCamera(scene::World& world, Vec3 at, Vec3 euler, float fieldOfView) {
 // The two models of the home page's stage, at ease with their rifles.
 void buildStage(scene::World& world) {
     buildGround(world);
-    const std::optional<model::ModelMesh> gun = model::loadModel(model::modelPath("AK47"));
+    const weapons::WeaponShape* gun = weapons::WeaponShapes::get("AK47");
     std::vector<character::SpawnedSoldier> made;
     made.reserve(2);
     const character::SpawnOptions stage{.controller = character::kStageController, .hitZones = false};
@@ -133,7 +110,7 @@ void buildStage(scene::World& world) {
 void buildLineup(scene::World& world, bool far) {
     buildGround(world);
 
-    const std::optional<model::ModelMesh> gun = model::loadModel(model::modelPath("AK47"));
+    const weapons::WeaponShape* gun = weapons::WeaponShapes::get("AK47");
     std::vector<character::SpawnedSoldier> made;
     made.reserve(8);
 

@@ -11,9 +11,9 @@ namespace {
 // The view never tips over.
 constexpr float kPitchLimit = 89;
 
-constexpr Action kOneShots[] = {
-    Action::Drop,           Action::Swap,    Action::Buy,     Action::Scoreboard, Action::Options, Action::NextWeapon,
-    Action::PreviousWeapon, Action::Weapon1, Action::Weapon2, Action::Weapon3,    Action::Weapon4};
+constexpr Action kOneShots[] = {Action::Zoom,       Action::Drop,    Action::Swap,       Action::Buy,
+                                Action::Scoreboard, Action::Options, Action::NextWeapon, Action::PreviousWeapon,
+                                Action::Weapon1,    Action::Weapon2, Action::Weapon3,    Action::Weapon4};
 
 } // namespace
 

@@ -13,7 +13,7 @@
 //
 // Gates: while the hub's `InputAllowGameplay` is off (dead, spectating) nothing steers the player; while the game's
 // freeze holds (`isFrozen`), moving and crouching stop and the rest goes on. One-shot actions that the game handles
-// itself (drop, swap, buy, scoreboard, options, weapon choice) come out as `actionPressed` and `actionReleased`.
+// itself (scope, drop, swap, buy, scoreboard, options, weapon choice) come out as `actionPressed` and `actionReleased`.
 namespace first_person {
 
 class InputRegistry;

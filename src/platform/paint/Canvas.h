@@ -9,13 +9,21 @@
 // Colour arithmetic and a float canvas that the painters draw on before the picture is rounded into an image.
 namespace paint {
 
-core::Color mix(core::Color a, core::Color b, float t);
-float luma(core::Color color);
-core::Color lighter(core::Color color, float amount);
-core::Color darker(core::Color color, float amount);
+// Inline, because the painters call these for every pixel.
+constexpr core::Color mix(core::Color a, core::Color b, float t) { return a + (b - a) * t; }
+constexpr float luma(core::Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
+constexpr core::Color lighter(core::Color color, float amount) {
+    return mix(color, core::kWhite.withAlpha(color.a), amount);
+}
+constexpr core::Color darker(core::Color color, float amount) {
+    return mix(color, core::kBlack.withAlpha(color.a), amount);
+}
 
 // 0 below `from`, 1 above `to`, smooth between.
-float smoothstep(float from, float to, float value);
+constexpr float smoothstep(float from, float to, float value) {
+    const float t = core::inverseLerp(from, to, value);
+    return t * t * (3 - 2 * t);
+}
 
 class Canvas {
 public:

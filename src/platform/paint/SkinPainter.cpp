@@ -2,6 +2,8 @@
 
 #include "platform/core/Random.h"
 #include "platform/paint/Canvas.h"
+#include "platform/paint/Field.h"
+#include "platform/paint/FractalNoise.h"
 #include "platform/paint/Noise.h"
 
 namespace paint {
@@ -12,6 +14,18 @@ constexpr float kSqrt3 = 1.7320508f;
 // How much of its colour a skin at boldness 0 loses to grey, and how much contrast.
 constexpr float kMutedSaturation = 0.45f;
 constexpr float kMutedContrast = 0.2f;
+
+// The pixels between the grid points at which smooth quantities are worked out (see Field): noise that changes over
+// ten pixels or more shows no difference at this spacing.
+constexpr int kFieldStep = 2;
+
+// x to a whole power, by squaring: cheaper than std::pow for every pixel.
+float toPower(float x, int n) {
+    float result = 1;
+    for (; n > 0; n >>= 1, x *= x)
+        if (n & 1) result *= x;
+    return result;
+}
 
 // Shapes are sized for a square picture; a count of cells across it, scaled by the recipe.
 int cellsAcross(float base, float scale) { return std::max(1, static_cast<int>(std::lround(base / scale))); }
@@ -50,7 +64,9 @@ public:
 
 private:
     float bold() const { return recipe_.boldness; }
-    core::Color color(std::size_t index) const { return palette_[index % palette_.size()]; }
+    core::Color color(std::size_t index) const {
+        return palette_[index < palette_.size() ? index : index % palette_.size()];
+    }
 
     core::Color muted(core::Color color) const {
         const float quiet = 1 - bold();
@@ -59,11 +75,23 @@ private:
         return mix(out, {0.45f, 0.45f, 0.45f, 1}, quiet * kMutedContrast);
     }
 
+    // Calls function(uv) or function(uv, x, y) for each pixel and keeps what it gives.
     template <class Function>
     void eachPixel(const Function& function) {
         for (int y = 0; y < canvas_.size().y; ++y)
-            for (int x = 0; x < canvas_.size().x; ++x)
-                canvas_.at(x, y) = function(canvas_.uvOf(x, y));
+            for (int x = 0; x < canvas_.size().x; ++x) {
+                if constexpr (std::is_invocable_v<const Function&, core::Vec2, int, int>)
+                    canvas_.at(x, y) = function(canvas_.uvOf(x, y), x, y);
+                else
+                    canvas_.at(x, y) = function(canvas_.uvOf(x, y));
+            }
+    }
+
+    // A fractal of the painter's noise, made into a field.
+    Field smoothField(int cells, int octaves) const {
+        const FractalNoise fractal{noise_, cells, octaves};
+        return Field{canvas_.size(), kFieldStep,
+                     [&](core::Vec2 uv) { return fractal.at(uv * static_cast<float>(cells)); }};
     }
 
     // A blend from edge to edge one pixel wide, so that shapes have clean edges without steps.
@@ -71,9 +99,10 @@ private:
 
     void solid() {
         const int cells = cellsAcross(6, recipe_.scale);
-        eachPixel([&](core::Vec2 uv) {
+        const Field clouds = smoothField(cells, 4);
+        eachPixel([&](core::Vec2 uv, int x, int y) {
             // A faint cloud and a brushed grain keep a plain finish from looking like a flat fill.
-            const float cloud = noise_.fractal(uv * static_cast<float>(cells), cells, 4) - 0.5f;
+            const float cloud = clouds.at(x, y) - 0.5f;
             const float grain = noise_.at({uv.x * 4, uv.y * 256}, 256) - 0.5f;
             core::Color out = lighter(color(0), std::max(0.0f, cloud) * 0.12f);
             out = darker(out, std::max(0.0f, -cloud) * 0.12f + grain * 0.05f);
@@ -89,17 +118,50 @@ private:
 
     void camouflage(bool digital) {
         const int cells = cellsAcross(3.5f, recipe_.scale);
-        const int blocks = cellsAcross(72, recipe_.scale);
-        const Noise warp{recipe_.seed + 101};
-        eachPixel([&](core::Vec2 uv) {
-            if (digital) uv = (glm::floor(uv * static_cast<float>(blocks)) + 0.5f) / static_cast<float>(blocks);
+        const FractalNoise warp{Noise{recipe_.seed + 101}, cells, 3};
+        std::vector<FractalNoise> shapes;
+        for (std::size_t layer = 1; layer < palette_.size(); ++layer)
+            shapes.emplace_back(Noise{recipe_.seed + static_cast<std::uint32_t>(layer) * 7919}, cells * 4, 4);
+        // The blotches of a layer: noise over a warped plane, so that their edges meander. The plane is warped once
+        // for all layers.
+        const auto warpedAt = [&](core::Vec2 uv) {
             const core::Vec2 p = uv * static_cast<float>(cells);
-            const core::Vec2 warped =
-                p + core::Vec2{warp.fractal(p, cells, 3), warp.fractal(p + 5.0f, cells, 3)} * 1.4f;
+            return p + core::Vec2{warp.at(p), warp.at(p + 5.0f)} * 1.4f;
+        };
+        const auto valueOf = [&](core::Vec2 warped, std::size_t layer) {
+            return shapes[layer - 1].at(warped * (1.0f + 0.25f * static_cast<float>(layer)));
+        };
+        // A digital pattern is one value per block, which so is worked out once per block; a woodland one is smooth
+        // and read from fields.
+        const int blockPixels = digital ? digitalBlockPixels(cellsAcross(72, recipe_.scale)) : 1;
+        const core::IVec2 blockGrid = canvas_.size() / blockPixels;
+        const int layers = static_cast<int>(palette_.size()) - 1;
+        const auto valuesAt = [&](core::Vec2 uv, std::span<float> out) {
+            const core::Vec2 warped = warpedAt(uv);
+            for (int layer = 1; layer <= layers; ++layer)
+                out[static_cast<std::size_t>(layer - 1)] = valueOf(warped, static_cast<std::size_t>(layer));
+        };
+        std::vector<float> blocks;
+        Field field;
+        if (digital) {
+            blocks.resize(static_cast<std::size_t>(blockGrid.x * blockGrid.y * layers));
+            for (int by = 0; by < blockGrid.y; ++by)
+                for (int bx = 0; bx < blockGrid.x; ++bx)
+                    valuesAt(
+                        (core::Vec2{bx, by} + 0.5f) / core::Vec2{blockGrid},
+                        std::span<float>{blocks}.subspan(static_cast<std::size_t>((by * blockGrid.x + bx) * layers),
+                                                         static_cast<std::size_t>(layers)));
+        } else {
+            field = Field{canvas_.size(), kFieldStep, layers, valuesAt};
+        }
+        eachPixel([&](core::Vec2, int x, int y) {
             core::Color out = color(0);
             for (std::size_t layer = 1; layer < palette_.size(); ++layer) {
-                const Noise shapes{recipe_.seed + static_cast<std::uint32_t>(layer) * 7919};
-                const float value = shapes.fractal(warped * (1.0f + 0.25f * static_cast<float>(layer)), cells * 4, 4);
+                const int channel = static_cast<int>(layer) - 1;
+                const float value = digital
+                                        ? blocks[static_cast<std::size_t>(
+                                              ((y / blockPixels) * blockGrid.x + x / blockPixels) * layers + channel)]
+                                        : field.at(x, y, channel);
                 const float threshold = 0.5f + 0.035f * static_cast<float>(layer);
                 const float soft = digital ? 1e-4f : pixel_ * 2;
                 const float inside = smoothstep(threshold - soft, threshold + soft, value);
@@ -114,31 +176,48 @@ private:
         });
     }
 
+    // Digital blocks are whole pixels, all of one size that divides the picture, so that they are square and tile.
+    int digitalBlockPixels(int blocksAcross) const {
+        const int width = canvas_.size().x;
+        int pixels =
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(width) / static_cast<float>(blocksAcross))));
+        while (pixels > 1 && (width % pixels != 0 || canvas_.size().y % pixels != 0))
+            --pixels;
+        return pixels;
+    }
+
     // Splinters: cells around jittered points, flat coloured, stretched along the gun so they read as shards.
     void urban() {
         const int cells = cellsAcross(7, recipe_.scale);
         const core::Vec2 stretch{1.0f, 1.6f};
+        const core::IVec2 period{cells, static_cast<int>(std::lround(static_cast<float>(cells) * stretch.y))};
+        // Each cell's jittered point and owner, drawn once rather than nine times per pixel.
+        struct Site {
+            core::Vec2 point;
+            std::uint32_t owner;
+        };
+        std::vector<Site> sites;
+        for (int y = 0; y < period.y; ++y)
+            for (int x = 0; x < period.x; ++x)
+                sites.push_back({{noise_.value(x, y, 1), noise_.value(x, y, 2)}, noise_.hash(x, y, 3)});
         eachPixel([&](core::Vec2 uv) {
             const core::Vec2 p = uv * static_cast<float>(cells) * stretch;
             const core::IVec2 base{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
             float nearest = 1e9f;
             float second = 1e9f;
             std::uint32_t owner = 0;
-            const core::IVec2 period{cells, static_cast<int>(std::lround(static_cast<float>(cells) * stretch.y))};
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const core::IVec2 cell = base + core::IVec2{dx, dy};
-                    const core::IVec2 wrapped{(cell.x % period.x + period.x) % period.x,
-                                              (cell.y % period.y + period.y) % period.y};
-                    const core::Vec2 point = core::Vec2{cell} + core::Vec2{noise_.value(wrapped.x, wrapped.y, 1),
-                                                                           noise_.value(wrapped.x, wrapped.y, 2)};
+                    const core::IVec2 wrapped{lattice::wrap(cell.x, period.x), lattice::wrap(cell.y, period.y)};
+                    const Site& site = sites[static_cast<std::size_t>(wrapped.y * period.x + wrapped.x)];
                     // Chebyshev distance makes straight-edged shards.
-                    const core::Vec2 d = glm::abs(point - p);
+                    const core::Vec2 d = glm::abs(core::Vec2{cell} + site.point - p);
                     const float distance = std::max(d.x, d.y) * 0.7f + (d.x + d.y) * 0.3f;
                     if (distance < nearest) {
                         second = nearest;
                         nearest = distance;
-                        owner = noise_.hash(wrapped.x, wrapped.y, 3);
+                        owner = site.owner;
                     } else {
                         second = std::min(second, distance);
                     }
@@ -217,14 +296,14 @@ private:
 
     void marble() {
         const int cells = cellsAcross(4, recipe_.scale);
-        eachPixel([&](core::Vec2 uv) {
-            const core::Vec2 p = uv * static_cast<float>(cells);
-            const float turbulence = noise_.fractal(p, cells, 5);
+        const Field turbulences = smoothField(cells, 5);
+        eachPixel([&](core::Vec2 uv, int x, int y) {
+            const float turbulence = turbulences.at(x, y);
             const float veins = std::abs(std::sin((uv.x * 3 + uv.y * 2) * core::kPi * 2 + turbulence * 9));
             const float fine = std::abs(std::sin((uv.x * 7 - uv.y * 5) * core::kPi * 2 + turbulence * 14));
             core::Color out = mix(color(0), lighter(color(0), 0.15f), turbulence);
             out = mix(out, color(1), std::pow(1 - veins, 10 - 6 * bold()));
-            out = mix(out, palette_.size() > 2 ? color(2) : darker(color(1), 0.3f), std::pow(1 - fine, 28) * 0.8f);
+            out = mix(out, palette_.size() > 2 ? color(2) : darker(color(1), 0.3f), toPower(1 - fine, 28) * 0.8f);
             return out;
         });
     }
@@ -233,10 +312,20 @@ private:
     void circuit() {
         const int cells = cellsAcross(22, recipe_.scale);
         const float chance = 0.45f;
-        const auto link = [&](int x, int y, std::uint32_t direction) {
-            return noise_.value((x % cells + cells) % cells, (y % cells + cells) % cells, 20 + direction) < chance;
+        // Whether each cell links to the right and down, and whether an unlinked one holds a chip.
+        std::vector<std::array<bool, 3>> board;
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x)
+                board.push_back(
+                    {noise_.value(x, y, 20) < chance, noise_.value(x, y, 21) < chance, noise_.value(x, y, 30) < 0.5f});
+        const auto cellAt = [&](int x, int y) -> const std::array<bool, 3>& {
+            return board[static_cast<std::size_t>(lattice::wrap(y, cells) * cells + lattice::wrap(x, cells))];
         };
-        eachPixel([&](core::Vec2 uv) {
+        const auto link = [&](int x, int y, std::size_t direction) { return cellAt(x, y)[direction]; };
+        // The board's faint mottling, a few cells of noise across the picture.
+        const int mottles = std::max(1, cells / 4);
+        const Field mottling = smoothField(mottles, 3);
+        eachPixel([&](core::Vec2 uv, int x, int y) {
             const core::Vec2 p = uv * static_cast<float>(cells);
             const int cx = static_cast<int>(std::floor(p.x));
             const int cy = static_cast<int>(std::floor(p.y));
@@ -255,8 +344,8 @@ private:
             const float trace = 1 - smoothstep(width, width + 0.04f, distance);
             const float pad = links == 1 ? 1 - smoothstep(0.16f, 0.2f, glm::length(local)) : 0;
             const float hole = links == 1 ? 1 - smoothstep(0.06f, 0.09f, glm::length(local)) : 0;
-            core::Color out = mix(color(0), lighter(color(0), 0.06f), noise_.fractal(p * 0.25f, cells / 4 + 1, 3));
-            if (links == 0 && noise_.value(cx, cy, 30) < 0.5f) {
+            core::Color out = mix(color(0), lighter(color(0), 0.06f), mottling.at(x, y));
+            if (links == 0 && cellAt(cx, cy)[2]) {
                 // A chip: a dark square with legs.
                 const core::Vec2 d = glm::abs(local);
                 out = mix(out, darker(color(0), 0.5f), 1 - smoothstep(0.3f, 0.33f, std::max(d.x, d.y)));
@@ -274,10 +363,8 @@ private:
     }
 
     void splatter() {
-        eachPixel([&](core::Vec2 uv) {
-            const float cloud = noise_.fractal(uv * 5.0f, 5, 4);
-            return mix(color(0), lighter(color(0), 0.1f), cloud);
-        });
+        const Field clouds = smoothField(5, 4);
+        eachPixel([&](core::Vec2, int x, int y) { return mix(color(0), lighter(color(0), 0.1f), clouds.at(x, y)); });
         const int drops = static_cast<int>(18 + 40 * bold());
         for (int drop = 0; drop < drops; ++drop) {
             const core::Vec2 centre{random_.value(), random_.value()};
@@ -287,9 +374,14 @@ private:
             canvas_.blend(centre, radius * 1.6f, paint, [&](core::Vec2 uv) {
                 core::Vec2 d = uv - centre;
                 d -= glm::round(d); // The nearest copy across the picture's edges.
+                const float distance = glm::length(d);
+                // The wobble moves the edge by at most this much, so that most pixels are settled without it.
+                const float reach = radius * (1 + 0.35f * 0.5f);
+                if (distance > reach + pixel_) return 0.0f;
+                if (distance < radius * (1 - 0.35f * 0.5f) - pixel_) return 1.0f;
                 const float angle = std::atan2(d.y, d.x);
                 const float wobble = 1 + 0.35f * (noise_.at({angle * 2.5f + 10, static_cast<float>(salt)}, 16) - 0.5f);
-                return 1 - smoothstep(-pixel_, pixel_, glm::length(d) - radius * wobble);
+                return 1 - smoothstep(-pixel_, pixel_, distance - radius * wobble);
             });
             const int satellites = 4 + random_.range(0, 6);
             for (int s = 0; s < satellites; ++s) {
@@ -326,13 +418,31 @@ private:
 
     void tiger() {
         const int count = cellsAcross(11, recipe_.scale);
-        eachPixel([&](core::Vec2 uv) {
-            const float bend = noise_.fractal({uv.y * 3, uv.x * 3}, 3, 3);
+        const FractalNoise bends{noise_, 3, 3};
+        const Field bendField{canvas_.size(), kFieldStep, [&](core::Vec2 uv) {
+                                  return bends.at({uv.y * 3, uv.x * 3});
+                              }};
+        // Each stripe's body along one row is the same for every pixel of the stripe, so it is worked out once per
+        // row and stripe; the bend moves a row's stripes by less than this many.
+        const FractalNoise bodies{noise_, 64, 3};
+        constexpr int kBendReach = 3;
+        std::vector<float> rowBodies(static_cast<std::size_t>(count + 2 * kBendReach));
+        int bodiesRow = -1;
+        eachPixel([&](core::Vec2 uv, int x, int y) {
+            if (y != bodiesRow) {
+                bodiesRow = y;
+                for (std::size_t index = 0; index < rowBodies.size(); ++index)
+                    rowBodies[index] =
+                        bodies.at({uv.y * 4 + static_cast<float>(static_cast<int>(index) - kBendReach) * 3.1f, 0.5f});
+            }
+            const float bend = bendField.at(x, y);
             const float t = uv.x * static_cast<float>(count) + bend * 2.2f;
             const int stripe = static_cast<int>(std::floor(t));
             const float within = t - static_cast<float>(stripe);
             // Each stripe thins out towards its ends, where the noise says it does.
-            const float body = noise_.fractal({uv.y * 4 + static_cast<float>(stripe) * 3.1f, 0.5f}, 64, 3);
+            const std::size_t slot =
+                static_cast<std::size_t>(std::clamp(stripe + kBendReach, 0, static_cast<int>(rowBodies.size()) - 1));
+            const float body = rowBodies[slot];
             const float width = (0.12f + 0.28f * bold()) * smoothstep(0.3f, 0.65f, body);
             const float distance = std::abs(within - 0.5f) - width / 2;
             core::Color out = mix(color(0), lighter(color(0), 0.18f), 1 - std::abs(uv.y - 0.3f) * 2);
@@ -381,17 +491,19 @@ private:
         for (int y = 0; y < canvas_.size().y; ++y)
             for (int x = 0; x < canvas_.size().x; ++x) {
                 const core::Vec2 uv = canvas_.uvOf(x, y);
-                const float band = std::exp(-std::pow((uv.x * 0.6f + uv.y - 0.45f) * 6, 2.0f));
+                const float across = (uv.x * 0.6f + uv.y - 0.45f) * 6;
+                const float band = std::exp(-across * across);
                 canvas_.at(x, y) = lighter(canvas_.at(x, y), band * strength);
             }
     }
 
     void wear() {
-        const Noise dull{recipe_.seed + 555};
+        const FractalNoise dull{Noise{recipe_.seed + 555}, 6, 4};
+        const Field patches{canvas_.size(), kFieldStep, [&](core::Vec2 uv) { return dull.at(uv * 6.0f); }};
         const core::Color metal{0.72f, 0.72f, 0.7f, 1};
         for (int y = 0; y < canvas_.size().y; ++y)
             for (int x = 0; x < canvas_.size().x; ++x) {
-                const float patch = dull.fractal(canvas_.uvOf(x, y) * 6.0f, 6, 4);
+                const float patch = patches.at(x, y);
                 const float worn = smoothstep(1 - recipe_.wear * 0.45f, 1.02f - recipe_.wear * 0.4f, patch);
                 canvas_.at(x, y) = mix(canvas_.at(x, y), mix(canvas_.at(x, y), metal, 0.55f), worn);
             }

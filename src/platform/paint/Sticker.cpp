@@ -66,6 +66,37 @@ float distanceTo(const StickerShape& shape, core::Vec2 p) {
     return 1e9f;
 }
 
+// The box that holds a shape, in the unit square.
+std::pair<core::Vec2, core::Vec2> boundsOf(const StickerShape& shape) {
+    using Kind = StickerShape::Kind;
+    switch (shape.kind) {
+    case Kind::Circle: return {shape.centre - shape.radius, shape.centre + shape.radius};
+    case Kind::Ellipse: return {shape.centre - shape.size, shape.centre + shape.size};
+    case Kind::Ring: {
+        const float outer = shape.radius + shape.width / 2;
+        return {shape.centre - outer, shape.centre + outer};
+    }
+    case Kind::Box: {
+        // Any turn stays within the circle through the corners.
+        const float corner = glm::length(shape.size) / 2;
+        return {shape.centre - corner, shape.centre + corner};
+    }
+    case Kind::Star: return {shape.centre - shape.radius, shape.centre + shape.radius};
+    case Kind::Polygon:
+    case Kind::Line: {
+        core::Vec2 low{1e9f};
+        core::Vec2 high{-1e9f};
+        for (const core::Vec2& point : shape.path) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        const float half = shape.kind == Kind::Line ? shape.width / 2 : 0;
+        return {low - half, high + half};
+    }
+    }
+    return {core::Vec2{-1e9f}, core::Vec2{1e9f}};
+}
+
 std::optional<StickerShape::Kind> kindNamed(std::string_view name) {
     using Kind = StickerShape::Kind;
     static const std::vector<std::pair<std::string_view, Kind>> kinds{
@@ -132,33 +163,97 @@ void paintSticker(const StickerDesign& design, render::Image& image) {
     const core::IVec2 size = image.size();
     const float pixel = 1.0f / static_cast<float>(std::max(size.x, 1));
     const auto coverage = [&](float distance) { return 1 - smoothstep(-pixel, pixel, distance); };
+
+    // Each shape as it is measured: stars turned into their polygons once, and a box beyond which the shape and the
+    // widest border cover nothing, so that a pixel measures only the shapes near it.
+    float reach = 2 * pixel;
+    for (const StickerBorder& border : design.borders)
+        reach = std::max(reach, border.width + 2 * pixel);
+    struct Measured {
+        StickerShape shape;
+        core::Vec2 low;
+        core::Vec2 high;
+    };
+    std::vector<Measured> measured;
+    for (const StickerShape& shape : design.shapes) {
+        Measured entry{shape, {}, {}};
+        if (shape.kind == StickerShape::Kind::Star) {
+            entry.shape.kind = StickerShape::Kind::Polygon;
+            entry.shape.path = starCorners(shape);
+        }
+        const auto [low, high] = boundsOf(entry.shape);
+        entry.low = low - reach;
+        entry.high = high + reach;
+        measured.push_back(std::move(entry));
+    }
+    constexpr float kFar = 1e9f;
+    std::vector<float> distances(measured.size());
+    const auto measure = [&](core::Vec2 p) {
+        float body = kFar;
+        for (std::size_t index = 0; index < measured.size(); ++index) {
+            const Measured& entry = measured[index];
+            const bool near = p.x >= entry.low.x && p.y >= entry.low.y && p.x <= entry.high.x && p.y <= entry.high.y;
+            distances[index] = near ? distanceTo(entry.shape, p) : kFar;
+            if (!entry.shape.cut) body = std::min(body, distances[index]);
+        }
+        return body;
+    };
+    // The colour from the distances just measured, before the gloss.
+    const auto shade = [&](float body) {
+        core::Color out = core::kClear;
+        if (body >= reach) return out;
+        // Over a clear pixel a shape gives its own colour, so that edges fade out without a dark fringe.
+        const auto paintOver = [&](core::Color color, float amount) {
+            if (amount <= 0) return;
+            const core::Color blended = out.a > 0 ? mix(out, color, amount) : color;
+            out = {blended.r, blended.g, blended.b, std::max(out.a, amount * color.a)};
+        };
+        for (const StickerBorder& border : design.borders)
+            paintOver(border.color, coverage(body - border.width));
+        for (std::size_t index = 0; index < measured.size(); ++index) {
+            const float amount = coverage(distances[index]);
+            if (measured[index].shape.cut)
+                out.a *= 1 - amount;
+            else
+                paintOver(measured[index].shape.color, amount);
+        }
+        return out;
+    };
+    const auto gloss = [&](core::Color color, core::Vec2 p) {
+        if (!design.gloss) return color;
+        return lighter(color,
+                       smoothstep(0.55f, 0.1f, p.y) * 0.18f * (1 - smoothstep(0.0f, 0.5f, std::abs(p.x - 0.5f))));
+    };
+
+    // The picture goes in blocks. Distances change by at most the distance moved, so when no edge of a shape or border
+    // passes within a block's reach of its centre, every pixel of the block has the centre's colour; only the blocks
+    // that edges cross are measured pixel by pixel.
+    constexpr int kBlock = 4;
+    const float blockReach = pixel * (static_cast<float>(kBlock) * 0.5f * 1.4143f + 1);
+    const auto settled = [&](float body) {
+        const auto clear = [&](float distance) { return std::abs(distance) > blockReach; };
+        for (const StickerBorder& border : design.borders)
+            if (!clear(body - border.width)) return false;
+        for (const float distance : distances)
+            if (!clear(distance)) return false;
+        return true;
+    };
     Canvas canvas{size, core::kClear};
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-            const core::Vec2 p = canvas.uvOf(x, y);
-            float body = 1e9f;
-            for (const StickerShape& shape : design.shapes)
-                if (!shape.cut) body = std::min(body, distanceTo(shape, p));
-            core::Color out = core::kClear;
-            // Over a clear pixel a shape gives its own colour, so that edges fade out without a dark fringe.
-            const auto paintOver = [&](core::Color color, float amount) {
-                if (amount <= 0) return;
-                const core::Color blended = out.a > 0 ? mix(out, color, amount) : color;
-                out = {blended.r, blended.g, blended.b, std::max(out.a, amount * color.a)};
-            };
-            for (const StickerBorder& border : design.borders)
-                paintOver(border.color, coverage(body - border.width));
-            for (const StickerShape& shape : design.shapes) {
-                const float amount = coverage(distanceTo(shape, p));
-                if (shape.cut)
-                    out.a *= 1 - amount;
-                else
-                    paintOver(shape.color, amount);
-            }
-            if (design.gloss)
-                out = lighter(out, smoothstep(0.55f, 0.1f, p.y) * 0.18f *
-                                       (1 - smoothstep(0.0f, 0.5f, std::abs(p.x - 0.5f))));
-            canvas.at(x, y) = out;
+    for (int y0 = 0; y0 < size.y; y0 += kBlock)
+        for (int x0 = 0; x0 < size.x; x0 += kBlock) {
+            const int x1 = std::min(x0 + kBlock, size.x);
+            const int y1 = std::min(y0 + kBlock, size.y);
+            const core::Vec2 centre{(static_cast<float>(x0 + x1) * 0.5f) / static_cast<float>(size.x),
+                                    (static_cast<float>(y0 + y1) * 0.5f) / static_cast<float>(size.y)};
+            const float centreBody = measure(centre);
+            const bool uniform = settled(centreBody);
+            const core::Color blockColor = uniform ? shade(centreBody) : core::kClear;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const core::Vec2 p = canvas.uvOf(x, y);
+                    const core::Color out = uniform ? blockColor : shade(measure(p));
+                    canvas.at(x, y) = out.a > 0 ? gloss(out, p) : out;
+                }
         }
     canvas.writeTo(image);
 }

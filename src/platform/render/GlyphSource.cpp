@@ -21,10 +21,17 @@ struct BlockVertex {
 core::Vec2 BlockGlyphs::layout(std::string_view text, std::vector<GlyphQuad>& quads) {
     quads.clear();
     std::string copy{text};
-    // The font writes four vertices of 16 bytes for each quad; 270 bytes of quads cover the worst glyph.
-    scratch_.resize(std::max<std::size_t>(copy.size() * 270, 1024));
+    // The font writes four vertices of 16 bytes for each quad and silently stops when its buffer is full, which drops
+    // or cuts the last glyphs; so the buffer grows until the quads written leave room to spare.
+    constexpr std::size_t kQuadBytes = 4 * sizeof(BlockVertex);
     unsigned char white[4] = {255, 255, 255, 255};
-    const int count = stb_easy_font_print(0, 0, copy.data(), white, scratch_.data(), static_cast<int>(scratch_.size()));
+    scratch_.resize(std::max<std::size_t>({scratch_.size(), copy.size() * 32 * kQuadBytes, 1024}));
+    int count = 0;
+    for (;;) {
+        count = stb_easy_font_print(0, 0, copy.data(), white, scratch_.data(), static_cast<int>(scratch_.size()));
+        if ((static_cast<std::size_t>(count) + 1) * kQuadBytes < scratch_.size()) break;
+        scratch_.resize(scratch_.size() * 2);
+    }
     const auto* vertices = reinterpret_cast<const BlockVertex*>(scratch_.data());
     for (int quad = 0; quad < count; ++quad) {
         const BlockVertex& first = vertices[quad * 4];

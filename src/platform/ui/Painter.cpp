@@ -7,6 +7,8 @@ namespace {
 
 // Width of the soft edge, in pixels: one pixel reads as smooth without looking blurred.
 constexpr float kFringe = 1;
+// Screen points closer than this are one point.
+constexpr float kSamePoint = 1e-3f;
 
 // Pixels of a full circle's radius per outline point, and the bounds on the count.
 constexpr float kSegmentsPerPixel = 0.75f;
@@ -224,7 +226,15 @@ void Painter::ellipse(const core::Rect& area, core::Color color) {
     fillScreenPolygon(screen, color);
 }
 
-void Painter::fillScreenPolygon(std::span<const core::Vec2> points, core::Color color) {
+void Painter::fillScreenPolygon(std::span<const core::Vec2> corners, core::Color color) {
+    // A point that repeats its neighbour (as where a circle's quarter arcs meet) has no edge of its own; its zero
+    // normal would throw the fringe's mitre inward and fold a sliver over the fill, seen as a faint seam.
+    std::vector<core::Vec2> points;
+    points.reserve(corners.size());
+    for (const core::Vec2& corner : corners)
+        if (points.empty() || glm::distance(points.back(), corner) > kSamePoint) points.push_back(corner);
+    while (points.size() > 1 && glm::distance(points.back(), points.front()) <= kSamePoint)
+        points.pop_back();
     const std::size_t count = points.size();
     if (count < 3) return;
     // Outward normals, whichever way round the points go.

@@ -3,7 +3,7 @@
 #include "menus/FadeAlphaCanvasGroup.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/World.h"
-#include "rewards/cases/ShowHighPolyWeaponController.h"
+#include "rewards/cases/CaseWeaponStage.h"
 #include "rewards/cases/WeaponAttachableCardController.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/HighPolyWeaponVisual.h"

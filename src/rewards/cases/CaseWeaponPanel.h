@@ -20,7 +20,7 @@ class RotateObjectController;
 // fades in each time it is shown; its close fades it out and hides it, once.
 namespace rewards::cases {
 
-class ShowHighPolyWeaponController;
+class CaseWeaponStage;
 
 class CaseWeaponPanel : public scene::Behaviour {
 public:
@@ -28,7 +28,7 @@ public:
     std::array<core::Color, 5> tierColors{}; // By weapon tier, Base to Special.
     core::Handle<ui::Text> weaponInfoTxt;
     core::Handle<weapons::RotateObjectController> RotateObjectControllerInst;
-    core::Handle<ShowHighPolyWeaponController> ShowHighPolyWeaponControllerInst;
+    core::Handle<CaseWeaponStage> ShowHighPolyWeaponControllerInst;
     core::Handle<scene::Object> attachablesScrollHolderInst, attachablesScrollerInst;
     std::string attachableCardPrefab;
     float alphaFadeTime = 0.3f;

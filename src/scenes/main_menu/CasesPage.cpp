@@ -15,12 +15,12 @@
 #include "rewards/cases/CaseAnimatorScript.h"
 #include "rewards/cases/CaseCounter.h"
 #include "rewards/cases/CaseObjectRepresenterInList.h"
+#include "rewards/cases/CaseWeaponStage.h"
 #include "rewards/cases/CasesMenuController.h"
 #include "rewards/cases/OpenWeaponsCaseMenuController.h"
 #include "rewards/cases/RepresentAllStickersController.h"
 #include "rewards/cases/RepresentRentedCaseWeaponsController.h"
 #include "rewards/cases/SeeWeaponInCasePopUpController.h"
-#include "rewards/cases/ShowHighPolyWeaponController.h"
 #include "rewards/cases/ShowWeaponCasesMenu.h"
 #include "rewards/cases/WeaponAttachableCardController.h"
 #include "rewards/cases/WeaponCardButtonInCase.h"
@@ -330,7 +330,7 @@ void showcasePanel(scene::Object& column, float bottom) {
     holder.add<ui::CanvasGroup>();
     scene::Object& place = menuStagePlace(world, "ShowcaseStage", kShowcasePlace);
     scene::Object& turntable = world.create("Turntable", &place);
-    auto& stage = place.add<cases::ShowHighPolyWeaponController>();
+    auto& stage = place.add<cases::CaseWeaponStage>();
     stage.weaponsHolder = turntable;
     stage.frameLength = 0.8f;
     render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.9f}, {0, 0, 0}, 36);
@@ -345,7 +345,7 @@ void showcasePanel(scene::Object& column, float bottom) {
 
     auto& showcase = panel.add<cases::RepresentRentedCaseWeaponsController>();
     showcase.weaponImagesHolder = holder;
-    showcase.showWeaponPicture = [stage = core::Handle<cases::ShowHighPolyWeaponController>{stage},
+    showcase.showWeaponPicture = [stage = core::Handle<cases::CaseWeaponStage>{stage},
                                   label = core::Handle<ui::Text>{name}](const weapons::WeaponGenerated& weapon) {
         if (stage) stage->setAndReturnWeapon_3D_Object(weapon);
         if (label) {
@@ -521,7 +521,7 @@ Panel& weaponScreen(scene::World& world, std::string_view name, int sortOrder, V
 
     scene::Object& place = menuStagePlace(world, fmt::format("{}Stage", name), placeAt);
     scene::Object& turntable = world.create("Turntable", &place);
-    auto& stage = place.add<cases::ShowHighPolyWeaponController>();
+    auto& stage = place.add<cases::CaseWeaponStage>();
     stage.weaponsHolder = turntable;
     panel.ShowHighPolyWeaponControllerInst = stage;
     render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.0f}, {0, -0.02f, 0}, 38);

@@ -1,9 +1,16 @@
 #include "scenes/main_menu/HomeStage.h"
 
-#include "platform/model/ModelFile.h"
+#include "platform/character/Soldier.h"
+#include "platform/character/Spawn.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
+#include "state/GlobalVars.h"
+#include "weapons/HighPolyWeaponVisual.h"
+#include "weapons/ReturnWeaponURLforCurrentWeapon.h"
+#include "weapons/WeaponDressers.h"
+#include "weapons/WeaponShapes.h"
+#include "weapons/WeaponURL.h"
 
 namespace scenes::main_menu {
 
@@ -14,7 +21,13 @@ using core::Vec3;
 // The stage stands far below the maps' ground, out of any other camera's way.
 constexpr Vec3 kStagePlace{0, -200, 0};
 constexpr float kStageRadius = 1.0f;
-constexpr std::string_view kStageWeapon = "AK47";
+
+// The rifle that the soldier holds, as its in-match number: the player's own choice of it is shown.
+constexpr int kStageWeaponIndex = 17;
+constexpr weapons::WeaponModel kStageWeapon = weapons::WeaponModel::AK47;
+
+// Turned a little towards the camera, so that both the soldier's face and the rifle's seen side show.
+constexpr float kSoldierYaw = 20;
 
 render::MaterialPtr flat(core::Color color, float specular) {
     auto material = std::make_shared<render::Material>(nullptr, color);
@@ -28,27 +41,59 @@ void meshOn(scene::Object& object, const render::MeshData& mesh, render::Materia
     renderer.setSharedMaterial(std::move(material));
 }
 
-// Metal and grips keep their own colours and shine; the body takes the stage's warm wood.
-render::MaterialPtr materialOf(const model::Part& part) {
-    switch (part.surface) {
-    case model::Surface::Metal: return flat(part.color, 0.6f);
-    case model::Surface::Glass: return flat(part.color, 0.9f);
-    case model::Surface::Body: return flat(part.color, 0.2f);
-    default: return flat(part.color, 0.08f);
-    }
+// A studio rather than a sky: the theme's ground fading up into its line colour, and a warm key light from the
+// front left, so that the soldier's face and the rifle's seen side are lit.
+void lightTheStage(scene::World& world) {
+    render::Sky& sky = world.system<render::Graphics>().sky;
+    sky.zenith = core::Color::fromHex(0x0E141B);
+    sky.horizon = core::Color::fromHex(0x33465C);
+    sky.ground = core::Color::fromHex(0x6F7C8A);
+    sky.towardsSun = glm::normalize(Vec3{-0.5f, 0.8f, 0.7f});
+    sky.sunStrength = 1.05f;
+    sky.skyStrength = 0.75f;
+    sky.cloudCover = 0;
+    sky.haze = core::Color::fromHex(0x223040);
+    sky.hazeDistance = 400;
 }
 
-void placeModel(scene::World& world, scene::Object& parent, const model::ModelMesh& model) {
-    std::vector<scene::Object*> objects;
-    for (const model::Part& part : model.parts) {
-        scene::Object& object = world.create(part.name);
-        object.setParent(part.parent < 0 ? &parent : objects[static_cast<std::size_t>(part.parent)],
-                         scene::Keep::LocalPose);
-        object.setLocalPosition(part.position);
-        object.setLocalRotation(part.rotation);
-        meshOn(object, part.mesh, materialOf(part));
-        objects.push_back(&object);
-    }
+void platformOf(scene::World& world, scene::Object& stage) {
+    scene::Object& platform = world.create("Platform", &stage);
+    meshOn(platform, render::shapes::cylinder(kStageRadius, 0.24f, 48), flat(core::Color::fromHex(0x33465C), 0.3f));
+    platform.setLocalPosition({0, -0.12f, 0});
+    scene::Object& rim = world.create("Rim", &stage);
+    meshOn(rim, render::shapes::cylinder(kStageRadius + 0.06f, 0.06f, 48), flat(core::Color::fromHex(0xFFB020), 0.5f));
+    rim.setLocalPosition({0, -0.2f, 0});
+    scene::Object& floor = world.create("Floor", &stage);
+    meshOn(floor, render::shapes::plane({30, 30}), flat(core::Color::fromHex(0x223040), 0.05f));
+    floor.setLocalPosition({0, -0.24f, 0});
+}
+
+// The player's rifle in its skin and stickers, or the plain one while none is chosen.
+scene::Object* stageRifle(scene::Object& holder) {
+    const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, kStageWeapon, {.withClips = false});
+    if (!built.root) return nullptr;
+    weapons::HighPolyWeaponVisual& dresser = weapons::addMenuDresser(built, kStageWeapon);
+    const std::string record = weapons::ReturnWeaponURLforCurrentWeapon::returnWeaponURLfromIndex(kStageWeaponIndex);
+    if (const std::optional<weapons::ReadWeapon> read = weapons::readWeaponURL(record); read && read->isCatalogued)
+        dresser.setVisualsOnWeapon(read->weapon);
+    return built.root;
+}
+
+// The soldier of the side the player last chose, at ease with the rifle.
+void soldierOn(scene::World& world, scene::Object& slot) {
+    const std::string_view side = state::GlobalVars.teamChoosed == "Team2" ? "Team2" : "Team1";
+    std::optional<character::SpawnedSoldier> soldier =
+        character::spawn(world, side, &slot, {.controller = character::kStageController, .hitZones = false});
+    if (!soldier) return;
+    soldier->root.setLocalEulerAngles({0, kSoldierYaw, 0});
+    const weapons::WeaponShape* shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(kStageWeapon));
+    scene::Object* rifle = shape ? stageRifle(soldier->root) : nullptr;
+    if (!rifle) return;
+    const auto mount = [&](std::string_view name) {
+        const model::Mount* found = shape->model.mount(name);
+        return found ? shape->model.mountPosition(*found) : Vec3{};
+    };
+    soldier->soldier.hold(*rifle, mount("rightHand"), mount("leftHand"), mount("magazine"));
 }
 
 } // namespace
@@ -56,35 +101,17 @@ void placeModel(scene::World& world, scene::Object& parent, const model::ModelMe
 HomeStageParts homeStage(scene::World& world) {
     scene::Object& stage = world.create("HomeStage");
     stage.setPosition(kStagePlace);
+    lightTheStage(world);
+    platformOf(world, stage);
 
-    scene::Object& platform = world.create("Platform", &stage);
-    meshOn(platform, render::shapes::cylinder(kStageRadius, 0.24f, 48), flat(core::Color::fromHex(0x2A3A4C), 0.3f));
-    platform.setLocalPosition({0, -0.12f, 0});
-    scene::Object& rim = world.create("Rim", &stage);
-    meshOn(rim, render::shapes::cylinder(kStageRadius + 0.06f, 0.06f, 48), flat(core::Color::fromHex(0xFFB020), 0.5f));
-    rim.setLocalPosition({0, -0.2f, 0});
-    scene::Object& floor = world.create("Floor", &stage);
-    meshOn(floor, render::shapes::plane({30, 30}), flat(core::Color::fromHex(0x17212C), 0.05f));
-    floor.setLocalPosition({0, -0.24f, 0});
-
-    scene::Object& weapon = world.create("StageWeapon", &stage);
-    if (const std::optional<model::ModelMesh> model = model::loadModel(model::modelPath(kStageWeapon))) {
-        placeModel(world, weapon, *model);
-        // Upright on its stock, the muzzle up and leaning back a little, its side turned towards the camera.
-        const float length = model->boundsMax.z - model->boundsMin.z;
-        weapon.setLocalRotation(glm::angleAxis(glm::radians(75.0f), core::kUp) *
-                                glm::angleAxis(glm::radians(-78.0f), core::kRight));
-        weapon.setLocalScale(Vec3{1.4f});
-        weapon.setLocalPosition({0.3f, 0.62f * length, 0.2f});
-    }
     scene::Object& soldierSlot = world.create("SoldierSlot", &stage);
-    soldierSlot.setLocalPosition({-0.5f, 0, 0});
+    soldierOn(world, soldierSlot);
 
     scene::Object& cameraObject = world.create("StageCamera", &stage);
-    cameraObject.setLocalPosition({0, 1.3f, 4.4f});
-    cameraObject.lookAt(kStagePlace + Vec3{0, 0.7f, 0});
+    cameraObject.setLocalPosition({0, 1.35f, 4.6f});
+    cameraObject.lookAt(kStagePlace + Vec3{0, 0.95f, 0});
     auto& camera = cameraObject.add<render::Camera>();
-    camera.fieldOfView = 38;
+    camera.fieldOfView = 34;
     camera.onlyInOverlay = true;
     camera.clearFlags = render::ClearFlags::Sky;
     return {stage, soldierSlot, camera};

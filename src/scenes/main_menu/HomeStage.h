@@ -3,14 +3,14 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 
-// The lit stage of the home page, in the world below the menus: a round platform with a rim light's ring, a rifle
-// standing on its stock at the front, and the place where the soldier stands beside it. Its camera is shown only
-// through the home page's view.
+// The lit stage of the home page, in the world below the menus: a round platform with a rim light's ring, and on it
+// a soldier of the player's side holding the player's own rifle in its skin. Its camera is shown only through the
+// home page's view.
 namespace scenes::main_menu {
 
 struct HomeStageParts {
     scene::Object& stage;       // Shown while the home page is.
-    scene::Object& soldierSlot; // Where the player's soldier will stand.
+    scene::Object& soldierSlot; // Holds the player's soldier.
     render::Camera& camera;
 };
 

@@ -15,12 +15,15 @@
 #include "platform/ui/CameraView.h"
 #include "platform/ui/StackLayout.h"
 #include "rewards/missions/DailyMissionsController.h"
+#include "scenes/inventory/WeaponsPage.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/main_menu/BlueprintsButton.h"
 #include "scenes/main_menu/CasesPage.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
 #include "scenes/main_menu/MissionsPage.h"
+#include "scenes/settings/SettingsScreens.h"
 #include "state/GlobalVars.h"
 
 #include <array>
@@ -111,6 +114,7 @@ void homePage(scene::Object& canvas, Shell& shell) {
     localized(*play.label);
     kit::placeAt(play.object, {1, 0}, {-Theme::space(4), Theme::space(4)}, play.size);
     play.button.onClick.subscribe(shell.sideBar, [sideBar = shell.sideBar] { sideBar->tabButtonClicked(kPlayPage); });
+    blueprintsButton(content);
 }
 
 void modeTabs(scene::Object& content, Shell& shell) {
@@ -222,9 +226,9 @@ kit::TabBarParts sideBar(scene::Object& canvas, Shell& shell) {
 }
 
 kit::PopupParts barPopup(scene::Object& bar, std::string_view name, std::string_view title,
-                         menus::UpperBarController& upper) {
+                         menus::UpperBarController& upper, core::Vec2 size = {560, 320}) {
     scene::Object& object = kit::uiObject(bar, name);
-    kit::PopupParts popup = kit::popupFrame(object, title, {560, 320});
+    kit::PopupParts popup = kit::popupFrame(object, title, size);
     localized(popup.title);
     object.add<menus::PopUpMenuController>();
     popup.close.button.onClick.subscribe(&upper, &menus::UpperBarController::closePopUpMenu);
@@ -233,11 +237,13 @@ kit::PopupParts barPopup(scene::Object& bar, std::string_view name, std::string_
 }
 
 void optionsPopup(scene::Object& bar, menus::UpperBarController& upper) {
-    kit::PopupParts popup = barPopup(bar, "OptionsMenu", "SETTINGS", upper);
-    kit::ButtonParts language = kit::secondaryButton(popup.body, "Language", "Language: English", Icon::MapPin, 400);
-    localized(*language.label);
-    kit::placeAt(language.object, {0.5f, 0.5f}, {}, language.size);
-    language.button.onClick.subscribe(&upper, [&upper] { upper.world().instantiate(menus::kChooseLanguagePopUp); });
+    kit::PopupParts popup = barPopup(bar, "OptionsMenu", "SETTINGS", upper, settings::kSettingsPopupSize);
+    settings::settingsTabs(popup.body, false);
+}
+
+void playerStatsPopup(scene::Object& bar, menus::UpperBarController& upper) {
+    kit::PopupParts popup = barPopup(bar, "PlayerStatsMenu", "PLAYER INFO", upper, settings::kSettingsPopupSize);
+    settings::playerStatsList(popup.body);
 }
 
 void storeDiamondsPopup(scene::Object& bar, menus::UpperBarController& upper) {
@@ -272,6 +278,8 @@ void upperBar(scene::World& world, Shell& shell) {
     top.gold.button.onClick.subscribe(shell.sideBar, [side = shell.sideBar] { side->tabButtonClicked(kStorePage); });
     top.diamonds.button.onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("StoreDiamonds"); });
     top.settings.button.onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("OptionsMenu"); });
+    top.level.ring.setPointerTarget(true);
+    top.level.object.add<ui::Button>().onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("PlayerStats"); });
 
     // The page's name follows the side bar, in the chosen language.
     const auto showTitle = [title = core::Handle<ui::Text>{top.title}](int page) {
@@ -286,6 +294,7 @@ void upperBar(scene::World& world, Shell& shell) {
     };
 
     optionsPopup(canvas, upper);
+    playerStatsPopup(canvas, upper);
     storeDiamondsPopup(canvas, upper);
 
     scene::Object& mask = kit::screenCanvas(world, "TransitionBlackMask", kMaskSortOrder);
@@ -324,10 +333,11 @@ void buildMainMenu(scene::World& world) {
     kit::TabBarParts side = sideBar(canvas, shell);
     homePage(canvas, shell);
     playPage(canvas, shell);
-    for (std::size_t page = 2; page < kPages.size(); ++page)
-        if (page != kMissionsPage && page != kCasesPage) comingPage(canvas, kPages[page]);
+    settings::playerInfoPage(pageArea(canvas, kPages[2]));
     auto& missions = missionsPage(pageArea(canvas, kPages[kMissionsPage]), *shell.sideBar);
+    inventory::weaponsPage(pageArea(canvas, kPages[4]));
     casesPage(pageArea(canvas, kPages[kCasesPage]), *shell.sideBar);
+    comingPage(canvas, kPages[6]);
     for (const Page& page : kPages)
         shell.sideBar->menuObjects.emplace_back(canvas.findChild(page.object));
     side.object.setSiblingIndex(canvas.childCount());

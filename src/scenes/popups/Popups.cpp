@@ -13,6 +13,7 @@
 #include "platform/ui/StackLayout.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/main_menu/CasesPage.h"
+#include "scenes/popups/BlueprintsPopUps.h"
 #include "scenes/popups/RewardPopups.h"
 #include "scenes/popups/Spinner.h"
 #include "state/GlobalVars.h"
@@ -269,6 +270,7 @@ void registerPopups(scene::Registry& registry) {
     registry.addTemplate(menus::kEarnItemEffect, earnItemEffect);
     registerRewardPopups(registry);
     main_menu::registerCaseTemplates(registry);
+    registry.addTemplate(kSkinTile, skinTile);
 }
 
 } // namespace scenes::popups

@@ -127,7 +127,7 @@ float overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
 
 TEST(Models, EachShapeHasItsOwnSilhouette) {
     // Two silhouettes that share more than this part of their area could be taken for one another.
-    constexpr float kMostOverlap = 0.8f;
+    constexpr float kMostOverlap = 0.68f;
     constexpr core::IVec2 kSize{160, 64};
     std::vector<std::pair<std::string, std::vector<bool>>> silhouettes;
     for (const std::string& name : kShapes) {

@@ -1,4 +1,6 @@
 #include "platform/core/Strings.h"
+#include "platform/paint/Field.h"
+#include "platform/paint/FractalNoise.h"
 #include "platform/paint/MaterialPainter.h"
 #include "platform/paint/SkinBook.h"
 #include "platform/paint/SkinPainter.h"
@@ -199,6 +201,25 @@ TEST(Materials, EverySurfaceTilesWithoutASeam) {
             return large;
         });
     }
+}
+
+// The painters read noise through tables and fields for speed; both must give what the noise itself gives, and keep
+// repeating across the picture's edges.
+TEST(Noise, TablesAndFieldsGiveTheNoiseItself) {
+    const Noise noise{42};
+    for (const auto& [period, octaves] : std::vector<std::pair<int, int>>{{3, 3}, {14, 4}, {7, 5}, {300, 2}}) {
+        const FractalNoise table{noise, period, octaves};
+        for (const core::Vec2& point : {core::Vec2{0.3f, 0.7f}, core::Vec2{-4.25f, 9.5f}, core::Vec2{123.4f, -56.7f},
+                                        core::Vec2{static_cast<float>(period), 0.01f}})
+            EXPECT_FLOAT_EQ(table.at(point), noise.fractal(point, period, octaves)) << period << " " << point.x;
+    }
+    const FractalNoise table{noise, 5, 3};
+    const auto function = [&](core::Vec2 uv) { return table.at(uv * 5.0f); };
+    const Field field{{64, 64}, 4, function};
+    // Exact at its grid points, close between them, and the last column leads back into the first.
+    EXPECT_FLOAT_EQ(field.at(8, 12), function({8.5f / 64, 12.5f / 64}));
+    EXPECT_NEAR(field.at(10, 13), function({10.5f / 64, 13.5f / 64}), 0.02f);
+    EXPECT_NEAR(field.at(63, 30), function({63.5f / 64, 30.5f / 64}), 0.02f);
 }
 
 } // namespace

@@ -83,4 +83,27 @@ TEST_F(EffectsTest, TextMeshDrawsItsGlyphs) {
     EXPECT_GT(lit(draw()), 20);
 }
 
+// The built-in font draws every glyph of a text whole, the last one too, however busy its glyphs are.
+TEST(BlockGlyphs, TheLastGlyphIsDrawnWhole) {
+    render::BlockGlyphs glyphs;
+    std::vector<render::GlyphQuad> quads;
+    for (const std::string_view text :
+         {"M3Super90", "Base", "8888888888888888", "B", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+        SCOPED_TRACE(text);
+        const core::Vec2 extent = glyphs.layout(text, quads);
+        std::vector<render::GlyphQuad> last;
+        glyphs.layout(text.substr(text.size() - 1), last);
+        const std::size_t whole = quads.size();
+        ASSERT_GE(whole, last.size());
+        float right = 0;
+        for (const render::GlyphQuad& quad : quads)
+            right = std::max(right, quad.area.max.x);
+        EXPECT_GT(right, extent.x - 1.0f) << "the last glyph reaches the end of the text";
+        // Its quads are those of the glyph alone, moved along.
+        const float shift = quads[whole - last.size()].area.min.x - last.front().area.min.x;
+        for (std::size_t index = 0; index < last.size(); ++index)
+            EXPECT_NEAR(quads[whole - last.size() + index].area.max.x, last[index].area.max.x + shift, 1e-4f);
+    }
+}
+
 } // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "blueprints/BlueprintDataClass.h"
+#include "blueprints/CountUpBar.h"
+#include "blueprints/crafting/CraftingBlueprintsTimer.h"
+
+#include <functional>
+
+// The crafting panel beside the skins browser: one more blueprint of the viewed skin for gold, after a crafting time
+// of the skin's tier on the server's clock; diamonds finish early (a price per started half hour left); the claim
+// adds exactly one copy. Only one craft exists at a time: Start is refused while one is paid for, running or waiting
+// to be claimed. A craft whose skin became complete meanwhile, or whose skin the catalogue lacks, offers the gold back
+// instead. The payment and the craft it started are stored in one save.
+namespace blueprints::crafting {
+
+class CraftingBlueprintsController : public scene::Behaviour {
+public:
+    int DiamondsPriceFor30Min = 2;
+    int GoldPriceToStartCrafting = 10000;
+
+    core::Handle<CraftingBlueprintsTimer> CraftingBlueprintsTimerInst;
+    core::Handle<ui::Text> InfoTextField, StartFinishButtonText, priceTextField;
+    core::Handle<scene::Object> StartFinishButton, priceEarHolder, coinIcon, diamondIcon, NotEnoughDiamondsPopUpInst,
+        NotEnoughGoldPopUpInst, CraftedSkinPopUp;
+    // The panel's blueprint card, and the crafted card with its bar.
+    std::function<void(const Blueprint*, std::string_view uniqueName)> representBlueprint;
+    std::function<void(const Blueprint&)> representCrafted;
+    core::Handle<CountUpBar> craftedBar;
+    // After a claim or refund: the browser refreshes its counts and turns to this skin.
+    std::function<void(const std::string&)> resetBrowser;
+    std::function<void()> selectCurrentlyCraftingSkin;
+
+    void CreateMe();
+    void changeSkinViewing(std::string_view skinViewingNow);
+    void StartFinishButtonClicked();
+    void BlueprintClicked();
+
+    // Called by the countdown.
+    void checkingInternetConnection();
+    void noInternetConnection();
+    void internetConnectionStarted();
+    void CurrentlyNotCrafting();
+    void CurrentlyCrafting(int secondsToCraft);
+    void CurrentlyCraftingNoInternet();
+    void CraftingFinished();
+    void skinIsCollectedStopTheCrafting();
+    void CallculateDiamondsToFinish(int secondsToCraft);
+    // True also for a name the catalogue lacks, which can only be refunded.
+    bool checkIsBlueprintAlreadyCollected(std::string_view skinNameToCheck);
+
+    bool isCurrentlyCrafting() const { return crafting_; }
+    bool isCraftingReadyToClaim() const { return readyToClaim_; }
+    int diamondsToFinish() const { return diamondsToFinish_; }
+    const std::string& currentSkinViewing() const { return currentSkinViewing_; }
+
+private:
+    scene::Routine startUp();
+    bool TryStartCrafting();
+    bool TryFinishCrafting();
+    void ClaimCrafted();
+    void ReturnGoldForCrafting();
+    void ClaimCompleted();
+    void clearCraft();
+    void showButton(bool shown, std::string_view label = {});
+    void showPrice(bool diamonds, int amount);
+    void setInfo(std::string_view text);
+
+    core::Handle<BlueprintDataClass> catalogue_;
+    std::string currentSkinViewing_ = "Glock_Basic_1";
+    bool crafting_ = false, readyToClaim_ = false;
+    int diamondsToFinish_ = 0;
+};
+
+} // namespace blueprints::crafting

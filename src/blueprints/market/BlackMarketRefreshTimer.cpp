@@ -1,0 +1,88 @@
+#include "blueprints/market/BlackMarketRefreshTimer.h"
+
+#include "blueprints/TimerColors.h"
+#include "blueprints/market/BlackMarketController.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "state/GlobalVars.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace blueprints::market {
+
+namespace {
+
+constexpr int kGreenBelowSeconds = 3600;
+constexpr double kWeek = 604800, kDay = 86400;
+
+} // namespace
+
+RefreshPeriod BlackMarketRefreshTimer::period() const {
+    return {.periodSeconds = minutesToRefresh * 60,
+            .longestGapSeconds = kWeek,
+            .expiredPeriodsLimit = 7,
+            .catchUpStepSeconds = kDay};
+}
+
+void BlackMarketRefreshTimer::ask(bool anew) {
+    if (!BlackMarketControllerInst) {
+        core::logWarning("BlackMarketControllerInst is null");
+        return;
+    }
+    if (anew)
+        BlackMarketControllerInst->refreshTheBlackMarket();
+    else
+        BlackMarketControllerInst->LoadBlackMarketObjToSell();
+}
+
+void BlackMarketRefreshTimer::CallStart() {
+    green_ = false;
+    if (TextComponent) TextComponent->setColor(kTimerRunning);
+    const RefreshPeriod::Decision decision =
+        period().decide(state::GlobalVars.blackMarketTimerLastTime, core::utcNow());
+    startTime_ = decision.start;
+    state::GlobalVars.blackMarketTimerLastTime = core::toTimeStampText(decision.start);
+    ask(RefreshPeriod::dealsAnew(decision.outcome));
+}
+
+void BlackMarketRefreshTimer::refreshTime() {
+    startTime_ = core::utcNow();
+    state::GlobalVars.blackMarketTimerLastTime = core::toTimeStampText(*startTime_);
+    green_ = false;
+    if (TextComponent) TextComponent->setColor(kTimerRunning);
+    ask(true);
+}
+
+bool BlackMarketRefreshTimer::refreshTimeClicked() {
+    // A closed market has nothing new to offer, so a refresh would be paid for nothing.
+    if (BlackMarketControllerInst && BlackMarketControllerInst->isClosed()) return false;
+    const int diamonds = state::GlobalVars.diamondCurrencyCurrent, cost = std::abs(refreshTimerDiamondsCost);
+    if (diamonds - cost < 0) {
+        core::logInfo("Not Enough Money to Refresh!");
+        if (NotEnoughDiamondsPopUpInst) NotEnoughDiamondsPopUpInst->setActive(true);
+        return false;
+    }
+    state::GlobalVars.diamondCurrencyCurrent = diamonds - cost;
+    refreshTime();
+    state::GlobalVars.SaveGameData();
+    return true;
+}
+
+void BlackMarketRefreshTimer::onUpdate() {
+    if (!startTime_) return;
+    const int left = period().secondsLeft(*startTime_, core::utcNow());
+    const int hours = left >= 3600 ? left / 3600 : 0, rest = left - 3600 * hours;
+    if (TextComponent) TextComponent->setText(fmt::format("{:02}:{:02}:{:02}", hours, rest / 60, rest % 60));
+    if (left <= kGreenBelowSeconds && !green_) {
+        green_ = true;
+        if (TextComponent) TextComponent->setColor(kTimerEnding);
+    }
+    if (left <= 0) {
+        core::logInfo("Time is Over");
+        refreshTime();
+    }
+}
+
+} // namespace blueprints::market

@@ -1,0 +1,105 @@
+#include "blueprints/reel/RefreshTimer.h"
+
+#include "blueprints/TimerColors.h"
+#include "blueprints/reel/SlotMachineReel.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/scene/Object.h"
+#include "state/GlobalVars.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+namespace blueprints::reel {
+
+namespace {
+
+constexpr int kGreenBelowSeconds = 30;
+constexpr float kSpinDiscount = 0.2f;
+
+} // namespace
+
+RefreshPeriod RefreshTimer::period() const {
+    return {.periodSeconds = minutesToRefresh * 60,
+            .longestGapSeconds = 3600,
+            .expiredPeriodsLimit = 6,
+            .catchUpStepSeconds = 60};
+}
+
+void RefreshTimer::askForDeal(bool anew) {
+    if (!SlotMachineReelInst) {
+        core::logWarning("SlotMachineReelInst is null");
+        return;
+    }
+    if (anew)
+        SlotMachineReelInst->GenerateBlueprints();
+    else
+        SlotMachineReelInst->LoadBlueprints();
+}
+
+void RefreshTimer::CallStart() {
+    green_ = false;
+    if (TextComponent) TextComponent->setColor(kTimerRunning);
+    const RefreshPeriod::Decision decision = period().decide(state::GlobalVars.blueprintsTimerLastTime, core::utcNow());
+    startTime_ = decision.start;
+    state::GlobalVars.blueprintsTimerLastTime = core::toTimeStampText(decision.start);
+    askForDeal(RefreshPeriod::dealsAnew(decision.outcome));
+}
+
+void RefreshTimer::refreshTime() {
+    startTime_ = core::utcNow();
+    state::GlobalVars.blueprintsTimerLastTime = core::toTimeStampText(*startTime_);
+    green_ = false;
+    if (TextComponent) TextComponent->setColor(kTimerRunning);
+    askForDeal(true);
+}
+
+void RefreshTimer::refreshTimeClicked() {
+    if (!SlotMachineReelInst || SlotMachineReelInst->theReelIsSpinning()) return;
+    const int gold = state::GlobalVars.goldCurrencyCurrent, cost = std::abs(refreshTimerGoldCost);
+    if (gold - cost < 0) {
+        core::logInfo("Not Enough Money to Refresh!");
+        if (NotEnoughGoldPopUpInst) NotEnoughGoldPopUpInst->setActive(true);
+        return;
+    }
+    state::GlobalVars.goldCurrencyCurrent = gold - cost;
+    // The deal that follows saves the wallet with the new deck.
+    refreshTime();
+    state::GlobalVars.SaveGameData();
+}
+
+void RefreshTimer::onUpdate() {
+    if (!startTime_) return;
+    const int left = period().secondsLeft(*startTime_, core::utcNow());
+    if (TextComponent) TextComponent->setText(fmt::format("{:02}:{:02}", left / 60, std::abs(left % 60)));
+    if (left <= kGreenBelowSeconds && !green_) {
+        green_ = true;
+        if (TextComponent) TextComponent->setColor(kTimerEnding);
+    }
+    if (left <= 0) {
+        core::logInfo("Time is Over");
+        refreshTime();
+    }
+}
+
+void BuySpins::onStart() {
+    costs_ = spinValueToBuy * state::GlobalVars.oneSpinGoldCost();
+    if (isDiscountAvailable) costs_ -= static_cast<int>(static_cast<float>(costs_) * kSpinDiscount);
+    if (BuySpinsPriceText) BuySpinsPriceText->setText(core::grouped(costs_));
+}
+
+bool BuySpins::buySpins() {
+    const int cost = std::abs(costs_);
+    if (state::GlobalVars.goldCurrencyCurrent < cost) {
+        core::logInfo("NOT ENOUGH MONEY");
+        if (NotEnoughGoldPopUpInst) NotEnoughGoldPopUpInst->setActive(true);
+        return false;
+    }
+    state::GlobalVars.goldCurrencyCurrent = state::GlobalVars.goldCurrencyCurrent - cost;
+    state::GlobalVars.reelSpinNum = state::GlobalVars.reelSpinNum + spinValueToBuy;
+    state::GlobalVars.SaveGameData();
+    return true;
+}
+
+} // namespace blueprints::reel

@@ -1,0 +1,108 @@
+#include "combat/fire/GunProperties.h"
+
+#include "combat/fire/WeaponFireControl.h"
+#include "match/GlobalFindObjects.h"
+#include "match/RootUI_Controller.h"
+#include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/PlayerMotor.h"
+#include "platform/scene/World.h"
+#include "state/GlobalVars.h"
+
+namespace combat {
+namespace {
+
+// A jump's term lasts at most this long of real time, whatever became of its sequence.
+constexpr float kLongestJumpSeconds = 2;
+
+} // namespace
+
+void GunProperties::onEnable() {
+    hub_ = first_person::PlayerEventHub::of(object());
+    motor_ = object().root().get<first_person::PlayerMotor>();
+    shooter_ = object().get<WeaponFireControl>();
+    state::GlobalVars.isAutoAimOn = true;
+    state::GlobalVars.cameraPullNum = cameraPullFactor;
+    if (motor_) motor_->MotorAcceleration = characterWalkingSpeed;
+    if (auto* root = match::GlobalFindObjects::RootUI_ControllerInst.get()) {
+        if (root->zoomButtonInst) root->zoomButtonInst->setActive(isWithZoom);
+        if (hideBaseCrosshair)
+            root->hideBaseCrosshair();
+        else
+            root->showBaseCrosshair();
+    }
+    if (shooter_ && hub_) shooter_->ProjectileSpread = hub_->Zoom.isActive() ? defaultSpreadZoomed : defaultSpread;
+    isZoomedAlready_ = hub_ && hub_->Zoom.isActive();
+}
+
+void GunProperties::onDisable() {
+    if (shooter_) shooter_->ProjectileSpread = defaultSpread;
+    // The firing term belongs to the weapon that fired; the next one starts at rest, walking at its own pace.
+    clearFiringTerm();
+}
+
+void GunProperties::clearFiringTerm() {
+    scene::stopRoutine(firing_);
+    firingSpeadReached = 0;
+    isPlayerFiring = false;
+}
+
+void GunProperties::onPhysicsStep() {
+    if (!hub_) return;
+    if (motor_)
+        motor_->MotorAcceleration =
+            characterWalkingSpeed -
+            (firingSpeadReached > 0 ? characterWalkingSpeed * factor_characterWalkingSpeedWhenFiring : 0);
+    if (!shooter_) return;
+    const bool zoomed = hub_->Zoom.isActive();
+    if (hub_->Jump.isActive() && !jump_) {
+        jump_ = startRoutine(jumpSequence());
+        jumpingFactor = maxSpreadWhenJumping;
+    } else if (!hub_->Jump.isActive() && jumpingFactor != 0 &&
+               (!jump_ || time().realNow() - jumpStartedTime_ >= kLongestJumpSeconds)) {
+        jumpingFactor = 0;
+        scene::stopRoutine(jump_);
+        jump_ = nullptr;
+    }
+    if (zoomed && !isZoomedAlready_)
+        firingSpeadReached = firingSpeadReached <= 0 ? defaultSpreadZoomed : maxSpreadWhenFiringZoomed;
+    // Scoping out ends the term that scoping in raised.
+    if (!zoomed && isZoomedAlready_ && !firing_) firingSpeadReached = 0;
+    isZoomedAlready_ = zoomed;
+
+    const core::Vec2 move = hub_->InputMoveVector.get();
+    const float deflection = std::max(std::abs(move.x), std::abs(move.y));
+    float spread = jumpingFactor + firingSpeadReached + deflection * maxSpreadWhenWalking;
+    if (spread <= 0) spread = zoomed ? defaultSpreadZoomed : defaultSpread;
+    if (hub_->Crouch.isActive()) spread *= crouchSpreadModifier;
+    shooter_->ProjectileSpread = spread;
+}
+
+void GunProperties::FireIsMade() {
+    isPlayerFiring = true;
+    scene::stopRoutine(firing_);
+    firingSpeadReached = hub_ && hub_->Zoom.isActive() ? maxSpreadWhenFiringZoomed : maxSpreadWhenFiring;
+    firing_ = startRoutine(firingSequence());
+}
+
+scene::Routine GunProperties::jumpSequence() {
+    jumpStartedTime_ = time().realNow();
+    co_await scene::seconds(0.2f);
+    jumpingFactor = 0.8f * maxSpreadWhenJumping;
+    co_await scene::seconds(0.1f);
+    jumpingFactor = maxSpreadWhenJumping;
+    co_await scene::seconds(0.2f);
+    jumpingFactor = 0;
+    jump_ = nullptr;
+}
+
+scene::Routine GunProperties::firingSequence() {
+    const float tap = shooter_ ? shooter_->ProjectileTapFiringRate : 0.1f;
+    co_await scene::seconds(tap * 0.5f);
+    firingSpeadReached = 0.6f * (hub_ && hub_->Zoom.isActive() ? maxSpreadWhenFiringZoomed : firingSpeadReached);
+    co_await scene::seconds(tap * 0.65f);
+    isPlayerFiring = false;
+    firingSpeadReached = 0;
+    firing_ = nullptr;
+}
+
+} // namespace combat

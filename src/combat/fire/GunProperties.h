@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+namespace first_person {
+class PlayerEventHub;
+class PlayerMotor;
+} // namespace first_person
+
+// A first-person weapon's spread, beside its shooter: the half-width in degrees of each bullet's random deviation,
+// added up from moving, jumping and firing, the resting value when they add up to nothing, halved while crouching.
+// While the firing term is raised the player walks at half pace. When the weapon comes up it shows the HUD's scope
+// button for a weapon with a scope and shows or hides the base crosshair.
+namespace combat {
+
+class WeaponFireControl;
+
+class GunProperties : public scene::Behaviour {
+public:
+    bool isWithZoom = false;
+    bool hideBaseCrosshair = false;
+    float defaultSpread = 0.5f;
+    float defaultSpreadZoomed = 0;
+    float maxSpreadWhenWalking = 2;
+    float maxSpreadWhenJumping = 4;
+    float maxSpreadWhenFiring = 1.5f;
+    float maxSpreadWhenFiringZoomed = 0.5f;
+    float crouchSpreadModifier = 0.5f;
+    float characterWalkingSpeed = 0.18f;
+    float factor_characterWalkingSpeedWhenFiring = 0.5f;
+    float cameraPullFactor = -0.003f;
+
+    float firingSpeadReached = 0;
+    float jumpingFactor = 0;
+    bool isPlayerFiring = false;
+
+    void FireIsMade();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onPhysicsStep() override;
+    void answer(scene::Message& message) override {
+        message.on("FireIsMade", [this] { FireIsMade(); });
+    }
+
+private:
+    scene::Routine jumpSequence();
+    scene::Routine firingSequence();
+    void clearFiringTerm();
+
+    core::Handle<first_person::PlayerEventHub> hub_;
+    core::Handle<first_person::PlayerMotor> motor_;
+    core::Handle<WeaponFireControl> shooter_;
+    scene::RoutineHandle jump_;
+    scene::RoutineHandle firing_;
+    float jumpStartedTime_ = 0;
+    bool isZoomedAlready_ = false;
+};
+
+} // namespace combat

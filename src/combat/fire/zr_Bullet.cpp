@@ -1,0 +1,177 @@
+#include "combat/fire/zr_Bullet.h"
+
+#include "combat/damage/DamageReceiver.h"
+#include "match/GlobalFindObjects.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/PlayerEventHub.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Decal.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/World.h"
+#include "state/GlobalVars.h"
+
+namespace combat {
+namespace {
+
+using first_person::CollisionLayers;
+using Mode = zr_DamageInfo::DamageMode;
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The body parts whose colliders never keep a hole.
+constexpr std::array<std::string_view, 5> kBodyWords{"Head", "Arm", "Leg", "Spine", "Hips"};
+
+void restart(scene::Object& effect) {
+    effect.setActive(false);
+    effect.setActive(true);
+    if (auto* particles = effect.get<render::ParticleSystem>()) particles->play();
+}
+
+} // namespace
+
+void zr_Bullet::answer(scene::Message& message) {
+    message.on<core::Handle<scene::Object>>("SetSource", [this](const auto& source) { SetSource(source.get()); });
+}
+
+void zr_Bullet::onEnable() {
+    showHole(false);
+    hit_.reset();
+    startRoutine(testAtEndOfFrame());
+}
+
+scene::Routine zr_Bullet::testAtEndOfFrame() {
+    co_await scene::endOfFrame();
+    if (!TryHit()) startRoutine(switchOffNextFrame());
+}
+
+scene::Routine zr_Bullet::switchOffNextFrame() {
+    co_await scene::nextFrame();
+    switchOff();
+}
+
+void zr_Bullet::switchOff() {
+    object().setActive(false);
+    for (scene::Object* child : object().children())
+        child->setActive(false);
+}
+
+void zr_Bullet::showHole(bool shown) {
+    holeShown_ = shown;
+    if (hole) hole->object().setActive(shown);
+}
+
+bool zr_Bullet::isLocalPlayers() const { return owner_ && owner_->root().layer() == CollisionLayers::LocalPlayer; }
+
+bool zr_Bullet::hitsBody() const {
+    if (!hitObject_) return false;
+    return std::ranges::any_of(kBodyWords, [&](std::string_view word) { return contains(hitObject_->name(), word); });
+}
+
+bool zr_Bullet::TryHit() {
+    auto& physics = world().system<physics::PhysicsWorld>();
+    const bool local = isLocalPlayers();
+    const physics::CastFilter filter{local ? CollisionLayers::BulletBlockers_mod : CollisionLayers::IgnoreWalkThru_mod};
+    const core::Vec3 from = object().position();
+    direction_ = object().forward();
+    bool sphere = false;
+    if (ScanType == HitScanType::Spherecast) {
+        const auto* hub = match::GlobalFindObjects::playerFPPlayerEventHandlerInst.get();
+        const core::Vec2 move = hub ? hub->InputMoveVector.get() : core::Vec2{};
+        sphere = isKnifeAttack || glm::dot(move, move) >= 1e-10f;
+    }
+    if (isKnifeAttack) sphere = true;
+    if (sphere)
+        hit_ = physics.sphereCast(from, sphereCastRadius, direction_, Range, filter);
+    else if (ScanType == HitScanType::Linecast)
+        hit_ = physics.linecast(from, from + direction_ * Range, filter);
+    else
+        hit_ = physics.raycast(from, direction_, Range, filter);
+    if (!hit_) return false;
+    hitObject_ = &hit_->object();
+    showHole(!hitsBody());
+    DoHit();
+    return true;
+}
+
+void zr_Bullet::DoHit() {
+    TrySpawnFX();
+    TryPlaySound();
+    TryAddForce();
+    TryDamage();
+    TryDestroy();
+}
+
+void zr_Bullet::TrySpawnFX() {
+    object().setPosition(hit_->point);
+    object().setRotation(core::lookRotation(-hit_->normal));
+    if (!spawnBulletEffectsObjects) return;
+    const bool body = hitsBody() || (hitObject_ && hitObject_->layer() == CollisionLayers::Enemy);
+    if (body && bloodEffect) {
+        if (state::GlobalVars.isBloodActivated) restart(*bloodEffect);
+        return;
+    }
+    for (const auto& effect : bulletEffectsObjects)
+        if (effect) restart(*effect);
+}
+
+void zr_Bullet::TryPlaySound() {
+    auto* audio = object().get<audio::AudioSource>();
+    if (!audio) return;
+    audio->pitch = time().scale();
+    audio->playOneShot(hitsBody() ? fleshSound : impactSound);
+}
+
+void zr_Bullet::TryAddForce() {
+    physics::RigidBody* body = hit_->body();
+    if (!body || body->isKinematic()) return;
+    body->addForceAtPosition(direction_ * Force / std::max(time().scale(), 0.01f), hit_->point,
+                             physics::ForceMode::Impulse);
+}
+
+void zr_Bullet::noHoleRule() {
+    if (!hitObject_) return;
+    if (std::ranges::find(NoDecalOnTheseLayers, hitObject_->layer()) == NoDecalOnTheseLayers.end()) return;
+    showHole(false);
+    TryDestroy();
+}
+
+void zr_Bullet::TryDamage() {
+    if (!hitObject_) return;
+    if (DamageMode == Mode::VeltroMessage || DamageMode == Mode::Both) {
+        if (owner_) {
+            const zr_DamageInfo record{Damage, owner_.get(), zr_DamageInfo::DamageType::Bullet, "Body", 100};
+            hitObject_->sendUpwards({DamageMethodName, record});
+            noHoleRule();
+        } else {
+            core::logInfo("A bullet without a shooter hit {}", hitObject_->name());
+            hitObject_->sendUpwards({DamageMethodName, Damage});
+        }
+    }
+    if (DamageMode == Mode::DamageHandler || DamageMode == Mode::Both) {
+        if (DamageReceiver* receiver = DamageReceiver::GetDamageHandlerOfCollider(*hit_->collider)) {
+            noHoleRule();
+            receiver->Damage(zr_DamageInfo{Damage, owner_.get(), zr_DamageInfo::DamageType::Bullet, "Body", 100});
+        }
+    }
+    // The hit marker is the shooter's: only the local player's bullets raise it.
+    const bool byThePlayer = owner_ && first_person::PlayerEventHub::of(owner_->root());
+    if (byThePlayer && hitObject_ && (hitObject_->layer() == CollisionLayers::Enemy || hitsBody())) {
+        const DamageReceiver* struck = hitObject_->getInParents<DamageReceiver>();
+        bodyHit.raise(*hitObject_, struck && struck->isDead());
+    }
+}
+
+void zr_Bullet::TryDestroy() {
+    if (!isActiveAndEnabled() || holeShown_) return; // A hole stays until the pool hands the bullet out again.
+    // The impact's sound and dust play out before the bullet goes back to the pool.
+    if (auto* audio = object().get<audio::AudioSource>(); audio && audio->isPlaying()) {
+        callAfter("TryDestroy", 1, &zr_Bullet::TryDestroy);
+        return;
+    }
+    switchOff();
+}
+
+} // namespace combat

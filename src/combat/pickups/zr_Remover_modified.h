@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/first_person/CallbackTimer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Registry.h"
+
+// On a thrown weapon: about a second after it left the hand (once the player is registered) it is replaced by the
+// weapon's pick-up, half a metre above where it lay, dressed with the record and skin it carried. A thrown weapon
+// goes under "DroppedWeaponsHolder", so a round's clean-up finds it.
+namespace combat {
+
+class zr_Remover_modified : public scene::Behaviour {
+public:
+    core::Handle<scene::Object> playerInst;
+    float LifeTime = 1;
+    scene::Template InstantiateGameObjectOnRemove;
+    std::string skinChoosedName;
+    std::string weaponURLonThePickable;
+
+protected:
+    void onStart() override { startRoutine(waitForPlayer()); }
+    void onDisable() override { timer_.cancel(); }
+
+private:
+    scene::Routine waitForPlayer();
+    void replace();
+
+    first_person::CallbackTimer timer_;
+};
+
+} // namespace combat

@@ -1,0 +1,243 @@
+#include "platform/level/MapScene.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/level/KillVolume.h"
+#include "platform/level/Snowfall.h"
+#include "platform/paint/MaterialPainter.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+
+namespace level {
+namespace {
+
+// The kill volume lies this far below the ground, deep enough that nothing standing on the map touches it.
+constexpr float kKillDepth = 12;
+// And reaches this far beyond the edge on every side.
+constexpr float kKillMargin = 60;
+
+std::string texturePathOf(Surface surface) { return fmt::format("Textures/Map/{}", core::nameOf(surface)); }
+
+std::optional<paint::MaterialTexture> paintedAs(Surface surface) {
+    switch (surface) {
+    case Surface::Plaster: return paint::MaterialTexture::Plaster;
+    case Surface::Brick: return paint::MaterialTexture::Brick;
+    case Surface::Paving: return paint::MaterialTexture::Paving;
+    case Surface::Planks: return paint::MaterialTexture::Planks;
+    case Surface::SheetMetal: return paint::MaterialTexture::SheetMetal;
+    case Surface::Sand: return paint::MaterialTexture::Sand;
+    case Surface::Snow: return paint::MaterialTexture::Snow;
+    default: return std::nullopt;
+    }
+}
+
+render::MaterialPtr materialFor(render::TextureLibrary& textures, Surface surface) {
+    auto material = std::make_shared<render::Material>(textures.load(texturePathOf(surface)));
+    switch (surface) {
+    case Surface::Water:
+        material->blend = render::Blend::Transparent;
+        material->specular = 0.8f;
+        material->glossiness = 60;
+        break;
+    case Surface::Skyline:
+    case Surface::Glow: material->shading = render::Shading::Unlit; break;
+    case Surface::SheetMetal:
+        material->specular = 0.12f;
+        material->glossiness = 24;
+        break;
+    default: break;
+    }
+    return material;
+}
+
+void addBoxTriangles(SolidTriangles& out, const Solid& solid) {
+    const auto base = static_cast<std::uint32_t>(out.vertices.size());
+    const Vec3 half = solid.size * 0.5f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y, corner & 4 ? half.z : -half.z};
+        out.vertices.push_back(solid.centre + solid.rotation * local);
+    }
+    static constexpr std::array<std::uint32_t, 36> kIndices{0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                                                            2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    for (const std::uint32_t index : kIndices)
+        out.indices.push_back(base + index);
+}
+
+void addCollision(scene::Object& parent, const MapGeometry& map) {
+    for (const bool seeThrough : {false, true}) {
+        SolidTriangles triangles = solidTriangles(map, seeThrough);
+        if (triangles.indices.empty()) continue;
+        auto mesh = std::make_shared<physics::CollisionMesh>();
+        mesh->vertices = std::move(triangles.vertices);
+        mesh->indices = std::move(triangles.indices);
+        scene::Object& object = parent.addChild(seeThrough ? "Railings" : "Collision");
+        if (seeThrough) object.setLayer(physics::kIgnoreCastsLayer);
+        object.add<physics::MeshCollider>(std::move(mesh));
+    }
+}
+
+void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& map) {
+    for (const Feature& feature : map.features) {
+        switch (feature.kind) {
+        case Feature::Kind::Snowfall: effects.addChild("Snowfall").add<Snowfall>(); break;
+        case Feature::Kind::FountainWater: {
+            scene::Object& spray = effects.addChild("FountainSpray");
+            spray.setPosition(feature.position);
+            spray.setEulerAngles({-90, 0, 0});
+            spray.addConfigured<render::ParticleSystem>([](render::ParticleSystem& particles) {
+                particles.rate = 40;
+                particles.lifetime = 0.9f;
+                particles.speed = 3.2f;
+                particles.spread = 22;
+                particles.startSize = 0.12f;
+                particles.endSize = 0.3f;
+                particles.gravity = {0, -9, 0};
+                particles.startColor = core::Color{0.85f, 0.94f, 1, 0.7f};
+                particles.endColor = core::Color{0.85f, 0.94f, 1, 0};
+                particles.maxParticles = 60;
+            });
+            break;
+        }
+        case Feature::Kind::AmbientSound: {
+            scene::Object& ambience = effects.addChild("Ambience");
+            ambience.addConfigured<audio::AudioSource>([&](audio::AudioSource& source) {
+                source.setClip(feature.sound);
+                source.loop = true;
+                source.volume = 0.35f;
+                source.priority = 200;
+            });
+            break;
+        }
+        case Feature::Kind::Target: {
+            scene::Object& target = world.create("Target");
+            target.setPosition(feature.position);
+            target.setEulerAngles({0, feature.yaw, 0});
+            target.setParent(&effects.root(), scene::Keep::WorldPose);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+std::string_view texturePath(Surface surface) {
+    static const std::array<std::string, kSurfaceCount> kPaths = [] {
+        std::array<std::string, kSurfaceCount> paths;
+        for (int index = 0; index < kSurfaceCount; ++index)
+            paths[static_cast<std::size_t>(index)] = texturePathOf(static_cast<Surface>(index));
+        return paths;
+    }();
+    return kPaths[static_cast<std::size_t>(surface)];
+}
+
+void addMapTextures(scene::World& world) {
+    render::TextureLibrary& textures = world.system<render::Graphics>().textures();
+    const render::Sampling tiled{.repeats = true, .hasMipLevels = true};
+    for (int index = 0; index < kSurfaceCount; ++index) {
+        const auto surface = static_cast<Surface>(index);
+        const std::string path = texturePathOf(surface);
+        if (textures.has(path)) continue;
+        if (const auto painted = paintedAs(surface)) {
+            textures.add(
+                path, {paint::kMaterialSize, paint::kMaterialSize},
+                [material = *painted, index](render::Image& image) {
+                    paint::paintMaterial(material, 0x3A9 + static_cast<std::uint32_t>(index), image);
+                },
+                tiled);
+        } else {
+            textures.add(
+                path, {4, 4},
+                [](render::Image& image) {
+                    for (render::Pixel& pixel : image.pixels())
+                        pixel = {255, 255, 255, 255};
+                },
+                tiled);
+        }
+    }
+}
+
+SolidTriangles solidTriangles(const MapGeometry& map, bool seeThrough) {
+    SolidTriangles triangles;
+    for (const Solid& solid : map.solids) {
+        if (solid.seeThrough == seeThrough) addBoxTriangles(triangles, solid);
+    }
+    return triangles;
+}
+
+std::optional<BakedLight> bakedLightFor(const MapGeometry& map) {
+    std::string why;
+    std::optional<BakedLight> light = loadBakedLight(bakedLightFile(map.name), why);
+    if (!light) {
+        core::logWarning("{} is drawn without baked light: {}", map.name, why);
+        return std::nullopt;
+    }
+    if (light->fingerprint != map.fingerprint() || light->lightmap.size() != map.lightmapSize) {
+        core::logWarning("{} is drawn without baked light: the bake is of another version of the map", map.name);
+        return std::nullopt;
+    }
+    return light;
+}
+
+BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<BakedLight> light) {
+    addMapTextures(world);
+    auto& graphics = world.system<render::Graphics>();
+    render::Sky& sky = graphics.sky;
+    sky.towardsSun = glm::normalize(map.light.towardsSun);
+    sky.sun = map.light.sun;
+    sky.sunStrength = map.light.sunStrength;
+    sky.zenith = map.light.zenith;
+    sky.horizon = map.light.horizon;
+    sky.ground = map.light.ground;
+    sky.skyStrength = map.light.skyStrength;
+    sky.cloudCover = map.light.cloudCover;
+    sky.haze = map.light.haze;
+    sky.hazeDistance = map.light.hazeDistance;
+
+    std::array<render::MaterialPtr, kSurfaceCount> materials;
+    for (int index = 0; index < kSurfaceCount; ++index)
+        materials[static_cast<std::size_t>(index)] = materialFor(graphics.textures(), static_cast<Surface>(index));
+    render::TexturePtr lightmap;
+    if (light) lightmap = std::make_shared<render::Texture>(std::move(light->lightmap), render::Sampling{});
+    light.reset();
+
+    BuiltMap built;
+    built.hasBakedLight = lightmap != nullptr;
+    built.root = &world.create(map.name);
+    built.decals = &built.root->addChild("Decals");
+    built.effects = &built.root->addChild("Effects");
+    scene::Object& pieces = built.root->addChild("Pieces");
+    for (Piece& piece : map.pieces) {
+        scene::Object* parent = piece.layer == Layer::Decals    ? built.decals
+                                : piece.layer == Layer::Effects ? built.effects
+                                                                : &pieces;
+        scene::Object& object = parent->addChild(piece.name);
+        for (PieceMesh& mesh : piece.meshes) {
+            scene::Object& holder = piece.meshes.size() == 1 ? object : object.addChild(core::nameOf(mesh.surface));
+            auto& renderer = holder.add<render::MeshRenderer>();
+            renderer.setMesh(std::make_shared<render::Mesh>(std::move(mesh.mesh)));
+            renderer.setSharedMaterial(materials[static_cast<std::size_t>(mesh.surface)]);
+            if (lightmap && isBaked(mesh.surface)) renderer.setLightmap(lightmap);
+            renderer.setStatic(true);
+        }
+    }
+    map.pieces.clear();
+    addCollision(*built.root, map);
+
+    scene::Object& kill = built.root->addChild("KillVolume");
+    const Vec2 reach = map.size + Vec2{2 * kKillMargin, 2 * kKillMargin};
+    kill.setPosition({0, -kKillDepth, 0});
+    auto& box = kill.add<physics::BoxCollider>(Vec3{reach.x, 8, reach.y});
+    box.setTrigger(true);
+    kill.add<KillVolume>();
+    built.killVolume = &kill;
+
+    addEffects(world, *built.effects, map);
+    return built;
+}
+
+} // namespace level

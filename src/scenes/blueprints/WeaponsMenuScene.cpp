@@ -1,0 +1,292 @@
+#include "blueprints/crafting/CraftingBlueprintsController.h"
+#include "blueprints/skins/SkinsScrollerController.h"
+#include "platform/ui/CameraView.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/StackLayout.h"
+#include "scenes/blueprints/BlueprintScenes.h"
+#include "scenes/blueprints/BlueprintsShell.h"
+#include "scenes/blueprints/EvenRow.h"
+#include "scenes/blueprints/GridBlockHeight.h"
+#include "scenes/blueprints/SkinPreviewStage.h"
+#include "scenes/kit/Bars.h"
+#include "scenes/kit/Lists.h"
+#include "scenes/kit/TabBar.h"
+#include "scenes/popups/BlueprintsPopUps.h"
+#include "state/GlobalVars.h"
+
+#include <fmt/format.h>
+
+namespace scenes::blueprints {
+
+namespace {
+
+using ::blueprints::Blueprint;
+using ::blueprints::crafting::CraftingBlueprintsController;
+using ::blueprints::crafting::CraftingBlueprintsTimer;
+using ::blueprints::skins::SkinsScrollerController;
+using kit::Face;
+using kit::Icon;
+using kit::Theme;
+using kit::TypeSize;
+
+constexpr core::Vec2 kTileCell{104, 128};
+constexpr float kTierTitle = 40;
+constexpr float kPreviewShare = 0.36f, kCraftShare = 0.26f;
+constexpr core::Vec2 kCraftFace{176, 184};
+constexpr float kBelowTabs = kit::Theme::touchTarget + 16;
+
+struct Category {
+    std::string_view name;
+    std::string_view label; // A key of the localization table where it has one.
+    std::string_view first;
+};
+constexpr std::array<Category, 7> kCategories{{{"knife", "Knife", "Bajonett"},
+                                               {"pistol", "Pistols", "Glock"},
+                                               {"shotgun", "Shotguns", "M3Super90"},
+                                               {"smg", "SMG", "Mac10"},
+                                               {"assault", "Assault", "AUG"},
+                                               {"snipers", "Snipers", "Magnum"},
+                                               {"equipment", "Equipment", "Grenade"}}};
+
+std::string displayName(std::string_view object) {
+    static const std::array<std::pair<std::string_view, std::string_view>, 12> names{
+        {{"Bajonett", "Bayonet"},
+         {"M3Super90", "M3 Super 90"},
+         {"Mac10", "Mac-10"},
+         {"UMP45", "UMP-45"},
+         {"FrenchAssault", "French Assault"},
+         {"AK47", "AK-47"},
+         {"Hand", "Gloves"},
+         {"Deagle", "Desert Eagle"},
+         {"Fiveseven", "Five-seveN"},
+         {"Tec9", "Tec-9"},
+         {"Grenade", "Grenade"},
+         {"Glock", "Glock"}}};
+    for (const auto& [key, name] : names)
+        if (key == object) return std::string{name};
+    return std::string{object};
+}
+
+void previewColumn(scene::Object& page, SkinsScrollerController& browser, scene::World& world) {
+    scene::Object& column = kit::uiObject(page, "PreviewColumn");
+    kit::fill(column).setAnchors({0, 0}, {kPreviewShare, 1});
+    column.get<ui::RectTransform>()->setOffsets({0, 0}, {-Theme::space(1), -kBelowTabs});
+    kit::panel(column);
+
+    scene::Object& header = kit::uiObject(column, "Header");
+    kit::alongTop(header, Theme::touchTarget + Theme::space(3), Theme::space(1), Theme::space(1));
+    kit::ButtonParts prev = kit::iconButton(header, "PrevObject", Icon::Back);
+    kit::placeAt(prev.object, {0, 0.5f}, {}, prev.size);
+    prev.button.onClick.subscribe(&browser, [&browser] { browser.changeObjectFromThisCategory("prev"); });
+    kit::ButtonParts next = kit::iconButton(header, "NextObject", Icon::Forward);
+    kit::placeAt(next.object, {1, 0.5f}, {}, next.size);
+    next.button.onClick.subscribe(&browser, [&browser] { browser.changeObjectFromThisCategory("next"); });
+    browser.ItemName_txt =
+        kit::labelChild(header, "ItemName", "",
+                        {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Center},
+                        {.left = Theme::touchTarget + Theme::space(1),
+                         .right = Theme::touchTarget + Theme::space(1),
+                         .bottom = Theme::space(3)});
+    browser.SkinName_txt = kit::labelChild(
+        header, "SkinName", "",
+        {.size = TypeSize::Caption, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center},
+        {.left = Theme::touchTarget + Theme::space(1),
+         .right = Theme::touchTarget + Theme::space(1),
+         .top = Theme::space(5)});
+
+    scene::Object& stage = skinPreviewStage(world);
+    auto* preview = stage.get<SkinPreviewStage>();
+    scene::Object& view = kit::uiObject(column, "Preview");
+    kit::fill(view, {.left = Theme::space(1),
+                     .right = Theme::space(1),
+                     .top = Theme::touchTarget + Theme::space(4),
+                     .bottom = 2 * Theme::touchTarget + Theme::space(3)});
+    view.add<ui::CameraView>().setCamera(preview->camera);
+    browser.previewSkin = [handle = core::Handle<SkinPreviewStage>{*preview}](std::string_view object,
+                                                                              std::string_view skin) {
+        if (handle) handle->show(object, skin);
+    };
+    browser.displayNameOf = displayName;
+}
+
+// The seven categories in a row of tabs over the screen; the arrows' walk moves the chosen tab along.
+void categoryTabs(scene::Object& page, SkinsScrollerController& browser) {
+    std::array<kit::TabSpec, kCategories.size()> specs;
+    for (std::size_t i = 0; i < kCategories.size(); ++i)
+        specs[i] = {kCategories[i].label, std::nullopt};
+    kit::TabBarParts tabs = kit::tabBar(page, "Categories", specs);
+    kit::alongTop(tabs.object, Theme::touchTarget, 0, 0);
+    tabs.object.add<EvenRow>().height = Theme::touchTarget;
+    for (std::size_t i = 0; i < kCategories.size(); ++i)
+        if (kCategories[i].label != "Knife") localized(*tabs.tabs[i].label);
+    tabs.bar.onSelected.subscribe(&browser, [&browser](int index) {
+        const Category& category = kCategories[static_cast<std::size_t>(index)];
+        browser.changeCategorySelected(category.name);
+        browser.generateSkinTiles(category.first);
+    });
+    browser.categoryShown = [bar = core::Handle<kit::TabBar>{tabs.bar}](std::string_view name) {
+        for (std::size_t i = 0; i < kCategories.size(); ++i)
+            if (bar && kCategories[i].name == name) bar->showSelected(static_cast<int>(i));
+    };
+}
+
+void tilesColumn(scene::Object& page, SkinsScrollerController& browser) {
+    scene::Object& column = kit::uiObject(page, "SkinsColumn");
+    kit::fill(column).setAnchors({kPreviewShare, 0}, {1 - kCraftShare, 1});
+    column.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {-Theme::space(1), -kBelowTabs});
+    kit::ListParts list = kit::scrollList(column, "SkinsList", "This weapon has no skins.");
+    kit::fill(list.object);
+    list.emptyMessage.object().setActive(false);
+    browser.tileTemplate = popups::kSkinTile;
+    for (std::size_t tier = 0; tier < ::blueprints::kTiers.size(); ++tier) {
+        const std::string_view word = ::blueprints::tierWord(::blueprints::kTiers[tier]);
+        scene::Object& block = kit::uiObject(list.content, fmt::format("skinsTier_{}_Holder", word));
+        kit::setPreferredSize(block, {0, kTierTitle});
+        kit::labelChild(block, "Title", word, {.face = Face::Title, .color = tierColor(::blueprints::kTiers[tier])},
+                        {.left = Theme::space(1), .right = Theme::space(1), .bottom = 0});
+        block.findChild("Title")->get<ui::RectTransform>()->setAnchors({0, 1}, {1, 1});
+        block.findChild("Title")->get<ui::RectTransform>()->setOffsets({Theme::space(1), -kTierTitle}, {0, 0});
+        scene::Object& gridObject = kit::uiObject(block, fmt::format("skinsTier_{}_GridHolder", word));
+        kit::fill(gridObject, {.top = kTierTitle});
+        auto& grid = gridObject.add<ui::GridLayout>();
+        grid.setColumns(0);
+        grid.setCellSize(kTileCell);
+        grid.setSpacing({Theme::space(1), Theme::space(1)});
+        browser.tierGrids[tier] = gridObject;
+        auto& height = block.add<GridBlockHeight>();
+        height.grid = grid;
+        height.titleHeight = kTierTitle;
+        height.rowHeight = kTileCell.y + Theme::space(1);
+    }
+}
+
+void craftingColumn(scene::Object& page, SkinsScrollerController& browser, BlueprintsShell& shell) {
+    scene::Object& column = kit::uiObject(page, "CraftingPanel");
+    kit::fill(column).setAnchors({1 - kCraftShare, 0}, {1, 1});
+    column.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {0, -kBelowTabs});
+    kit::panel(column);
+    auto& panel = column.add<CraftingBlueprintsController>();
+    browser.CraftingBlueprintsControllerInst = panel;
+
+    kit::labelChild(column, "Title", "CRAFTING",
+                    {.face = Face::Title, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center},
+                    {.left = Theme::space(1), .right = Theme::space(1), .top = Theme::space(1)})
+        .object()
+        .get<ui::RectTransform>()
+        ->setAnchors({0, 1}, {1, 1});
+    column.findChild("Title")->get<ui::RectTransform>()->setOffsets({Theme::space(1), -Theme::space(5)},
+                                                                    {-Theme::space(1), -Theme::space(1)});
+
+    BlueprintFace face = blueprintFace(column, "CraftingBlueprint", kCraftFace);
+    kit::placeAt(face.object, {0.5f, 1}, {0, -Theme::space(6)}, kCraftFace);
+    face.multiplier.setText("x1");
+    kit::ButtonParts faceButton = kit::makeButton(face.object, "ShowCraftingSkin", "", std::nullopt, kCraftFace,
+                                                  kit::quietStyle(), TypeSize::Body);
+    kit::fill(faceButton.object);
+    faceButton.object.setSiblingIndex(0);
+    faceButton.button.onClick.subscribe(&panel, &CraftingBlueprintsController::BlueprintClicked);
+    panel.representBlueprint = [face](const Blueprint* blueprint, std::string_view) {
+        if (!blueprint) return;
+        dressFace(face, *blueprint);
+        face.name.setText(blueprint->NameOfTheObject);
+        face.group.setText(blueprint->SubNameOfBlueprint);
+        face.tier.setText(::blueprints::tierWord(blueprint->ClassOfTheBlueprint));
+    };
+
+    const float below = kCraftFace.y + Theme::space(7);
+    ui::Text& info =
+        kit::labelChild(column, "Status", "", {.face = Face::Title, .horizontal = text::HorizontalAlign::Center},
+                        {.left = Theme::space(1), .right = Theme::space(1)});
+    info.object().get<ui::RectTransform>()->setAnchors({0, 1}, {1, 1});
+    info.object().get<ui::RectTransform>()->setOffsets({Theme::space(1), -below - Theme::space(4)},
+                                                       {-Theme::space(1), -below});
+    panel.InfoTextField = info;
+
+    scene::Object& timerObject = kit::uiObject(column, "CraftingTimer");
+    kit::placeAt(timerObject, {0.5f, 1}, {0, -below - Theme::space(5)}, {kCraftFace.x, Theme::space(7)});
+    kit::ProgressParts bar = kit::progressBar(timerObject, "CraftingProgress", 0, "", kCraftFace.x);
+    kit::placeAt(bar.object, {0.5f, 0}, {}, {kCraftFace.x, Theme::space(1)});
+    bar.label.object().setActive(false);
+    ui::Text& countdown =
+        kit::labelChild(timerObject, "Countdown", "",
+                        {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Center},
+                        {.bottom = Theme::space(2)});
+    auto& timer = timerObject.add<CraftingBlueprintsTimer>();
+    timer.TimerTextField = countdown;
+    timer.timerFillBar = bar.fill;
+    panel.CraftingBlueprintsTimerInst = timer;
+
+    scene::Object& price = kit::uiObject(column, "Price");
+    kit::placeAt(price, {0.5f, 0}, {0, Theme::touchTarget + Theme::space(2)}, {kCraftFace.x, Theme::space(5)});
+    ui::VectorShape& coin = kit::iconChild(price, Icon::Coin, Theme::gold, Theme::space(3));
+    kit::placeAt(coin.object(), {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(3), Theme::space(3)});
+    ui::VectorShape& diamond = kit::iconChild(price, Icon::Diamond, Theme::diamond, Theme::space(3));
+    kit::placeAt(diamond.object(), {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(3), Theme::space(3)});
+    panel.priceTextField =
+        kit::labelChild(price, "Amount", "", {.face = Face::Title, .size = TypeSize::Title}, {.left = Theme::space(6)});
+    panel.coinIcon = coin.object();
+    panel.diamondIcon = diamond.object();
+    panel.priceEarHolder = price;
+
+    kit::ButtonParts start = kit::mainActionButton(column, "StartFinishButton", "Start Crafting", Icon::Timer,
+                                                   kCraftFace.x + Theme::space(4));
+    kit::placeAt(start.object, {0.5f, 0}, {0, Theme::space(1)}, start.size);
+    start.button.onClick.subscribe(&panel, &CraftingBlueprintsController::StartFinishButtonClicked);
+    panel.StartFinishButton = start.object;
+    panel.StartFinishButtonText = *start.label;
+    panel.NotEnoughGoldPopUpInst = shell.notEnoughGold;
+    panel.NotEnoughDiamondsPopUpInst = shell.notEnoughDiamonds;
+    panel.resetBrowser = [&browser](const std::string& skin) { browser.ResetData(skin); };
+    panel.selectCurrentlyCraftingSkin = [&browser] { browser.selectCurrentlyCraftingSkin(); };
+}
+
+void craftedPopup(scene::World& world, CraftingBlueprintsController& panel) {
+    scene::Object& root = kit::screenCanvas(world, "CraftedSkinPopUp", kit::kPopupSortOrder);
+    kit::PopupParts popup = kit::popupFrame(root, "Blueprint crafted", {520, 460});
+    BlueprintFace face = blueprintFace(popup.body, "CraftedCard", {220, 240});
+    kit::placeAt(face.object, {0.5f, 1}, {0, -Theme::space(7)}, {220, 240});
+    face.multiplier.setText("x1");
+    kit::ProgressParts bar = kit::progressBar(popup.body, "CraftedProgress", 0, "", 220);
+    kit::placeAt(bar.object, {0.5f, 0}, {}, {220, Theme::space(4)});
+    auto& countUp = bar.object.add<::blueprints::CountUpBar>();
+    countUp.fill = bar.fill;
+    countUp.counter = bar.label;
+    countUp.finishedText = "Collected!";
+    panel.craftedBar = countUp;
+    panel.representCrafted = [face](const Blueprint& blueprint) {
+        dressFace(face, blueprint);
+        face.name.setText(blueprint.NameOfTheObject);
+        face.group.setText(blueprint.SubNameOfBlueprint);
+        face.tier.setText(::blueprints::tierWord(blueprint.ClassOfTheBlueprint));
+    };
+    kit::ButtonParts close =
+        kit::mainActionButton(popup.actions, "CloseCrafted", "Continue", Icon::Check, kit::kSecondaryWidth);
+    localized(*close.label);
+    const core::Handle<scene::Object> self{root};
+    const auto hide = [self, bar = core::Handle<::blueprints::CountUpBar>{countUp}] {
+        if (bar && !bar->isFinished()) {
+            bar->finish();
+            return;
+        }
+        if (self) self->setActive(false);
+    };
+    close.button.onClick.subscribe(&close.button, hide);
+    popup.close.button.onClick.subscribe(&popup.close.button, hide);
+    panel.CraftedSkinPopUp = root;
+    root.setActive(false);
+}
+
+} // namespace
+
+void buildWeaponsMenu(scene::World& world) {
+    BlueprintsShell shell = blueprintsShell(world, kWeaponsMenu, "SKINS");
+    // Authored active: the screen is found by type as it starts, and shows the first weapon.
+    auto& browser = shell.page.add<SkinsScrollerController>();
+    categoryTabs(shell.page, browser);
+    previewColumn(shell.page, browser, world);
+    tilesColumn(shell.page, browser);
+    craftingColumn(shell.page, browser, shell);
+    craftedPopup(world, *browser.CraftingBlueprintsControllerInst);
+}
+
+} // namespace scenes::blueprints

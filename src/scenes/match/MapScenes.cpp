@@ -1,0 +1,57 @@
+#include "scenes/match/MapScenes.h"
+
+#include "platform/core/ProcessState.h"
+#include "platform/level/MapFile.h"
+#include "platform/level/MapScene.h"
+#include "scenes/match/MatchSceneObjects.h"
+
+namespace scenes::match {
+namespace {
+
+std::optional<level::MapGeometry> lastMap;
+const core::ResetOnRestart forgetMap{[] { lastMap.reset(); }};
+
+void addSpawns(scene::World& world, const level::MapGeometry& map) {
+    for (std::size_t side = 0; side < 2; ++side) {
+        scene::Object& holder = world.create(side == 0 ? "Team 1 spawn positions" : "Team 2 spawn positions");
+        holder.setTag(side == 0 ? kTeam1SpawnPositions : kTeam2SpawnPositions);
+        int number = 0;
+        for (const level::SpawnPlace& place : map.spawns[side]) {
+            ++number;
+            scene::Object& position = holder.addChild(fmt::format("SpawnPosition {}", number));
+            position.setPosition(place.position);
+            position.setEulerAngles({0, place.yaw, 0});
+            for (const std::string_view tag : side == 0 ? std::array{kTeam1SpawnPoints, kTeam1DefuseSpawnPoints}
+                                                        : std::array{kTeam2SpawnPoints, kTeam2DefuseSpawnPoints}) {
+                scene::Object& marker = world.create(tag == kTeam1SpawnPoints || tag == kTeam2SpawnPoints
+                                                         ? fmt::format("PlayerSpawn {}", number)
+                                                         : fmt::format("DefuseSpawn {}", number));
+                marker.setTag(tag);
+                marker.setPosition(place.position);
+                marker.setEulerAngles({0, place.yaw, 0});
+            }
+        }
+    }
+}
+
+} // namespace
+
+const level::MapGeometry* currentMap() { return lastMap ? &*lastMap : nullptr; }
+
+bool buildMapScene(scene::World& world, std::string_view name) {
+    lastMap = level::loadMap(name);
+    if (!lastMap) return false;
+    const level::BuiltMap built = level::buildMapObjects(world, *lastMap, level::bakedLightFor(*lastMap));
+    built.decals->setTag(kInGameDecals);
+    built.effects->setTag(kInGameEffects);
+    addSpawns(world, *lastMap);
+    world.create(kDroppedWeaponsHolder);
+    return true;
+}
+
+void registerMapScenes(scene::Registry& registry) {
+    for (const std::string_view map : kMapScenes)
+        registry.addScene(map, [map](scene::World& world) { buildMapScene(world, map); });
+}
+
+} // namespace scenes::match

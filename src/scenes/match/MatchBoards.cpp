@@ -1,0 +1,296 @@
+// The HUD's buy menu, scoreboard and statistics screen.
+#include "match/LevelData.h"
+#include "match/RepresentPlayerInventory.h"
+#include "match/boards/FinishMenu.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Icons.h"
+#include "scenes/kit/Panels.h"
+#include "scenes/kit/Parts.h"
+#include "scenes/kit/Theme.h"
+#include "scenes/match/MatchHud.h"
+#include "state/GlobalVars.h"
+
+namespace scenes::match {
+namespace {
+
+using core::Vec2;
+using kit::Face;
+using kit::LabelStyle;
+using kit::Theme;
+using kit::TypeSize;
+
+constexpr int kRowsPerSide = 5;
+constexpr float kRowHeight = 44;
+
+LabelStyle style(TypeSize size, core::Color color = Theme::text,
+                 text::HorizontalAlign align = text::HorizontalAlign::Center, Face face = Face::Title) {
+    return {.face = face, .size = size, .color = color, .horizontal = align};
+}
+
+ui::Text& at(scene::Object& parent, std::string_view name, std::string_view text, Vec2 anchor, Vec2 offset, Vec2 size,
+             const LabelStyle& look) {
+    scene::Object& object = kit::uiObject(parent, name);
+    kit::placeAt(object, anchor, offset, size);
+    return kit::label(object, text, look);
+}
+
+scene::Object& dimmedFrame(scene::Object& menu, Vec2 size) {
+    kit::shape(menu, Theme::dimmer, 0).setPointerTarget(true);
+    scene::Object& frame = kit::uiObject(menu, "Frame");
+    kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, size);
+    kit::panel(frame);
+    return frame;
+}
+
+// One item on sale: its name, its in-match weapon number (0 for kevlar) and its price.
+struct Ware {
+    std::string_view name;
+    int weaponNum;
+    int price;
+};
+
+struct Shelf {
+    std::string_view category;
+    std::vector<Ware> wares;
+};
+
+// The prices of the shop, rising with a gun's power; kevlar halves each hit while it lasts.
+const std::vector<Shelf> kShelves{
+    {"Pistols", {{"Glock", 2, 200}, {"USP", 4, 300}, {"Five-seveN", 3, 500}, {"Tec-9", 6, 500}, {"Deagle", 5, 700}}},
+    {"SMGs", {{"Mac-10", 11, 1050}, {"UMP-45", 14, 1200}, {"MP5", 13, 1500}, {"P90", 12, 2350}}},
+    {"Rifles",
+     {{"French Assault", 16, 2250}, {"AK-47", 17, 2700}, {"SG 556", 19, 3000}, {"M4A1", 18, 3100}, {"AUG", 15, 3300}}},
+    {"Heavy", {{"M3 Super 90", 7, 1700}, {"BM4", 8, 3000}, {"Scout", 21, 1700}, {"Magnum", 20, 4750}}},
+    {"Equipment", {{"Frag Grenade", 23, 300}, {"Kevlar", 0, 650}}},
+};
+
+void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPlayerMoney& money,
+           ::match::BuyMenuController::Category& category) {
+    scene::Object& list = kit::uiObject(frame, fmt::format("{}List", shelf.category));
+    kit::placeAt(list, {0.5f, 0}, {0, 32}, {880, 400});
+    auto& check = list.add<::match::CheckIfYouHaveMoneyForTheListedWeapons>();
+    check.moneyInst = &money;
+    int index = 0;
+    for (const Ware& ware : shelf.wares) {
+        const float column = static_cast<float>(index % 2);
+        const float row = static_cast<float>(index / 2);
+        ++index;
+        kit::ButtonParts button = kit::secondaryButton(list, ware.name, ware.name, std::nullopt, 424);
+        kit::placeAt(button.object, {0, 1}, {column * 456, -row * 88}, {424, 72});
+        if (button.label) button.label->setAlignment(text::HorizontalAlign::Left, text::VerticalAlign::Middle);
+        scene::Object& price = kit::uiObject(button.object, "weaponPrice");
+        kit::placeAt(price, {1, 0.5f}, {-16, 0}, {120, 40});
+        ui::Text& priceText = kit::label(price, "", style(TypeSize::Body, Theme::good, text::HorizontalAlign::Right));
+        auto& sale = button.object.add<::match::BuyWeaponButton>();
+        sale.weaponNum = ware.weaponNum;
+        sale.moneyForTheWeapon = ware.price;
+        sale.priceText_txt = &priceText;
+        sale.BuyMenuRepresentPlayerMoneyInst = &money;
+        sale.CheckIfYouHaveMoneyForTheListedWeaponsInst = &check;
+        sale.ButtonComponent = &button.button;
+        sale.typeOfEquipment = ware.weaponNum == 0 ? ::match::EquipmentType::Armor : ::match::EquipmentType::None;
+        button.button.onClick.subscribe(&sale, &::match::BuyWeaponButton::pressed);
+        check.buttons.emplace_back(&sale);
+    }
+    category.list = &list;
+}
+
+} // namespace
+
+scene::Object& buildBuyMenu(MatchHud& hud) {
+    scene::Object& menu = menuObject(hud, "BuyMenu");
+    scene::Object& frame = dimmedFrame(menu, {960, 600});
+    at(frame, "Title", "BUY", {0, 1}, {32, -20}, {200, 48},
+       style(TypeSize::Title, Theme::text, text::HorizontalAlign::Left));
+    auto& controller = frame.add<::match::BuyMenuController>();
+    auto& money = frame.add<::match::BuyMenuRepresentPlayerMoney>();
+    money.playerInst = hud.player;
+    money.BuyMenuControllerInst = &controller;
+    money.currentMoneyText = &at(frame, "Money", "$800", {1, 1}, {-96, -20}, {200, 48},
+                                 style(TypeSize::Title, Theme::good, text::HorizontalAlign::Right));
+    controller.selectedColor = Theme::mainAction;
+    controller.unselectedColor = Theme::raisedPanel;
+    controller.selectedLabelColor = Theme::onMainAction;
+    controller.unselectedLabelColor = Theme::text;
+    controller.categorySelectedText =
+        &at(frame, "Category", "", {0.5f, 1}, {0, -20}, {240, 48}, style(TypeSize::Body, Theme::quietText));
+    float x = 32;
+    for (const Shelf& wares : kShelves) {
+        ::match::BuyMenuController::Category category{.name = std::string{wares.category}};
+        kit::ButtonParts tab = kit::makeButton(frame, fmt::format("{}Tab", wares.category), wares.category,
+                                               std::nullopt, {168, 56}, kit::quietStyle(), TypeSize::Body);
+        kit::placeAt(tab.object, {0, 1}, {x, -80}, tab.size);
+        x += 176;
+        category.tab = &tab.background;
+        category.tabLabel = tab.label;
+        tab.button.onClick.subscribe(
+            &controller, [&controller, name = std::string{wares.category}] { controller.changeCategory(name); });
+        shelf(frame, wares, money, category);
+        controller.categories.push_back(std::move(category));
+    }
+    auto close = kit::closeButton(frame);
+    kit::placeAt(close.object, {1, 1}, {-16, -16}, close.size);
+    close.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenInGameMenu(); });
+
+    // A weapon bought replaces the one in the same slot; the hand-over puts the new one into the player's hands.
+    if (!::match::BuyWeaponButton::ThrowOldWeaponFromBuyMenu)
+        ::match::BuyWeaponButton::ThrowOldWeaponFromBuyMenu = [](int weapon) {
+            if (auto* slots = scene::world().find<::match::RepresentPlayerInventory>())
+                slots->ThrowOldWeaponFromBuyMenu(weapon);
+        };
+    return menu;
+}
+
+namespace {
+
+// One side's column of the scoreboard: a header in the side's colour and five rows.
+std::vector<::match::ScoreRow> column(scene::Object& frame, int team, bool withMoney) {
+    const bool first = team == 1;
+    const float x = first ? -232.0f : 232.0f;
+    const core::Color colour = first ? Theme::team1 : Theme::team2;
+    scene::Object& head = kit::uiObject(frame, first ? "Team1Head" : "Team2Head");
+    kit::placeAt(head, {0.5f, 1}, {x, -112}, {448, 40});
+    kit::shape(head, colour.withAlpha(0.85f));
+    at(head, "Side", first ? "COUNTER-TERRORISTS" : "TERRORISTS", {0, 0.5f}, {12, 0}, {220, 36},
+       style(TypeSize::Body, Theme::ground, text::HorizontalAlign::Left));
+    if (withMoney) at(head, "MoneyHead", "$", {1, 0.5f}, {-148, 0}, {80, 36}, style(TypeSize::Body, Theme::ground));
+    at(head, "KillsHead", "K", {1, 0.5f}, {-72, 0}, {48, 36}, style(TypeSize::Body, Theme::ground));
+    at(head, "DeathsHead", "D", {1, 0.5f}, {-16, 0}, {48, 36}, style(TypeSize::Body, Theme::ground));
+    std::vector<::match::ScoreRow> rows;
+    for (int i = 0; i < kRowsPerSide; ++i) {
+        scene::Object& row = kit::uiObject(frame, fmt::format("{}Row{}", first ? "Team1" : "Team2", i + 1));
+        auto& rect =
+            kit::placeAt(row, {0.5f, 1}, {x, -160 - kRowHeight * static_cast<float>(i)}, {448, kRowHeight - 4});
+        ::match::ScoreRow parts;
+        parts.rect = &rect;
+        parts.background = &kit::shape(row, Theme::raisedPanel);
+        parts.name = &at(row, "Name", "", {0, 0.5f}, {12, 0}, {220, 36},
+                         style(TypeSize::Body, Theme::text, text::HorizontalAlign::Left, Face::Sentence));
+        if (withMoney)
+            parts.money =
+                &at(row, "MoneyNum_Label", "", {1, 0.5f}, {-148, 0}, {80, 36}, style(TypeSize::Body, Theme::good));
+        parts.kills = &at(row, "Kills", "", {1, 0.5f}, {-72, 0}, {48, 36}, style(TypeSize::Body));
+        parts.deaths = &at(row, "Deaths", "", {1, 0.5f}, {-16, 0}, {48, 36}, style(TypeSize::Body, Theme::quietText));
+        rows.push_back(parts);
+    }
+    return rows;
+}
+
+} // namespace
+
+scene::Object& buildScoreboard(MatchHud& hud) {
+    scene::Object& menu = menuObject(hud, "FragsStatisticsMenu");
+    scene::Object& frame = dimmedFrame(menu, {1000, 440});
+    auto& board = frame.addConfigured<::match::FragsMenu>([&](::match::FragsMenu& menu) {
+        menu.RootUI_Inst = hud.menus;
+        menu.LevelDataComponentInst = hud.roster;
+        menu.CT_Sprite = Theme::raisedPanel;
+        menu.T_Sprite = Theme::raisedPanel;
+        menu.localPlayerColor = Theme::shade(Theme::mainAction, -0.55f);
+        menu.mapNameText = &at(frame, "Map", "", {0, 1}, {24, -16}, {300, 32},
+                               style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Left));
+        menu.difficultyTextInst = &at(frame, "Difficulty", "", {1, 1}, {-72, -16}, {300, 32},
+                                      style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Right));
+        scene::Object& rounds = kit::uiObject(frame, "Rounds");
+        kit::placeAt(rounds, {0.5f, 1}, {0, -16}, {240, 64});
+        menu.CT_RoundsWonText =
+            &at(rounds, "CT", "0", {0.5f, 0.5f}, {-48, 0}, {80, 60}, style(TypeSize::Display, Theme::team1));
+        at(rounds, "Colon", ":", {0.5f, 0.5f}, {0, 0}, {24, 60}, style(TypeSize::Display));
+        menu.T_RoundsWonText =
+            &at(rounds, "T", "0", {0.5f, 0.5f}, {48, 0}, {80, 60}, style(TypeSize::Display, Theme::team2));
+        menu.RoundsHolderInst = &rounds;
+        scene::Object& time = kit::uiObject(frame, "TimeHolder");
+        kit::placeAt(time, {0.5f, 1}, {0, -16}, {240, 64});
+        at(time, "Mode", "DEATHMATCH", {0.5f, 0.5f}, {0, 0}, {240, 56}, style(TypeSize::Title));
+        menu.TimeHolderInst = &time;
+        menu.CT_FragsHolders = column(frame, 1, true);
+        menu.T_FragsHolders = column(frame, 2, true);
+        scene::Object& hint = kit::uiObject(frame, "PressToContinue");
+        kit::placeAt(hint, {0.5f, 0}, {0, 12}, {480, 40});
+        kit::label(hint, "Close the board to see your results",
+                   style(TypeSize::Body, Theme::mainAction, text::HorizontalAlign::Center, Face::Sentence));
+        hint.setActive(false);
+        menu.pressToContinueObj = &hint;
+    });
+    auto close = kit::closeButton(frame);
+    kit::placeAt(close.object, {1, 1}, {-8, -8}, close.size);
+    close.button.onClick.subscribe(&board, &::match::FragsMenu::closeFragsMenu);
+    return menu;
+}
+
+scene::Object& buildStatistics(MatchHud& hud) {
+    scene::Object& menu = menuObject(hud, "GameOverStatistics");
+    scene::Object& frame = dimmedFrame(menu, {880, 560});
+    menu.add<audio::AudioSource>().playOnAwake = false;
+    auto& screen = menu.addConfigured<::match::GameOverStatisticsMenuController>(
+        [&](::match::GameOverStatisticsMenuController& stats) {
+            stats.LevelDataInst = hud.roster;
+            stats.GameTypeLabel = &at(frame, "Result", "", {0.5f, 1}, {0, -24}, {600, 64}, style(TypeSize::Display));
+            stats.GameTypeLabel->setRichText(true);
+            stats.difficultyTextInst =
+                &at(frame, "Difficulty", "", {0.5f, 1}, {0, -92}, {400, 28},
+                    style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Center, Face::Sentence));
+            stats.mapNameText =
+                &at(frame, "MapName", "", {0.5f, 1}, {0, -120}, {400, 28},
+                    style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Center, Face::Sentence));
+            // Three figures of the match, side by side.
+            const auto figure = [&](std::string_view name, std::string_view caption, float x, core::Color colour) {
+                scene::Object& box = kit::uiObject(frame, name);
+                kit::placeAt(box, {0.5f, 1}, {x, -168}, {240, 120});
+                kit::shape(box, Theme::raisedPanel);
+                at(box, "Caption", caption, {0.5f, 1}, {0, -8}, {220, 28}, style(TypeSize::Caption, Theme::quietText));
+                return &at(box, "Value", "0", {0.5f, 0}, {0, 12}, {220, 64}, style(TypeSize::Display, colour));
+            };
+            stats.killsMadeThisGameText = figure("Kills", "KILLS", -264, Theme::text);
+            stats.battlePointsEarnedText = figure("BattlePoints", "BATTLE POINTS", 0, Theme::tier(kit::Tier::Rare));
+            stats.goldEarnedText = figure("Gold", "GOLD WON", 264, Theme::gold);
+            scene::Object& level = kit::uiObject(frame, "Level");
+            kit::placeAt(level, {0.5f, 1}, {0, -312}, {784, 96});
+            kit::shape(level, Theme::raisedPanel);
+            at(level, "LevelCaption", "LEVEL", {0, 1}, {16, -8}, {120, 24},
+               style(TypeSize::Caption, Theme::quietText, text::HorizontalAlign::Left));
+            stats.playerLevelNum = &at(level, "LevelNum", "1", {0, 0}, {16, 8}, {120, 56},
+                                       style(TypeSize::Display, Theme::text, text::HorizontalAlign::Left));
+            scene::Object& bar = kit::uiObject(level, "Progress");
+            kit::placeAt(bar, {0, 0.5f}, {160, -8}, {360, 16});
+            kit::shape(bar, Theme::line, 8);
+            scene::Object& fill = kit::uiObject(bar, "Fill");
+            kit::fill(fill);
+            auto& filled = kit::shape(fill, Theme::tier(kit::Tier::Rare), 8);
+            filled.setType(ui::Image::Type::Filled);
+            filled.setFillMethod(ui::Image::FillMethod::Horizontal);
+            stats.playerExperienceFillBar = &filled;
+            stats.experienceToNextLvlText =
+                &at(level, "Progress", "", {0, 0.5f}, {160, 22}, {360, 24},
+                    style(TypeSize::Caption, Theme::quietText, text::HorizontalAlign::Left));
+            at(level, "RewardsCaption", "NEXT LEVEL", {1, 1}, {-16, -8}, {220, 24},
+               style(TypeSize::Caption, Theme::quietText, text::HorizontalAlign::Right));
+            scene::Object& rewards = kit::uiObject(level, "Rewards");
+            kit::placeAt(rewards, {1, 0}, {-16, 8}, {220, 52});
+            stats.nextLevelRewardsHolder = &rewards;
+            stats.rewardImage = [](scene::Object& holder, std::string_view prize) {
+                const int index = holder.childCount();
+                scene::Object& item = kit::uiObject(holder, prize);
+                kit::placeAt(item, {1, 0.5f}, {-56.0f * static_cast<float>(index), 0}, {48, 48});
+                kit::shape(item, Theme::panel);
+                const bool key = prize.find("Key") != std::string_view::npos;
+                const kit::Tier tier = prize.starts_with("Common") ? kit::Tier::Common
+                                       : prize.starts_with("Rare") ? kit::Tier::Rare
+                                       : prize.starts_with("Epic") ? kit::Tier::Epic
+                                                                   : kit::Tier::Special;
+                kit::iconChild(item, key ? kit::Icon::Key : kit::Icon::Case, Theme::tier(tier), 36);
+            };
+        });
+    auto next = kit::mainActionButton(frame, "ContinueButton", "CONTINUE", kit::Icon::Forward);
+    kit::placeAt(next.object, {0.5f, 0}, {0, 24}, next.size);
+    next.button.onClick.subscribe(&screen, &::match::GameOverStatisticsMenuController::goToMainMenuCalled);
+    return menu;
+}
+
+} // namespace scenes::match

@@ -1,0 +1,372 @@
+// The HUD's play menus: the in-game HUD, the spectator's HUD, the choice of side, the freeze time, the buy menu and
+// the pause.
+#include "match/FragHolder.h"
+#include "match/FragsGUI.h"
+#include "match/LevelData.h"
+#include "match/boards/MatchExit.h"
+#include "match/spawn/NumberSelectorComponent.h"
+#include "platform/first_person/TouchActionButton.h"
+#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchMoveStick.h"
+#include "platform/first_person/TouchUiManager.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Icons.h"
+#include "scenes/kit/Panels.h"
+#include "scenes/kit/Parts.h"
+#include "scenes/kit/Theme.h"
+#include "scenes/match/MatchHud.h"
+#include "settings/GetSetGlobalVars.h"
+#include "state/GlobalVars.h"
+
+namespace scenes::match {
+namespace {
+
+using core::Vec2;
+using kit::Face;
+using kit::LabelStyle;
+using kit::Theme;
+using kit::TypeSize;
+
+// The HUD's panels let the fight show through.
+constexpr float kHudAlpha = 0.72f;
+constexpr int kRowsPerSide = 5;
+
+LabelStyle titleStyle(TypeSize size = TypeSize::Title, core::Color color = Theme::text) {
+    return {.face = Face::Title, .size = size, .color = color, .horizontal = text::HorizontalAlign::Center};
+}
+
+ui::Text& centredLabel(scene::Object& parent, std::string_view name, std::string_view text, Vec2 anchor, Vec2 offset,
+                       Vec2 size, const LabelStyle& style) {
+    scene::Object& object = kit::uiObject(parent, name);
+    kit::placeAt(object, anchor, offset, size);
+    return kit::label(object, text, style);
+}
+
+scene::Object& hudPanel(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 offset, Vec2 size) {
+    scene::Object& object = kit::uiObject(parent, name);
+    kit::placeAt(object, anchor, offset, size);
+    kit::shape(object, Theme::panel.withAlpha(kHudAlpha));
+    return object;
+}
+
+// One side's participant icons: a small figure per live member, in the side's colour.
+std::vector<core::Handle<scene::Object>> teamIcons(scene::Object& parent, std::string_view name, Vec2 anchor,
+                                                   float direction, core::Color color) {
+    scene::Object& row = kit::uiObject(parent, name);
+    kit::placeAt(row, anchor, {0, 0}, {5 * 24.0f, 24});
+    std::vector<core::Handle<scene::Object>> icons;
+    for (int i = 0; i < kRowsPerSide; ++i) {
+        scene::Object& icon = kit::uiObject(row, fmt::format("Member{}", i + 1));
+        kit::placeAt(icon, {direction < 0 ? 1.0f : 0.0f, 0.5f}, {direction * 24.0f * static_cast<float>(i), 0},
+                     {22, 22});
+        kit::iconChild(icon, kit::Icon::Person, color, 20);
+        icon.setActive(false);
+        icons.emplace_back(&icon);
+    }
+    return icons;
+}
+
+// The round score or the clock at the top middle, with each side's living members beside it.
+void header(MatchHud& hud, scene::Object& menu, bool forSpectator) {
+    scene::Object& bar = hudPanel(menu, "Header", {0.5f, 1}, {0, -8}, {360, 48});
+    scene::Object& rounds = kit::uiObject(bar, "Rounds");
+    kit::fill(rounds);
+    ui::Text& ct = centredLabel(rounds, "CT_RoundsWon", "0", {0.5f, 0.5f}, {-40, 0}, {56, 40},
+                                titleStyle(TypeSize::Title, Theme::team1));
+    centredLabel(rounds, "Colon", ":", {0.5f, 0.5f}, {0, 0}, {16, 40}, titleStyle());
+    ui::Text& t = centredLabel(rounds, "T_RoundsWon", "0", {0.5f, 0.5f}, {40, 0}, {56, 40},
+                               titleStyle(TypeSize::Title, Theme::team2));
+    scene::Object& clock = kit::uiObject(bar, "Time");
+    kit::fill(clock);
+    ui::Text& time = centredLabel(clock, "Clock", "05:00", {0.5f, 0.5f}, {0, 0}, {160, 40}, titleStyle());
+    hud.clock->timerTextFields.emplace_back(&time);
+
+    const bool deathMatch = state::GlobalVars.gameModeChoosed == "DeathMatch";
+    rounds.setActive(!deathMatch);
+    clock.setActive(deathMatch);
+    auto team1 = teamIcons(bar, "Team1Members", {0, 0.5f}, -1, Theme::team1);
+    auto team2 = teamIcons(bar, "Team2Members", {1, 0.5f}, 1, Theme::team2);
+    auto& side1 = hud.manager->team1;
+    auto& side2 = hud.manager->team2;
+    (forSpectator ? side1.SpecMenu_RepresentPlayersHolderInst_Childs : side1.RepresentPlayersHolderInst_Childs) = team1;
+    (forSpectator ? side2.SpecMenu_RepresentPlayersHolderInst_Childs : side2.RepresentPlayersHolderInst_Childs) = team2;
+
+    // The round score follows the roster every frame.
+    struct RoundScore : scene::Behaviour {
+        core::Handle<ui::Text> ct, t;
+        core::Handle<::match::LevelData> roster;
+        void onUpdate() override {
+            if (!roster) return;
+            if (ct) ct->setText(fmt::format("{}", roster->CT_Wins));
+            if (t) t->setText(fmt::format("{}", roster->T_Wins));
+        }
+    };
+    auto& score = rounds.add<RoundScore>();
+    score.ct = &ct;
+    score.t = &t;
+    score.roster = hud.roster;
+}
+
+// The player's money at the top left, as the buy menu spends it.
+void moneyReadout(MatchHud& hud, scene::Object& menu) {
+    scene::Object& panel = hudPanel(menu, "Money", {0, 1}, {16, -8}, {160, 48});
+    ui::Text& text = kit::labelChild(panel, "MoneyText", "$800", titleStyle(TypeSize::Title, Theme::good));
+    auto& readout = panel.add<::match::BuyMenuRepresentPlayerMoney>();
+    readout.playerInst = hud.player;
+    readout.currentMoneyText = &text;
+}
+
+// The kill feed's five rows at the top right, newest first.
+void killFeed(MatchHud& hud, scene::Object& menu) {
+    auto* feed = hud.root->get<::match::FragsGUI>();
+    scene::Object& column = kit::uiObject(menu, "KillFeed");
+    kit::placeAt(column, {1, 1}, {-16, -72}, {420, 5 * 34.0f});
+    for (int i = 0; i < kRowsPerSide; ++i) {
+        scene::Object& row = kit::uiObject(column, fmt::format("Frag{}", i + 1));
+        kit::placeAt(row, {1, 1}, {0, -34.0f * static_cast<float>(i)}, {420, 30});
+        auto& holder = row.add<::match::FragHolder>();
+        scene::Object& team1 = kit::uiObject(row, "Team1Background");
+        kit::fill(team1);
+        holder.Team_1_BackgroundImage = &kit::shape(team1, Theme::team1.withAlpha(0.28f));
+        scene::Object& team2 = kit::uiObject(row, "Team2Background");
+        kit::fill(team2);
+        holder.Team_2_BackgroundImage = &kit::shape(team2, Theme::team2.withAlpha(0.28f));
+        scene::Object& local = kit::uiObject(row, "LocalBackground");
+        kit::fill(local);
+        kit::shape(local, Theme::mainAction.withAlpha(0.25f));
+        holder.LocalPlayerFrag_BackgroundImage = &local;
+        const auto text = [&](std::string_view name, Vec2 anchor, float x, float width, text::HorizontalAlign align) {
+            scene::Object& object = kit::uiObject(row, name);
+            kit::placeAt(object, anchor, {x, 0}, {width, 28});
+            ui::Text& words =
+                kit::label(object, "", {.face = Face::Title, .size = TypeSize::Caption, .horizontal = align});
+            words.setRichText(true);
+            return &words;
+        };
+        holder.FragLeftSide_txt = text("Killer", {0, 0.5f}, 8, 160, text::HorizontalAlign::Right);
+        holder.GunImage = text("Gun", {0.5f, 0.5f}, -10, 80, text::HorizontalAlign::Center);
+        holder.FragRightSide_txt = text("Victim", {1, 0.5f}, -8, 160, text::HorizontalAlign::Left);
+        scene::Object& headshot = kit::uiObject(row, "Headshot");
+        kit::placeAt(headshot, {0.5f, 0.5f}, {34, 0}, {20, 20});
+        kit::iconChild(headshot, kit::Icon::Crosshair, Theme::bad, 18);
+        holder.HeadshotImage = &headshot;
+        row.setActive(false);
+        feed->fragHolderArr.emplace_back(&holder);
+    }
+}
+
+kit::ButtonParts hudButton(scene::Object& menu, std::string_view name, kit::Icon icon, Vec2 anchor, Vec2 offset) {
+    kit::ButtonParts button = kit::iconButton(menu, name, icon);
+    kit::placeAt(button.object, anchor, offset, button.size);
+    return button;
+}
+
+void actionButton(scene::Object& canvas, std::string_view name, std::string_view label, first_person::Action action,
+                  Vec2 at, float size) {
+    scene::Object& object = kit::uiObject(canvas, name);
+    kit::placeAt(object, {1, 0}, at, {size, size});
+    auto& ring = object.add<ui::Image>();
+    ring.setCornerRadius(size / 2);
+    ring.setColor({1, 1, 1, 0.2f});
+    object.add<first_person::TouchActionButton>().action = action;
+    kit::labelChild(object, "Label", label, titleStyle(TypeSize::Caption, Theme::text.withAlpha(0.85f)));
+}
+
+// The thumbs' controls: a floating stick on the left, the look pad on the right, fire, jump and crouch.
+void touchControls(scene::Object& menu) {
+    scene::Object& controls = kit::uiObject(menu, "TouchControls");
+    kit::fill(controls);
+    controls.add<first_person::TouchUiManager>();
+    scene::Object& pad = kit::uiObject(controls, "LookPad");
+    kit::placeAt(pad, {1, 0}, {0, 0}, {0, 0}).setAnchors({0.4f, 0}, {1, 0.85f});
+    pad.get<ui::RectTransform>()->setSizeDelta({0, 0});
+    pad.add<ui::Image>().setColor({1, 1, 1, 0});
+    auto& lookPad = pad.add<first_person::TouchLookPad>();
+    // The player's sensitivity reaches the pad each time the HUD opens.
+    pad.addConfigured<::settings::GetSetGlobalVars>([&](::settings::GetSetGlobalVars& g) { g.lookPad = lookPad; });
+    scene::Object& area = kit::uiObject(controls, "MoveStick");
+    kit::placeAt(area, {0, 0}, {0, 0}, {0, 0}).setAnchors({0, 0}, {0.4f, 0.75f});
+    area.get<ui::RectTransform>()->setSizeDelta({0, 0});
+    area.add<ui::Image>().setColor({1, 1, 1, 0});
+    auto& stick = area.add<first_person::TouchMoveStick>();
+    stick.floating = true;
+    scene::Object& base = kit::uiObject(area, "Base");
+    kit::placeAt(base, {0.5f, 0.5f}, {}, {170, 170});
+    auto& ring = base.add<ui::Image>();
+    ring.setCornerRadius(85);
+    ring.setRingWidth(3);
+    ring.setColor({1, 1, 1, 0.22f});
+    ring.setPointerTarget(false);
+    scene::Object& knob = kit::uiObject(area, "Knob");
+    kit::placeAt(knob, {0.5f, 0.5f}, {}, {68, 68});
+    auto& dot = knob.add<ui::Image>();
+    dot.setCornerRadius(34);
+    dot.setColor({1, 1, 1, 0.25f});
+    dot.setPointerTarget(false);
+    stick.base = &base;
+    stick.knob = &knob;
+    actionButton(controls, "FireButton", "FIRE", first_person::Action::Attack, {-150, 170}, 140);
+    actionButton(controls, "JumpButton", "JUMP", first_person::Action::Jump, {-60, 330}, 88);
+    actionButton(controls, "CrouchButton", "DUCK", first_person::Action::Crouch, {-290, 70}, 88);
+    actionButton(controls, "ReloadButton", "R", first_person::Action::Reload, {-300, 210}, 72);
+    scene::Object& crosshair = kit::uiObject(controls, "Crosshair");
+    kit::placeAt(crosshair, {0.5f, 0.5f}, {}, {6, 6});
+    kit::shape(crosshair, {1, 1, 1, 0.9f}, 3);
+}
+
+} // namespace
+
+scene::Object& menuObject(MatchHud& hud, std::string_view name) {
+    scene::Object& menu = kit::uiObject(*hud.root, name);
+    kit::fill(menu);
+    menu.setActive(false);
+    return menu;
+}
+
+scene::Object& buildInGameMenu(MatchHud& hud) {
+    scene::Object& menu = menuObject(hud, "InGameMenu");
+    touchControls(menu);
+    header(hud, menu, false);
+    moneyReadout(hud, menu);
+    killFeed(hud, menu);
+    auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {184, -8});
+    pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
+    auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {248, -8});
+    board.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenFragsMenuFromPlayer(); });
+    auto buy = kit::secondaryButton(menu, "BuyButton", "BUY", kit::Icon::Store, 128);
+    kit::placeAt(buy.object, {0, 1}, {16, -72}, buy.size);
+    buy.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenBuyMenu(); });
+    hud.manager->BuyMenuButtonInst = &buy.object;
+    buy.object.setActive(state::GlobalVars.gameModeChoosed == "DeathMatch");
+    return menu;
+}
+
+scene::Object& buildSpectatorMenu(MatchHud& hud) {
+    scene::Object& menu = menuObject(hud, "SpectatorMenu");
+    header(hud, menu, true);
+    scene::Object& banner = hudPanel(menu, "DeadBanner", {0.5f, 0}, {0, 96}, {440, 64});
+    kit::labelChild(banner, "Text", "YOU ARE DOWN", titleStyle(TypeSize::Title, Theme::bad));
+    auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {16, -8});
+    board.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenFragsMenuFromPlayer(); });
+    auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {80, -8});
+    pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
+    return menu;
+}
+
+namespace {
+
+// A "− n +" picker with its caption above.
+template <class Picker>
+Picker& picker(scene::Object& parent, std::string_view name, std::string_view caption, Vec2 offset, core::Color color,
+               Vec2 range) {
+    scene::Object& box = kit::uiObject(parent, name);
+    kit::placeAt(box, {0.5f, 0.5f}, offset, {280, 104});
+    kit::shape(box, Theme::raisedPanel);
+    scene::Object& top = kit::uiObject(box, "Caption");
+    kit::alongTop(top, 36, 8, 8);
+    kit::label(top, caption, titleStyle(TypeSize::Caption, color));
+    auto minus = kit::iconButton(box, "Decrease", kit::Icon::Minus);
+    kit::placeAt(minus.object, {0, 0}, {12, 8}, minus.size);
+    auto plus = kit::iconButton(box, "Increase", kit::Icon::Plus);
+    kit::placeAt(plus.object, {1, 0}, {-12, 8}, plus.size);
+    ui::Text& value = centredLabel(box, "Value", "", {0.5f, 0}, {0, 8}, {120, 56}, titleStyle(TypeSize::Display));
+    auto& chosen = box.add<Picker>();
+    chosen.numRange = range;
+    chosen.decreaseButton = &minus.button;
+    chosen.increaseButton = &plus.button;
+    chosen.numText = &value;
+    return chosen;
+}
+
+} // namespace
+
+scene::Object& buildChooseTeamMenu(MatchHud& hud) {
+    scene::Object& menu = menuObject(hud, "ChooseTeam");
+    kit::shape(menu, Theme::dimmer, 0).setPointerTarget(true);
+    scene::Object& frame = kit::uiObject(menu, "Frame");
+    kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {960, 560});
+    kit::panel(frame);
+    scene::Object& title = kit::uiObject(frame, "Title");
+    kit::alongTop(title, 56, 24, 16);
+    kit::label(title, "CHOOSE YOUR SIDE", titleStyle(TypeSize::Title));
+    const std::string mode = state::GlobalVars.gameModeChoosed == "DeathMatch" ? "Deathmatch" : "Rounds";
+    centredLabel(frame, "Setup", fmt::format("{}  ·  {}", mode, state::GlobalVars.mapChoosed), {0.5f, 1}, {0, -72},
+                 {600, 28},
+                 {.size = TypeSize::Body, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center});
+
+    auto& team1Size = picker<::match::NumberSelectorComponent>(frame, "Team1Size", "COUNTER-TERRORISTS", {-300, 80},
+                                                               Theme::team1, {1, 5});
+    auto& difficulty =
+        picker<::match::ChangeDifficultyComponent>(frame, "Difficulty", "DIFFICULTY", {0, 80}, Theme::text, {1, 3});
+    auto& team2Size =
+        picker<::match::NumberSelectorComponent>(frame, "Team2Size", "TERRORISTS", {300, 80}, Theme::team2, {1, 5});
+
+    auto& controller = menu.add<::match::ChooseTeamMenuController>();
+    controller.SpawnManagerInst = hud.manager;
+    controller.counterTerroristTeamNum = &team1Size;
+    controller.terroristTeamNum = &team2Size;
+    controller.difficultyComponent = &difficulty;
+
+    // The two sides, each a large button in its colour.
+    for (const int team : {1, 2}) {
+        const bool first = team == 1;
+        const core::Color colour = first ? Theme::team1 : Theme::team2;
+        const kit::ButtonStyle style{.normal = {colour, Theme::ground},
+                                     .pressed = {Theme::shade(colour, -0.22f), Theme::ground},
+                                     .disabled = {Theme::raisedPanel, Theme::quietText}};
+        kit::ButtonParts side =
+            kit::makeButton(frame, first ? "Team1" : "Team2", first ? "COUNTER-TERRORISTS" : "TERRORISTS",
+                            kit::Icon::Person, {400, 96}, style, TypeSize::Title);
+        kit::placeAt(side.object, {0.5f, 0}, {first ? -216.0f : 216.0f, 48}, side.size);
+        side.button.onClick.subscribe(&controller,
+                                      [&controller, first] { controller.changeTeam(first ? "Team1" : "Team2"); });
+        centredLabel(
+            frame, first ? "Team1Hint" : "Team2Hint", first ? "Defend and protect" : "Attack and hold", {0.5f, 0},
+            {first ? -216.0f : 216.0f, 156}, {400, 28},
+            {.size = TypeSize::Caption, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center});
+    }
+    return menu;
+}
+
+scene::Object& buildFreezeTimeMenu(MatchHud& hud) {
+    scene::Object& menu = menuObject(hud, "FreezeTimeMenu");
+    header(hud, menu, false);
+    moneyReadout(hud, menu);
+    scene::Object& panel = hudPanel(menu, "Countdown", {0.5f, 0.5f}, {0, 120}, {320, 150});
+    centredLabel(panel, "Caption", "ROUND STARTS IN", {0.5f, 1}, {0, -12}, {300, 28},
+                 titleStyle(TypeSize::Body, Theme::quietText));
+    hud.freeze->freezeTimerText = &centredLabel(panel, "Seconds", "5", {0.5f, 0}, {0, 12}, {200, 96},
+                                                titleStyle(TypeSize::Display, Theme::mainAction));
+    auto buy = kit::mainActionButton(menu, "FreezeBuyButton", "BUY", kit::Icon::Store, 200);
+    kit::placeAt(buy.object, {0.5f, 0.5f}, {0, -20}, buy.size);
+    buy.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenBuyMenu(); });
+    auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {184, -8});
+    pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
+    return menu;
+}
+
+scene::Object& buildOptionsMenu(MatchHud& hud) {
+    scene::Object& menu = menuObject(hud, "OptionsMenu");
+    kit::shape(menu, Theme::dimmer, 0).setPointerTarget(true);
+    scene::Object& frame = kit::uiObject(menu, "Frame");
+    kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {480, 320});
+    kit::panel(frame);
+    centredLabel(frame, "Title", "PAUSED", {0.5f, 1}, {0, -24}, {400, 48}, titleStyle(TypeSize::Title));
+    auto resume = kit::mainActionButton(frame, "ResumeButton", "RESUME", kit::Icon::Play, 320);
+    kit::placeAt(resume.object, {0.5f, 0.5f}, {0, 0}, resume.size);
+    resume.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->ResumeGame(); });
+    auto leave = kit::secondaryButton(frame, "LeaveButton", "LEAVE MATCH", kit::Icon::Home, 320);
+    kit::placeAt(leave.object, {0.5f, 0}, {0, 32}, leave.size);
+    leave.button.onClick.subscribe(hud.menus, [] { ::match::MatchExit::toMainMenu(); });
+    auto settings = kit::iconButton(frame, "SettingsButton", kit::Icon::Gear);
+    kit::placeAt(settings.object, {1, 1}, {-16, -16}, settings.size);
+    settings.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenSettingsMenu(); });
+    return menu;
+}
+
+} // namespace scenes::match

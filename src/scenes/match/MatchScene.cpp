@@ -1,0 +1,73 @@
+#include "scenes/match/MatchScene.h"
+
+#include "match/AI_DataClass_Component.h"
+#include "match/FragsGUI.h"
+#include "match/LevelData.h"
+#include "match/RepresentPlayerInventory.h"
+#include "match/boards/MatchExit.h"
+#include "match/rounds/BotDeath.h"
+#include "platform/bots/BotBrain.h"
+#include "platform/scene/World.h"
+#include "scenes/Scenes.h"
+#include "scenes/kit/Parts.h"
+#include "scenes/match/MatchHud.h"
+#include "scenes/match/MatchPlayer.h"
+
+namespace scenes::match {
+namespace {
+
+// Where the other side starts, for the bots' first roaming.
+void aimAtEnemySide(::match::GenericSpawnManager_modified& manager, scene::Object& bot) {
+    auto* brain = bot.get<bots::BotBrain>();
+    const auto* record = ::match::AI_DataClass_Component::recordOf(&bot);
+    if (!brain || !record) return;
+    const auto& enemy = record->ai_Team == 1 ? manager.team2 : manager.team1;
+    if (!enemy.SpawnerHolderInst || enemy.SpawnPositions.empty() || !enemy.SpawnPositions.front()) return;
+    brain->enemySide = enemy.SpawnPositions.front()->position();
+}
+
+} // namespace
+
+void addMatchObjects(scene::World& world) {
+    ::match::BotDeath::install();
+    // Until the main menu stands, leaving a match starts the game over from its first scene.
+    ::match::MatchExit::mainMenuScene =
+        world.registry().findScene("MainMenu") ? std::string{"MainMenu"} : std::string{kFirstScene};
+    MatchHud hud;
+    hud.roster = &world.create("LevelData").add<::match::LevelData>();
+    hud.player = &buildMatchPlayer(world);
+
+    scene::Object& managerObject = world.create("SpawnManager");
+    hud.root = &kit::screenCanvas(world, "RootUI");
+    hud.menus = &hud.root->add<::match::zr_VexaMobileDemo>();
+    hud.root->add<::match::FragsGUI>();
+    // The freeze countdown and the clock live on the always active HUD root, so they run behind every menu.
+    hud.freeze = &hud.root->add<::match::FreezeTimeMenuController>();
+    hud.clock = &hud.root->add<::match::TimerGUI>();
+
+    hud.manager = &managerObject.addConfigured<::match::GenericSpawnManager_modified>(
+        [&](::match::GenericSpawnManager_modified& manager) {
+            manager.team1.Templates = {std::string{kTeam1Bot}};
+            manager.team2.Templates = {std::string{kTeam2Bot}};
+            manager.playerInst = hud.player;
+            manager.RootUI_inst = hud.root;
+            manager.LevelData_inst = hud.roster;
+            manager.GameTimer_inst = hud.clock;
+            manager.FreezeTimeMenuController_Inst = hud.freeze;
+        });
+    hud.manager->botSpawned.subscribe(hud.manager,
+                                      [manager = hud.manager](scene::Object& bot) { aimAtEnemySide(*manager, bot); });
+    hud.freeze->RootUI_Inst = hud.menus;
+    hud.freeze->SpawnManager_Inst = hud.manager;
+    hud.clock->LevelData_inst = hud.roster;
+    hud.clock->SpawnManagerForBots = hud.manager;
+    hud.clock->RootUI_inst = hud.menus;
+    hud.menus->SpawnManagerInst = &managerObject;
+
+    for (scene::Object* menu : {&buildInGameMenu(hud), &buildSpectatorMenu(hud), &buildChooseTeamMenu(hud),
+                                &buildFreezeTimeMenu(hud), &buildBuyMenu(hud), &buildOptionsMenu(hud),
+                                &buildSettingsMenu(hud), &buildScoreboard(hud), &buildStatistics(hud)})
+        hud.menus->Menus.emplace_back(menu);
+}
+
+} // namespace scenes::match

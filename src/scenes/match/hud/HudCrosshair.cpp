@@ -1,0 +1,86 @@
+#include "scenes/match/hud/HudCrosshair.h"
+
+#include "combat/fire/zr_Bullet.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
+#include "state/GlobalVars.h"
+
+#include <algorithm>
+
+namespace scenes::match::hud {
+namespace {
+
+// The bars' and the dot's plain size before the settings add to them, and the plain gap from the middle.
+constexpr float kBarLength = 9;
+constexpr float kBarWidth = 2;
+constexpr float kDotSize = 3;
+constexpr float kGap = 5;
+// The settings' additions can shrink a part, never below a pixel.
+constexpr float kSmallest = 1;
+// The hit marker's ticks sit on the diagonals, beyond the bars.
+constexpr float kTickSize = 4;
+constexpr float kTickDistance = 12;
+constexpr core::Color kHitColor{1, 1, 1, 0.95f};
+constexpr core::Color kKillColor{0.95f, 0.2f, 0.15f, 0.95f};
+
+void place(ui::Image* image, core::Vec2 at, core::Vec2 size, core::Color color, bool shown) {
+    if (!image) return;
+    if (auto* rect = image->object().get<ui::RectTransform>()) {
+        rect->setAnchoredPosition(at);
+        rect->setSizeDelta(glm::max(size, core::Vec2{kSmallest}));
+    }
+    image->setColor(color);
+    image->setEnabled(shown);
+}
+
+} // namespace
+
+HudCrosshair::Style HudCrosshair::styleOf(int stored) {
+    return stored >= 0 && stored < kStyleCount ? static_cast<Style>(stored) : Style::BarsAndDot;
+}
+
+void HudCrosshair::restyle() {
+    const auto& settings = state::GlobalVars;
+    const Style style = styleOf(settings.crosshairStyleChoosed);
+    const float length = kBarLength + settings.crosshairElementsAddHeight;
+    const float width = kBarWidth + settings.crosshairElementsAddWidth;
+    const float gap = std::max(kGap + settings.crosshairElementsAddGap, 0.0f) + length / 2;
+    const bool barsShown = style != Style::Dot;
+    const core::Color color = settings.crosshairColor;
+    place(bars[0].get(), {0, gap}, {width, length}, color, barsShown);
+    place(bars[1].get(), {0, -gap}, {width, length}, color, barsShown);
+    place(bars[2].get(), {-gap, 0}, {length, width}, color, barsShown);
+    place(bars[3].get(), {gap, 0}, {length, width}, color, barsShown);
+    place(dot.get(), {},
+          {kDotSize + settings.crosshairCenterElementAddWidth, kDotSize + settings.crosshairCenterElementAddHeight},
+          color, style != Style::Bars);
+}
+
+void HudCrosshair::showHit(bool killed) {
+    markerLeft_ = markerSeconds;
+    const std::array<core::Vec2, 4> corners{core::Vec2{-1, 1}, core::Vec2{1, 1}, core::Vec2{-1, -1}, core::Vec2{1, -1}};
+    for (std::size_t index = 0; index < ticks.size(); ++index)
+        place(ticks[index].get(), corners[index] * kTickDistance, core::Vec2{kTickSize},
+              killed ? kKillColor : kHitColor, true);
+}
+
+void HudCrosshair::onEnable() {
+    restyle();
+    for (const auto& tick : ticks)
+        if (tick) tick->setEnabled(false);
+    combat::zr_Bullet::bodyHit.subscribe(this, [this](scene::Object&, bool killed) { showHit(killed); });
+}
+
+void HudCrosshair::onDisable() { combat::zr_Bullet::bodyHit.unsubscribe(this); }
+
+void HudCrosshair::onUpdate() {
+    // The editor may change the settings at any time; restyling is a handful of assignments.
+    restyle();
+    if (markerLeft_ <= 0) return;
+    markerLeft_ -= time().delta();
+    if (markerLeft_ > 0) return;
+    for (const auto& tick : ticks)
+        if (tick) tick->setEnabled(false);
+}
+
+} // namespace scenes::match::hud

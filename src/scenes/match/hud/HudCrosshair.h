@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/Image.h"
+
+#include <array>
+
+// The crosshair in the middle of the HUD, drawn from the stored settings that the crosshair editor writes
+// (`GlobalVars`): the style (0 four bars and a dot, 1 the bars alone, 2 the dot alone; a stored number outside these
+// falls back to 0), the colour, the extra length and width of the bars and the dot, and the gap. A hit marker of four
+// short ticks flashes round it on each body hit of the player's bullets, red when the hit killed.
+//
+// Sizes are canvas units (pixels on the 1280 x 720 reference screen).
+namespace scenes::match::hud {
+
+class HudCrosshair : public scene::Behaviour {
+public:
+    enum class Style { BarsAndDot, Bars, Dot };
+    static constexpr int kStyleCount = 3;
+
+    // The style of a stored number.
+    static Style styleOf(int stored);
+
+    std::array<core::Handle<ui::Image>, 4> bars; // Up, down, left, right.
+    core::Handle<ui::Image> dot;
+    std::array<core::Handle<ui::Image>, 4> ticks; // The hit marker's.
+    float markerSeconds = 0.18f;
+
+    void showHit(bool killed);
+    void restyle();
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+
+private:
+    float markerLeft_ = 0;
+};
+
+} // namespace scenes::match::hud

@@ -1,0 +1,202 @@
+#include "scenes/match/hud/MatchHud.h"
+
+#include "match/FragHolder.h"
+#include "match/FragsGUI.h"
+#include "match/zr_VexaMobileDemo.h"
+#include "platform/first_person/PainOverlay.h"
+#include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/TouchActionButton.h"
+#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchMoveStick.h"
+#include "platform/first_person/TouchUiManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/match/hud/HudCrosshair.h"
+#include "scenes/match/hud/HudNotice.h"
+#include "scenes/match/hud/HudReadouts.h"
+
+namespace scenes::match::hud {
+namespace {
+
+using core::Color;
+using core::Vec2;
+using first_person::Action;
+
+constexpr Vec2 kReferenceSize{1280, 720};
+// The controls are white at low opacity, so that the map shows through them; the readouts sit on dark plates so that
+// they read over snow as well as over shadow.
+constexpr Color kControl{1, 1, 1, 0.18f};
+constexpr Color kControlText{1, 1, 1, 0.9f};
+constexpr Color kPlate{0.04f, 0.05f, 0.06f, 0.38f};
+constexpr Color kTeam1Plate{0.16f, 0.34f, 0.58f, 0.45f};
+constexpr Color kTeam2Plate{0.62f, 0.3f, 0.1f, 0.45f};
+constexpr int kFeedRows = 4;
+constexpr float kFeedRowHeight = 30;
+
+scene::Object& uiBox(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
+    scene::Object& object = parent.addChild(name);
+    auto& rect = object.add<ui::RectTransform>();
+    rect.setAnchor(anchor);
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
+    return object;
+}
+
+ui::Text& label(scene::Object& object, std::string_view words, float size, Color color = kControlText) {
+    scene::Object& text = object.addChild("Label");
+    text.add<ui::RectTransform>().fillParent();
+    auto& shown = text.add<ui::Text>();
+    shown.setText(words);
+    shown.setBold(true);
+    shown.setFontSize(size);
+    shown.setAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
+    shown.setColor(color);
+    shown.setPointerTarget(false);
+    return shown;
+}
+
+void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, Action action, Vec2 at,
+                  float size) {
+    scene::Object& object = uiBox(canvas, name, {1, 0}, at, {size, size});
+    auto& ring = object.add<ui::Image>();
+    ring.setCornerRadius(size / 2);
+    ring.setColor(kControl);
+    object.add<first_person::TouchActionButton>().action = action;
+    label(object, words, size * 0.22f);
+}
+
+// A readout on its plate, its text returned.
+ui::Text& readout(scene::Object& canvas, std::string_view name, Vec2 anchor, Vec2 at) {
+    scene::Object& plate = uiBox(canvas, name, anchor, at, {170, 44});
+    auto& backing = plate.add<ui::Image>();
+    backing.setCornerRadius(10);
+    backing.setColor(kPlate);
+    backing.setPointerTarget(false);
+    return label(plate, "", 28);
+}
+
+void moveStick(scene::Object& canvas) {
+    scene::Object& stickArea = canvas.addChild("MoveStick");
+    auto& stickRect = stickArea.add<ui::RectTransform>();
+    stickRect.setAnchors({0, 0}, {0.4f, 0.75f});
+    stickRect.setSizeDelta({0, 0});
+    stickArea.add<ui::Image>().setColor({1, 1, 1, 0});
+    auto& stick = stickArea.add<first_person::TouchMoveStick>();
+    stick.floating = true;
+    scene::Object& base = uiBox(stickArea, "Base", {0.5f, 0.5f}, {}, {180, 180});
+    auto& baseImage = base.add<ui::Image>();
+    baseImage.setCornerRadius(90);
+    baseImage.setRingWidth(3);
+    baseImage.setColor({1, 1, 1, 0.22f});
+    baseImage.setPointerTarget(false);
+    scene::Object& knob = uiBox(stickArea, "Knob", {0.5f, 0.5f}, {}, {72, 72});
+    auto& knobImage = knob.add<ui::Image>();
+    knobImage.setCornerRadius(36);
+    knobImage.setColor({1, 1, 1, 0.22f});
+    knobImage.setPointerTarget(false);
+    stick.base = base;
+    stick.knob = knob;
+}
+
+// The kill feed's rows down the top right, under the ammunition: killer, weapon, victim on a plate of the killer's
+// side.
+void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
+    for (int index = 0; index < kFeedRows; ++index) {
+        scene::Object& row = uiBox(canvas, fmt::format("KillFeed {}", index + 1), {1, 1},
+                                   {-230, -96 - kFeedRowHeight * static_cast<float>(index)}, {420, kFeedRowHeight - 4});
+        auto& holder = row.add<::match::FragHolder>();
+        const auto plate = [&](std::string_view name, Color color) -> ui::Image& {
+            scene::Object& object = row.addChild(name);
+            object.add<ui::RectTransform>().fillParent();
+            auto& image = object.add<ui::Image>();
+            image.setCornerRadius(6);
+            image.setColor(color);
+            image.setPointerTarget(false);
+            return image;
+        };
+        holder.Team_1_BackgroundImage = &plate("Team1Plate", kTeam1Plate);
+        holder.Team_2_BackgroundImage = &plate("Team2Plate", kTeam2Plate);
+        const auto part = [&](std::string_view name, float left, float width, text::HorizontalAlign align) {
+            scene::Object& object = row.addChild(name);
+            auto& rect = object.add<ui::RectTransform>();
+            rect.setAnchors({left, 0}, {left + width, 1});
+            rect.setSizeDelta({0, 0});
+            auto& text = object.add<ui::Text>();
+            text.setFontSize(17);
+            text.setBold(true);
+            text.setColor(kControlText);
+            text.setAlignment(align, text::VerticalAlign::Middle);
+            return &text;
+        };
+        holder.FragLeftSide_txt = part("Killer", 0.02f, 0.4f, text::HorizontalAlign::Right);
+        holder.GunImage = part("Weapon", 0.43f, 0.14f, text::HorizontalAlign::Center);
+        holder.FragRightSide_txt = part("Victim", 0.58f, 0.4f, text::HorizontalAlign::Left);
+        row.setActive(false);
+        feed.fragHolderArr.emplace_back(holder);
+    }
+}
+
+void crosshair(scene::Object& canvas) {
+    scene::Object& middle = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {0, 0});
+    auto& shown = middle.add<HudCrosshair>();
+    const auto mark = [&](std::string_view name) -> ui::Image* {
+        auto& image = uiBox(middle, name, {0.5f, 0.5f}, {}, {1, 1}).add<ui::Image>();
+        image.setPointerTarget(false);
+        return &image;
+    };
+    for (std::size_t index = 0; index < shown.bars.size(); ++index)
+        shown.bars[index] = mark(fmt::format("Bar {}", index + 1));
+    shown.dot = mark("Dot");
+    for (std::size_t index = 0; index < shown.ticks.size(); ++index)
+        shown.ticks[index] = mark(fmt::format("HitMarker {}", index + 1));
+}
+
+} // namespace
+
+scene::Object& buildHud(scene::World& world, scene::Object& player) {
+    auto* hub = player.get<first_person::PlayerEventHub>();
+    scene::Object& canvas = world.create("RootUI");
+    canvas.add<ui::RectTransform>();
+    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
+    canvas.add<first_person::TouchUiManager>().Player = hub;
+    killFeed(canvas, canvas.add<::match::FragsGUI>());
+    canvas.add<::match::zr_VexaMobileDemo>();
+
+    scene::Object& pain = canvas.addChild("PainOverlay");
+    pain.add<ui::RectTransform>().fillParent();
+    pain.add<first_person::PainOverlay>().player = hub;
+
+    scene::Object& pad = canvas.addChild("LookPad");
+    auto& padRect = pad.add<ui::RectTransform>();
+    padRect.setAnchors({0.4f, 0}, {1, 1});
+    padRect.setSizeDelta({0, 0});
+    pad.add<ui::Image>().setColor({1, 1, 1, 0});
+    pad.add<first_person::TouchLookPad>();
+    moveStick(canvas);
+
+    actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
+    actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
+    actionButton(canvas, "CrouchButton", "CROUCH", Action::Crouch, {-300, 80}, 96);
+    actionButton(canvas, "ReloadButton", "R", Action::Reload, {-320, 230}, 80);
+    actionButton(canvas, "ScopeButton", "SCOPE", Action::Zoom, {-200, 460}, 80);
+    actionButton(canvas, "NextButton", "NEXT", Action::NextWeapon, {-340, 380}, 80);
+    actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
+    actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
+
+    crosshair(canvas);
+
+    auto& readouts = canvas.add<HudReadouts>();
+    readouts.player = hub;
+    readouts.ammo = &readout(canvas, "Ammo", {1, 1}, {-120, -40});
+    readouts.health = &readout(canvas, "Health", {0, 1}, {120, -40});
+
+    scene::Object& noticeBox = uiBox(canvas, "Notice", {0.5f, 0.5f}, {0, -120}, {700, 40});
+    auto& notice = canvas.add<HudNotice>();
+    notice.player = &player;
+    notice.line = &label(noticeBox, "", 22);
+    return canvas;
+}
+
+} // namespace scenes::match::hud

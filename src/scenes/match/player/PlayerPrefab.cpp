@@ -1,0 +1,409 @@
+#include "scenes/match/player/PlayerPrefab.h"
+
+#include "combat/damage/PlayerDamageReceiver.h"
+#include "combat/damage/zr_ExplosionDamage.h"
+#include "combat/fire/BulletPooling.h"
+#include "combat/fire/GunProperties.h"
+#include "combat/fire/ProjectileSpawnPoint.h"
+#include "combat/fire/Recoil.h"
+#include "combat/fire/WeaponFireControl.h"
+#include "combat/fire/zr_Bullet.h"
+#include "combat/pickups/WeaponPickable.h"
+#include "combat/pickups/my_Remover.h"
+#include "combat/pickups/zr_ItemPickup_modified.h"
+#include "combat/pickups/zr_PlayerRespawner_modified.h"
+#include "combat/pickups/zr_Remover_modified.h"
+#include "combat/weapons/InMatchWeaponIndex.h"
+#include "combat/weapons/InstantiatePlayerWeapon.h"
+#include "combat/weapons/SniperScript_SinglePlayer.h"
+#include "combat/weapons/WeaponSwitcherControl_SinglePlayer.h"
+#include "combat/weapons/WeaponTuning.h"
+#include "combat/weapons/zr_FPWeaponReloader.h"
+#include "match/AI_DataClass_Component.h"
+#include "match/GlobalFindObjects.h"
+#include "match/RepresentPlayerInventory.h"
+#include "match/WeaponsType.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/PlayerCamera.h"
+#include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/PlayerRig.h"
+#include "platform/first_person/WeaponViewModel.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Decal.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shapes.h"
+#include "scenes/match/player/PlayerActions.h"
+#include "state/GlobalVars.h"
+#include "weapons/WeaponDressers.h"
+#include "weapons/WeaponModelBuilder.h"
+
+#include <algorithm>
+
+namespace scenes::match::player {
+namespace {
+
+using core::Color;
+using core::Vec3;
+using first_person::CollisionLayers;
+
+constexpr int kWeaponSlots = 23;
+// The pool keeps enough bullets for the fastest gun's magazine and the bots' shots in the air at once.
+constexpr int kPooledBullets = 24;
+// The refill's ammunition is put where the player stands: it reaches the capsule at once, and goes after a while if
+// nobody takes it (a full stock refuses it).
+constexpr float kAmmunitionReach = 1.0f;
+constexpr float kAmmunitionLifetime = 2.0f;
+// How a kind of weapon is held: its slot type for the selector and the HUD (knife 0, pistol 1, heavy 2, thrown 3),
+// and where it rests in the holder's space (x right, y up, z forward, metres): long guns low and right, so that they
+// leave the middle of the view free, pistols nearer and higher, held out in the right hand.
+// A knife and a grenade are held further out and tipped up and inward, so that the blade and the grenade show above
+// the fist instead of hiding behind it.
+struct Hold {
+    int type;
+    Vec3 rest;
+    Vec3 turn; // Degrees: pitch, yaw, roll.
+};
+constexpr Hold kLongGunHold{2, {0.15f, -0.19f, 0.40f}, {}};
+constexpr Hold kPistolHold{1, {0.11f, -0.12f, 0.36f}, {}};
+constexpr Hold kKnifeHold{0, {0.2f, -0.2f, 0.42f}, {-35, -20, 0}};
+constexpr Hold kThrownHold{3, {0.2f, -0.2f, 0.42f}, {-25, -15, 0}};
+
+Hold holdOf(const combat::WeaponTuning& tuning) {
+    return tuning.kind == "Knife"     ? kKnifeHold
+           : tuning.kind == "Pistol"  ? kPistolHold
+           : tuning.kind == "Grenade" ? kThrownHold
+                                      : kLongGunHold;
+}
+
+render::MaterialPtr paint(Color color, float specular = 0) {
+    auto material = std::make_shared<render::Material>();
+    material->color = color;
+    material->specular = specular;
+    return material;
+}
+
+// A bullet of the pool: invisible until it proves to leave a hole, with dust and blood to show.
+void bulletTemplate(scene::Object& bullet) {
+    bullet.add<audio::AudioSource>().spatialBlend = 1;
+    auto& shot = bullet.add<combat::zr_Bullet>();
+    scene::Object& hole = bullet.addChild("Hole");
+    hole.setLocalScale(Vec3{0.06f});
+    auto& decal = hole.add<render::Decal>();
+    decal.color = Color::fromHex(0x1A1410, 0.9f);
+    shot.hole = &decal;
+    const auto puff = [&](std::string_view name, Color color, float size) -> scene::Object& {
+        scene::Object& effect = bullet.addChild(name);
+        effect.setLocalEulerAngles({0, 180, 0});
+        auto& particles = effect.add<render::ParticleSystem>();
+        particles.looping = false;
+        particles.duration = 0.05f;
+        particles.rate = 300;
+        particles.lifetime = 0.5f;
+        particles.speed = 1.5f;
+        particles.startSize = size;
+        particles.endSize = size * 3;
+        particles.startColor = color;
+        particles.endColor = color.withAlpha(0);
+        particles.gravity = {0, -2, 0};
+        effect.setActive(false);
+        return effect;
+    };
+    shot.bulletEffectsObjects.push_back(&puff("Dust", Color::fromHex(0xB9A98C, 0.8f), 0.05f));
+    shot.bloodEffect = &puff("Blood", Color::fromHex(0x8A0A0A, 0.9f), 0.04f);
+}
+
+// The model that a tuning file names: a knife file names its kind ("knives/Bajonett"), which is the melee model.
+std::optional<state::WeaponModel> modelOf(const combat::WeaponTuning& tuning) {
+    if (tuning.model.starts_with("knives/")) return state::WeaponModel::Melee;
+    return core::parseEnum<state::WeaponModel>(tuning.model);
+}
+
+scene::Object* findNamed(scene::Object& root, std::string_view name) {
+    scene::Object* found = nullptr;
+    root.walk(scene::Inactive::Include, [&](scene::Object& object) {
+        if (found) return false;
+        if (object.name() == name) found = &object;
+        return !found;
+    });
+    return found;
+}
+
+// How each forearm leaves its grip, as turns about the palm: the right arm comes from the lower right of the view, the
+// left one from below the handguard, so that neither hides the gun.
+constexpr float kRightArmYaw = -30, kRightArmPitch = -12;
+constexpr float kLeftArmYaw = 4, kLeftArmPitch = -18;
+
+// Moves each top-level part of one side of the hands (sleeve, cuff, palm) so that its hand's mount meets the grip, and
+// turns them about the grip by `turn`.
+void fitHand(scene::Object& hands, std::string_view side, Vec3 ownMount, Vec3 grip, core::Quat turn) {
+    hands.walk(scene::Inactive::Include, [&](scene::Object& object) {
+        if (object.name().starts_with(side) && object.parent() && object.parent()->name() == "Body") {
+            object.setLocalPosition(grip + turn * (object.localPosition() - ownMount));
+            object.setLocalRotation(turn * object.localRotation());
+        }
+        return true;
+    });
+}
+
+// The hands of the player's side, built under the gun's model, each palm on its grip mount; a knife or a grenade is
+// held in the right hand only, the left one kept out of the view.
+void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded, const std::string& team) {
+    const state::WeaponModel handsModel = team == "Team2" ? state::WeaponModel::T_Hands : state::WeaponModel::CT_Hands;
+    const weapons::BuiltWeaponModel hands = weapons::buildWeaponModel(holder, handsModel, {.withAttachables = false});
+    if (!hands.root) return;
+    const weapons::WeaponShape* shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(handsModel));
+    if (!shape) return;
+    for (const std::string_view side : {std::string_view{"right"}, std::string_view{"left"}}) {
+        const std::string mountName = std::string{side} + "Hand";
+        const model::Mount* own = shape->model.mount(mountName);
+        const model::Mount* grip = gun.mount(mountName);
+        if (!own) continue;
+        const Vec3 ownAt = shape->model.mountPosition(*own);
+        const bool right = side == "right";
+        if (!grip || (!right && !twoHanded)) {
+            fitHand(*hands.root, side, ownAt, Vec3{-0.1f, -0.4f, -0.3f}, core::Quat{});
+            continue;
+        }
+        const core::Quat turn = core::angleAxis(right ? kRightArmYaw : kLeftArmYaw, {0, 1, 0}) *
+                                core::angleAxis(right ? kRightArmPitch : kLeftArmPitch, {1, 0, 0});
+        fitHand(*hands.root, side, ownAt, gun.mountPosition(*grip), turn);
+    }
+}
+
+// The dressed first-person model of a gun, with its muzzle flash and shell point found on the model's mounts.
+void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, const combat::WeaponTuning& tuning,
+              const std::string& team) {
+    scene::Object& holder = weapon.addChild("Model");
+    viewModel.weaponModel = &holder;
+    const std::optional<state::WeaponModel> model = modelOf(tuning);
+    if (!model) return;
+    const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, *model);
+    if (!built.root) return;
+    weapons::addFirstPersonDresser(built, *model);
+    const weapons::WeaponShape* shape =
+        weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model, weapons::SubWeaponModel::Bajonett));
+    if (*model != state::WeaponModel::Melee) shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model));
+    if (shape) addHands(holder, shape->model, tuning.kind != "Knife" && tuning.kind != "Grenade", team);
+
+    const std::string muzzleMount = std::string{"muzzle"} + std::string{weapons::kMountSuffix};
+    if (scene::Object* muzzle = findNamed(*built.root, muzzleMount)) {
+        scene::Object& flash = muzzle->addChild("MuzzleFlash");
+        auto& renderer = flash.add<render::MeshRenderer>();
+        renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::sphere(0.035f, 10, 6)));
+        auto look = std::make_shared<render::Material>();
+        look->shading = render::Shading::Unlit;
+        look->blend = render::Blend::Additive;
+        look->color = Color::fromHex(0xFFD27A);
+        renderer.setSharedMaterial(look);
+        flash.setActive(false);
+        viewModel.muzzlePoint = muzzle;
+        viewModel.muzzleFlash = &flash;
+    }
+    const std::string ejectionMount = std::string{"ejection"} + std::string{weapons::kMountSuffix};
+    if (scene::Object* ejection = findNamed(*built.root, ejectionMount)) viewModel.shellPoint = ejection;
+}
+
+// The ammunition that a gun's refill puts at the player: an item pick-up of the gun's spare rounds, taken at once.
+scene::Template ammunitionTemplate(scene::Registry& registry, const combat::WeaponTuning& tuning,
+                                   const std::shared_ptr<const first_person::MagazineKind>& magazine) {
+    const std::string path = "Match/Ammo/" + tuning.name;
+    registry.addTemplate(path, [rounds = magazine->UnitType, spare = tuning.spare](scene::Object& box) {
+        box.setLayer(CollisionLayers::Pickup);
+        box.add<physics::SphereCollider>(kAmmunitionReach).setTrigger(true);
+        box.addConfigured<combat::zr_ItemPickup_modified>([&](combat::zr_ItemPickup_modified& pickUp) {
+            pickUp.m_Item.Type = rounds;
+            pickUp.Amount = spare;
+            pickUp.m_Recipient.Tags = {"Team1", "Team2"};
+            // A full stock simply leaves it lying: the refill is no offer that the player turned down.
+            pickUp.m_Messages.FailSingle.clear();
+            pickUp.m_Messages.FailMultiple.clear();
+        });
+        box.add<combat::my_Remover>().LifeTime = kAmmunitionLifetime;
+    });
+    return *registry.findTemplate(path);
+}
+
+first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::WeaponTuning* tuning,
+                                         const std::string& team) {
+    scene::Object& weapon = holder.addChild(tuning ? tuning->name : "NoName");
+    auto& viewModel = weapon.add<first_person::WeaponViewModel>();
+    weapon.setActive(false);
+    if (!tuning) return viewModel;
+    const Hold hold = holdOf(*tuning);
+    viewModel.weaponType = hold.type;
+    viewModel.restPosition = hold.rest;
+    viewModel.restRotation = hold.turn;
+    viewModel.isMelee = tuning->kind == "Knife";
+    if (tuning->magazine > 0) {
+        auto ammo = std::make_shared<first_person::AmmoKind>();
+        const bool thrown = tuning->kind == "Grenade";
+        ammo->DisplayName = thrown ? "grenade" : tuning->name + " round";
+        ammo->IndefiniteArticle = "a";
+        ammo->DisplayNameFull = thrown ? "a grenade" : "a box of " + tuning->name + " rounds";
+        ammo->StockCapacity = std::max(tuning->spare, 1);
+        auto magazine = std::make_shared<first_person::MagazineKind>();
+        magazine->UnitType = ammo;
+        magazine->Capacity = tuning->magazine;
+        viewModel.magazine = magazine;
+    }
+    addModel(weapon, viewModel, *tuning, team);
+    weapon.add<audio::AudioSource>();
+    weapon.addConfigured<combat::WeaponFireControl>(
+        [&](combat::WeaponFireControl& shooter) { shooter.tuning = tuning; });
+    auto& spread = weapon.add<combat::GunProperties>();
+    spread.defaultSpread = tuning->spread.resting;
+    spread.defaultSpreadZoomed = tuning->spread.restingZoomed;
+    spread.maxSpreadWhenWalking = tuning->spread.walking;
+    spread.maxSpreadWhenJumping = tuning->spread.jumping;
+    spread.maxSpreadWhenFiring = tuning->spread.firing;
+    spread.maxSpreadWhenFiringZoomed = tuning->spread.firingZoomed;
+    spread.characterWalkingSpeed = tuning->spread.walkingSpeed;
+    spread.isWithZoom = tuning->scope.has;
+    spread.hideBaseCrosshair = tuning->kind == "Sniper" && !tuning->scope.showBaseCrosshair;
+    auto& recoil = weapon.add<combat::Recoil>();
+    recoil.afterBulletNumGoTo_X = tuning->recoil.x;
+    recoil.afterBulletNumGoTo_Y = tuning->recoil.y;
+    recoil.afterBulletNumMakeTheSpreadTo = tuning->recoil.pattern;
+    recoil.RecoilSmoothness = tuning->recoil.smoothness;
+    if (tuning->reloader != "none") {
+        auto& reloader = weapon.add<combat::zr_FPWeaponReloader>();
+        reloader.ReloadDuration = tuning->reloadSeconds;
+        reloader.motion = tuning->reloader == "shotgun"  ? combat::zr_FPWeaponReloader::shotgunMotion()
+                          : tuning->reloader == "pistol" ? combat::zr_FPWeaponReloader::pistolMotion()
+                                                         : combat::zr_FPWeaponReloader::rifleMotion();
+        if (tuning->reloader == "melee") reloader.motion.clear();
+    }
+    if (tuning->scope.has) {
+        auto& scope = weapon.add<combat::SniperScript_SinglePlayer>();
+        scope.xFOV = tuning->scope.fieldOfView;
+        scope.xFOV_2 = tuning->scope.fieldOfView2;
+        scope.doubleZoomSniper = tuning->scope.twoLevels;
+        scope.reloadAfterShot = tuning->scope.boltAction;
+        scope.showBaseCrosshairAfterZoomOut = tuning->scope.showBaseCrosshair;
+    }
+    weapon.setLayerWithChildren(CollisionLayers::Weapon);
+    return viewModel;
+}
+
+// The carousel and the slots strip that show and switch the player's weapons, with the thrown copy of each gun.
+void addCarousel(scene::World& world, scene::Object& player) {
+    scene::Object& strip = world.create("Inventory");
+    auto& slots = strip.add<::match::RepresentPlayerInventory>();
+    for (int number = 1; number <= kWeaponSlots; ++number)
+        slots.weaponSprites.push_back(std::string{combat::weaponNameOfNumber(number)});
+    auto& carousel = strip.add<combat::WeaponSwitcherControl_SinglePlayer>();
+    carousel.PlayerInventoryInst = &slots;
+    carousel.playerInst = &player;
+    for (int number = 1; number <= kWeaponSlots; ++number) {
+        const combat::WeaponTuning* tuning = combat::WeaponTuning::ofNumber(number);
+        carousel.weaponsToDrop.push_back(tuning && world.registry().findTemplate(thrownTemplate(tuning->name))
+                                             ? world.templateAt(thrownTemplate(tuning->name))
+                                             : scene::Template{});
+    }
+    slots.WeaponSwitcherInst_SinglePlayer = &carousel;
+    slots.carouselOwner = &carousel;
+    auto& hands = *player.get<combat::InstantiatePlayerWeapon>();
+    hands.InventoryRepresentationInst = &slots;
+    carousel.InstantiatePlayerWeaponInst = &hands;
+}
+
+} // namespace
+
+std::string pickUpTemplate(std::string_view gunName) { return "Match/PickUp/" + std::string{gunName}; }
+std::string thrownTemplate(std::string_view gunName) { return "Match/Thrown/" + std::string{gunName}; }
+
+void registerCombatTemplates(scene::Registry& registry) {
+    // Pistols and heavy guns can be dropped and picked up; a knife stays in hand and a grenade is thrown, not dropped.
+    for (int number = 2; number <= 22; ++number) {
+        const combat::WeaponTuning* tuning = combat::WeaponTuning::ofNumber(number);
+        if (!tuning) continue;
+        const std::string pickUp = pickUpTemplate(tuning->name);
+        registry.addTemplate(pickUp, [tuning](scene::Object& lying) {
+            lying.setLayer(CollisionLayers::Pickup);
+            auto& renderer = lying.add<render::MeshRenderer>();
+            renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::box({0.15f, 0.1f, 0.5f})));
+            renderer.setSharedMaterial(paint(Color::fromHex(0x2E3338), 0.6f));
+            if (const std::optional<state::WeaponModel> model = modelOf(*tuning)) {
+                const weapons::BuiltWeaponModel built =
+                    weapons::buildWeaponModel(lying, *model, {.withAttachables = false, .withClips = false});
+                if (built.root) renderer.setEnabled(false);
+            }
+            lying.add<physics::SphereCollider>(0.9f).setTrigger(true);
+            auto& pickable = lying.add<combat::WeaponPickable>();
+            pickable.weaponNumInInventar = tuning->number;
+            pickable.isWeaponPistol = ::match::isPistolNumber(tuning->number);
+            pickable.isWeaponHeavy = ::match::isHeavyNumber(tuning->number);
+        });
+        registry.addTemplate(thrownTemplate(tuning->name), [pickUp, tuning](scene::Object& thrown) {
+            thrown.setLayer(CollisionLayers::ThrowableWeapon);
+            thrown.add<physics::BoxCollider>(Vec3{0.15f, 0.1f, 0.5f});
+            if (const std::optional<state::WeaponModel> model = modelOf(*tuning))
+                weapons::buildWeaponModel(thrown, *model, {.withAttachables = false, .withClips = false});
+            thrown.add<physics::RigidBody>(2.0f);
+            thrown.add<combat::zr_Remover_modified>().InstantiateGameObjectOnRemove = scene::world().templateAt(pickUp);
+        });
+    }
+    registry.addTemplate(combat::zr_ExplosionDamage::kTemplatePath, [](scene::Object& blast) {
+        blast.add<combat::zr_ExplosionDamage>();
+        blast.add<audio::AudioSource>().setClip("explosions/grenade");
+    });
+    registry.addTemplate(kBulletTemplate, bulletTemplate);
+}
+
+combat::BulletPooling& bulletPool(scene::World& world) {
+    // Looked up through the whole tree: while a scene is being built nothing is active yet, and searches skip it.
+    for (scene::Object* root : world.roots())
+        if (scene::Object* holder = findNamed(*root, kBulletPooling))
+            if (auto* pool = holder->get<combat::BulletPooling>()) return *pool;
+    auto& bullets = world.create(kBulletPooling).add<combat::BulletPooling>();
+    bullets.BulletObjectsArr.push_back({"Bullet", world.templateAt(kBulletTemplate), kPooledBullets});
+    return bullets;
+}
+
+scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
+    if (!world.registry().findTemplate(kBulletTemplate)) registerCombatTemplates(world.registry());
+    bulletPool(world);
+
+    scene::Object& root = world.create("AdvancedPlayerMobile");
+    root.setPosition(setup.position);
+    root.setEulerAngles({0, setup.yawDegrees, 0});
+    root.setTag(setup.team);
+    root.setLayer(CollisionLayers::LocalPlayer);
+    const first_person::PlayerRig rig = first_person::PlayerRig::build(root);
+    std::vector<combat::BulletAmmoObject> ammunition;
+    for (int number = 1; number <= kWeaponSlots; ++number) {
+        const bool carried = std::ranges::find(setup.carried, number) != setup.carried.end();
+        const combat::WeaponTuning* tuning = carried ? combat::WeaponTuning::ofNumber(number) : nullptr;
+        const first_person::WeaponViewModel& weapon = addWeapon(*rig.weapons, tuning, setup.team);
+        if (tuning && weapon.magazine)
+            ammunition.push_back({tuning->name, ammunitionTemplate(world.registry(), *tuning, weapon.magazine)});
+    }
+    scene::Object& spawn = rig.view->addChild("ProjectileSpawnPoint");
+    spawn.add<combat::ProjectileSpawnPoint>().rayCastStartPosObj = rig.view;
+    root.add<audio::AudioSource>();
+    auto& record = root.add<::match::AI_DataClass_Component>();
+    record.ai_Data->ai_Name = state::GlobalVars.playerName.get();
+    auto& health = root.add<combat::PlayerDamageReceiver>();
+    health.MinDeathDelay = health.MaxDeathDelay = 0.5f;
+    auto& respawner = root.add<combat::zr_PlayerRespawner_modified>();
+    respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
+    root.addConfigured<combat::InstantiatePlayerWeapon>([&](combat::InstantiatePlayerWeapon& hands) {
+        hands.defaultWeaponIndex = setup.firstWeapon;
+        for (const combat::BulletAmmoObject& ammo : ammunition)
+            if (ammo.nameOfWeapon_theAmmoIs == combat::weaponNameOfNumber(::match::kGrenadeNumber))
+                hands.GrenadeAmmoGameObject = ammo.ammoGameObject;
+        hands.ammoObjectsArr = std::move(ammunition);
+    });
+    root.add<PlayerActions>();
+    ::match::GlobalFindObjects::playerGameObjectInst = &root;
+    ::match::GlobalFindObjects::playerFPPlayerEventHandlerInst = rig.hub;
+    ::match::GlobalFindObjects::zr_FPCameraInst = rig.camera;
+    addCarousel(world, root);
+    return root;
+}
+
+} // namespace scenes::match::player

@@ -1,0 +1,87 @@
+#include "scenes/popups/BlueprintsPopUps.h"
+
+#include "blueprints/skins/SkinsScrollerController.h"
+#include "scenes/blueprints/BlueprintsShell.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Indicators.h"
+
+namespace scenes::popups {
+
+namespace {
+
+namespace kit = scenes::kit;
+using kit::Face;
+using kit::Icon;
+using kit::Theme;
+using kit::TypeSize;
+
+constexpr core::Vec2 kTileSize{104, 128};
+
+constexpr float kPictureSize = 52;
+
+} // namespace
+
+void skinTile(scene::Object& root) {
+    root.add<ui::RectTransform>();
+    kit::setPreferredSize(root, kTileSize);
+    kit::ButtonParts button =
+        kit::makeButton(root, "Button", "", std::nullopt, kTileSize, kit::secondaryStyle(), TypeSize::Body);
+    kit::fill(button.object);
+    auto& tile = root.add<::blueprints::skins::SkinTileController>();
+
+    scene::Object& plate = kit::uiObject(button.object, "Plate");
+    kit::fill(plate, {Theme::space(1), Theme::space(1), Theme::space(1), Theme::space(4)});
+    ui::Image& plateShape = kit::shape(plate, Theme::raisedPanel);
+    scene::Object& pictureHolder = kit::uiObject(plate, "Picture");
+    kit::fill(pictureHolder, {Theme::space(1), Theme::space(1), Theme::space(1), Theme::space(1)});
+    // The picture slot: until skin pictures are rendered from the models, the skin's tier as a blueprint icon.
+    ui::VectorShape& picture = kit::iconChild(pictureHolder, Icon::Blueprint, Theme::text, kPictureSize);
+
+    ui::Text& counter =
+        kit::labelChild(button.object, "Counter", "",
+                        {.face = Face::Title, .size = TypeSize::Caption, .horizontal = text::HorizontalAlign::Center},
+                        {.left = Theme::space(1), .right = Theme::space(1), .top = kTileSize.y - Theme::space(4)});
+    scene::Object& frame = kit::uiObject(button.object, "ProgressFrame");
+    kit::alongBottom(frame, 6, Theme::space(1), Theme::space(4) + 2);
+    kit::shape(frame, Theme::ground, 3);
+    scene::Object& fillObject = kit::uiObject(frame, "Fill");
+    kit::fill(fillObject);
+    ui::Image& fill = kit::shape(fillObject, Theme::mainAction, 3);
+    fill.setType(ui::Image::Type::Filled);
+    fill.setFillMethod(ui::Image::FillMethod::Horizontal);
+
+    scene::Object& check = kit::uiObject(button.object, "CheckMark");
+    kit::placeAt(check, {1, 1}, {-Theme::space(1), -Theme::space(1)}, {Theme::space(3), Theme::space(3)});
+    kit::shape(check, Theme::good, Theme::space(3) / 2);
+    kit::iconChild(check, Icon::Check, Theme::ground, Theme::space(2));
+    scene::Object& fresh = kit::uiObject(button.object, "NewLabel");
+    kit::placeAt(fresh, {0, 1}, {Theme::space(1), -Theme::space(1)}, {52, Theme::space(3)});
+    kit::shape(fresh, Theme::bad);
+    scenes::blueprints::localized(
+        kit::labelChild(fresh, "Text", "NEW",
+                        {.face = Face::Title, .size = TypeSize::Caption, .horizontal = text::HorizontalAlign::Center}));
+    scene::Object& select = kit::uiObject(button.object, "SelectFrame");
+    kit::fill(select);
+    auto& ring = select.add<ui::Image>();
+    ring.setColor(Theme::good);
+    ring.setCornerRadius(Theme::corner);
+    ring.setRingWidth(3);
+    ring.setPointerTarget(false);
+
+    tile.blueprintsCounterText = counter;
+    tile.fillAmmountImage = fill;
+    tile.progressFrame = frame;
+    tile.checkMark = check;
+    tile.newLabelHolder = fresh;
+    tile.selectHolder = select;
+    tile.dress = [&plateShape, &picture](const ::blueprints::Blueprint* blueprint) {
+        if (!blueprint) return;
+        const core::Color color = scenes::blueprints::tierColor(blueprint->ClassOfTheBlueprint);
+        const bool complete = blueprint->isBlueprintCollected;
+        plateShape.setColor(Theme::shade(color, complete ? -0.35f : -0.7f));
+        picture.setColor(complete ? Theme::text : color);
+    };
+    button.button.onClick.subscribe(&tile, &::blueprints::skins::SkinTileController::skinTileClicked);
+}
+
+} // namespace scenes::popups

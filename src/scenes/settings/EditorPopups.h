@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/Object.h"
+
+// Builders of the two editor templates, kept apart from the settings tabs.
+namespace scenes::settings {
+
+// Above the settings popup that opens them.
+inline constexpr int kEditorSortOrder = 20;
+
+void crosshairEditorPopup(scene::Object& root);
+void layoutEditorPopup(scene::Object& root);
+void namePopup(scene::Object& root);
+void inMatchSettingsPopup(scene::Object& root);
+
+} // namespace scenes::settings

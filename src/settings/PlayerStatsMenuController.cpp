@@ -1,0 +1,120 @@
+#include "settings/PlayerStatsMenuController.h"
+
+#include "platform/core/NumberText.h"
+#include "settings/PlayerStats.h"
+
+#include <fmt/format.h>
+
+namespace settings {
+
+namespace {
+
+std::string row(std::string_view colouredLabel, long long value) {
+    return std::string{colouredLabel} + core::grouped(value) + "</color>";
+}
+
+constexpr std::string_view kRed = "<color=#ff4a4a>", kBlue = "<color=#4a9bff>", kWhite = "<color=#ffffff>",
+                           kGreen = "<color=#6cff4a>", kPink = "<color=#ff4a7d>", kCyan = "<color=#4ae3ff>";
+
+std::string label(std::string_view colour, std::string_view text) { return std::string{colour} + std::string{text}; }
+
+template <class T>
+long long n(const T& value) {
+    if constexpr (requires { value.get(); })
+        return value.get();
+    else
+        return value;
+}
+
+} // namespace
+
+std::string PlayerStatsMenuController::ratioRow(long long kills, long long deaths) {
+    if (deaths < 1) return "<color=#fff04a>Kills/Deaths Ratio: Flawless</color>";
+    return "<color=#fff04a>Kills/Deaths Ratio: " +
+           core::shortest(static_cast<float>(kills) / static_cast<float>(deaths)) + "</color>";
+}
+
+std::vector<std::string> PlayerStatsMenuController::onlineRows(const state::StatisticsFields& s) {
+    const long long kills = n(s.MP_CounterTerroristsKilled) + n(s.MP_TerroristsKilled);
+    const long long deaths = n(s.MP_DeathsAsCounterTerrorist) + n(s.MP_DeathsAsTerrorist);
+    return {row(label(kRed, "Terrorists Killed: "), n(s.MP_TerroristsKilled)),
+            row(label(kBlue, "Counter Terrorists Killed: "), n(s.MP_CounterTerroristsKilled)),
+            row(label(kWhite, "Total Kills: "), kills),
+            row(label(kWhite, "Kills With Headshot: "), n(s.MP_KillsWithHeadshot)),
+            row(label(kRed, "Deaths as Terrorist: "), n(s.MP_DeathsAsTerrorist)),
+            row(label(kBlue, "Deaths as Counter Terrorist: "), n(s.MP_DeathsAsCounterTerrorist)),
+            row(label(kWhite, "Total Deaths: "), deaths),
+            ratioRow(kills, deaths),
+            row(label(kGreen, "DeathMatch Games Finished: "), s.MP_DeathMatchGamesPlayed),
+            row(label(kGreen, "DeathMatch Games Won: "), n(s.MP_DeathMatchGamesWon)),
+            row(label(kGreen, "DeathMatch Games Draw: "), n(s.MP_DeathMatchGamesDraw)),
+            row(label(kPink, "DeathMatch Games Defeated: "), static_cast<long long>(s.MP_DeathMatchGamesPlayed) -
+                                                                 n(s.MP_DeathMatchGamesWon) -
+                                                                 n(s.MP_DeathMatchGamesDraw)),
+            row(label(kRed, "Games Finished as Terrorist: "), s.MP_GamesPlayedAsTerrorist),
+            row(label(kBlue, "Games Finished as Counter Terrorist: "), s.MP_GamesPlayedAsCounterTerrorist),
+            row(label(kWhite, "Total Games Finished: "), s.MP_DeathMatchGamesPlayed)};
+}
+
+std::vector<std::string> PlayerStatsMenuController::singlePlayerRows(const state::StatisticsFields& s) {
+    const long long kills = n(s.CounterTerroristsKilled) + n(s.TerroristsKilled);
+    const long long deaths = n(s.DeathsAsCounterTerrorist) + n(s.DeathsAsTerrorist);
+    return {row(label(kRed, "Terrorists Killed: "), n(s.TerroristsKilled)),
+            row(label(kBlue, "Counter Terrorists Killed: "), n(s.CounterTerroristsKilled)),
+            row(label(kWhite, "Total Kills: "), kills),
+            row(label(kRed, "Deaths as Terrorist: "), n(s.DeathsAsTerrorist)),
+            row(label(kBlue, "Deaths as Counter Terrorist: "), n(s.DeathsAsCounterTerrorist)),
+            row(label(kWhite, "Total Deaths: "), deaths),
+            ratioRow(kills, deaths),
+            row(label(kGreen, "DeathMatch Games Finished: "), s.DeathMatchGamesPlayed),
+            row(label(kGreen, "Team Games Finished: "), s.TeamGamesPlayed),
+            row(label(kCyan, "Team Games Won: "), n(s.TeamGamesWon)),
+            row(label(kPink, "Team Games Defeated: "), static_cast<long long>(s.TeamGamesPlayed) - n(s.TeamGamesWon)),
+            row(label(kRed, "Games Finished as Terrorist: "), s.GamesPlayedAsTerrorist),
+            row(label(kBlue, "Games Finished as Counter Terrorist: "), s.GamesPlayedAsCounterTerrorist),
+            row(label(kGreen, "Games Finished on Easy: "), s.GamesPlayedEasyMode),
+            row(label(kGreen, "Games Finished on Medium: "), s.GamesPlayedMediumMode),
+            row(label(kGreen, "Games Finished on Hard: "), s.GamesPlayedHardMode),
+            row(label(kWhite, "Total Games Finished: "),
+                static_cast<long long>(s.DeathMatchGamesPlayed) + s.TeamGamesPlayed)};
+}
+
+PlayerStatsMenuController::Experience PlayerStatsMenuController::experience(const state::Blackboard& vars) {
+    const std::vector<int>& needed = vars.NextLevelNeededExperience;
+    Experience shown;
+    // The bar needs this level's and the previous level's totals.
+    if (needed.size() < 2) return shown;
+    const auto k = static_cast<std::size_t>(PlayerStats::levelIndex(vars.PlayerCurrentLevel, needed.size()));
+    const long long into = static_cast<long long>(vars.PlayerCurrentExperience.get()) - needed[k - 1];
+    const long long span = static_cast<long long>(needed[k]) - needed[k - 1];
+    shown.text = "Experience: " + core::grouped(into) + " / " + core::grouped(span);
+    shown.fill = span > 0 ? std::clamp(static_cast<float>(into) / static_cast<float>(span), 0.0f, 1.0f) : 0.0f;
+    if (k < vars.NextLevelGoldPrize.size()) shown.gold = vars.NextLevelGoldPrize[k];
+    if (k < vars.NextLevelDiamondsPrize.size()) shown.diamonds = vars.NextLevelDiamondsPrize[k];
+    return shown;
+}
+
+void PlayerStatsMenuController::onEnable() {
+    const Experience shown = experience(state::GlobalVars);
+    if (playerLevelNum) playerLevelNum->setText(std::to_string(state::GlobalVars.PlayerCurrentLevel));
+    if (experienceToNextLvlText) experienceToNextLvlText->setText(shown.text);
+    if (playerExperienceFillBar) playerExperienceFillBar->setFillAmount(shown.fill);
+    if (goldRewardAmmountText) goldRewardAmmountText->setText(core::grouped(shown.gold));
+    if (diamondsRewardAmmountText) diamondsRewardAmmountText->setText(core::grouped(shown.diamonds));
+    if (!statsGenerated) {
+        statsGenerated = true;
+        populatePlayerStats();
+    }
+}
+
+void PlayerStatsMenuController::populatePlayerStats() {
+    if (!makeRow) return;
+    if (MultiPlayerStatsHolder)
+        for (const std::string& text : onlineRows(state::PlayerSaveData))
+            makeRow(*MultiPlayerStatsHolder, text);
+    if (PlayerStatsHolder)
+        for (const std::string& text : singlePlayerRows(state::PlayerSaveData))
+            makeRow(*PlayerStatsHolder, text);
+}
+
+} // namespace settings

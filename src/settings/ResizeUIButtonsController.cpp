@@ -1,0 +1,91 @@
+#include "settings/ResizeUIButtonsController.h"
+
+#include "platform/scene/Object.h"
+#include "settings/ReorderShooterControls.h"
+
+namespace settings {
+
+namespace {
+
+state::Blackboard& vars() { return state::GlobalVars; }
+
+bool knownKind(int kind) { return kind >= 0 && kind <= static_cast<int>(UIButtonType::attackButtonSecondary); }
+
+} // namespace
+
+void ButtonSizeSliders::onCreate() {
+    if (sizeSlider) sizeSlider->onValueChanged.subscribe(this, &ButtonSizeSliders::onChangeSizeValue);
+    if (alphaSlider) alphaSlider->onValueChanged.subscribe(this, &ButtonSizeSliders::onChangeAlphaValue);
+}
+
+void ButtonSizeSliders::onChangeSizeValue(float value) {
+    if (objectToSetValue) objectToSetValue->changeTheSizeOnButton(value);
+}
+
+void ButtonSizeSliders::onChangeAlphaValue(float value) {
+    if (objectToSetValue) objectToSetValue->changeTheAlphaOnButton(value);
+}
+
+scene::Object& ResizeUIButtonsController::target() const { return objectToSetSize ? *objectToSetSize : object(); }
+
+bool ResizeUIButtonsController::hasSize() const {
+    return TouchLayout::sizeField(vars(), theTypeOfTheButton) != nullptr;
+}
+
+void ResizeUIButtonsController::onStart() {
+    if (const float* size = TouchLayout::sizeField(vars(), theTypeOfTheButton))
+        target().setLocalScale({*size, *size, *size});
+    if (const float* alpha = TouchLayout::alphaField(vars(), theTypeOfTheButton))
+        ReorderShooterControls::setAlpha(target(), *alpha);
+}
+
+void ResizeUIButtonsController::showSliderForResize() {
+    if (!sliders || !knownKind(theTypeOfTheButton)) return;
+    if (sliders->sizeHolder && !sliders->sizeHolder->isActiveSelf()) sliders->sizeHolder->setActive(true);
+    if (sliders->alphaHolder && !sliders->alphaHolder->isActiveSelf()) sliders->alphaHolder->setActive(true);
+    // The sliders serve nobody while they are loaded, so that loading them writes nothing to any object, while their
+    // value labels follow.
+    sliders->objectToSetValue = core::Handle<ResizeUIButtonsController>{};
+    if (sliders->sizeHolder) sliders->sizeHolder->setActive(hasSize());
+    if (sliders->sizeSlider && hasSize()) {
+        const float size = lastButtonSize != -1 ? lastButtonSize : *TouchLayout::sizeField(vars(), theTypeOfTheButton);
+        sliders->sizeSlider->setValue(size);
+        lastButtonSize = sliders->sizeSlider->value();
+    }
+    if (sliders->alphaSlider) {
+        const float alpha =
+            lastButtonAlpha != -1 ? lastButtonAlpha : *TouchLayout::alphaField(vars(), theTypeOfTheButton);
+        sliders->alphaSlider->setValue(alpha);
+        lastButtonAlpha = sliders->alphaSlider->value();
+    }
+    sliders->objectToSetValue = *this;
+}
+
+void ResizeUIButtonsController::changeTheSizeOnButton(float value) {
+    if (!knownKind(theTypeOfTheButton) || !hasSize()) return;
+    target().setLocalScale({value, value, value});
+    lastButtonSize = value;
+}
+
+void ResizeUIButtonsController::changeTheAlphaOnButton(float value) {
+    if (!knownKind(theTypeOfTheButton)) return;
+    ReorderShooterControls::setAlpha(target(), value);
+    lastButtonAlpha = value;
+}
+
+void ResizeUIButtonsController::saveTheSizeOnButtons() {
+    if (float* size = TouchLayout::sizeField(vars(), theTypeOfTheButton)) *size = target().localScale().x;
+    if (float* alpha = TouchLayout::alphaField(vars(), theTypeOfTheButton))
+        *alpha = ReorderShooterControls::alphaOf(target());
+}
+
+void ResizeUIButtonsController::forget(float size, float alpha) {
+    lastButtonSize = hasSize() ? size : -1;
+    lastButtonAlpha = alpha;
+    if (sliders && sliders->objectToSetValue.get() == this) {
+        if (sliders->sizeSlider && hasSize()) sliders->sizeSlider->setValueWithoutNotify(size);
+        if (sliders->alphaSlider) sliders->alphaSlider->setValueWithoutNotify(alpha);
+    }
+}
+
+} // namespace settings

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+#include <string>
+
+// The settings screen's switches. Every handler writes one blackboard field at once; sound, frame cap, anti-aliasing
+// and texture quality also reach the renderer and the listener at once, effects and decals reach each scene as it
+// loads, and the rest is read where it is used. Nothing here saves: whoever closes the screen does.
+namespace render {
+class Graphics;
+}
+
+namespace settings {
+
+class SettingsMenuController : public scene::Behaviour {
+public:
+    core::Handle<ui::Toggle> soundsToggle, secondaryAttackToggle, useLookOnAttackToggle, useLookOnJumpToggle,
+        useLookOnBombToggle, useLookOnCrouchToggle, envDecalsToggle, envEffectsToggle, bloodToggle,
+        capFPSto30Toggle; // The frame cap is optional.
+    std::string languageChooserTemplate, adjustControlsTemplate, customizeCrosshairTemplate;
+
+    void toggleTheSound(bool on);
+    void toggleTheSecondaryAttack(bool on);
+    void toggleAttackLook(bool on);
+    void toggleJumpLook(bool on);
+    void toggleBombLook(bool on);
+    void toggleCrouchLook(bool on);
+    void toggleTheDecals(bool on);
+    void toggleTheEffects(bool on);
+    void toggleTheBlood(bool on);
+    void toggleTheCapFPS(bool on);
+    void chooseLanguage();
+    void activateAdjustControlls();
+    void activateCustomizeCrosshair();
+
+    // The engine's target frame rate for the cap.
+    static int targetFrameRate(bool cappedTo30) { return cappedTo30 ? 30 : 60; }
+
+    // What the arrows of the two levels do at a new position: store the setting and apply it to the renderer, if
+    // there is one. They give the setting stored.
+    static int chooseAntiAliasing(render::Graphics* graphics, int position);
+    static int chooseTextureQuality(render::Graphics* graphics, int position);
+
+protected:
+    void onStart() override;
+};
+
+// The arrows of the anti-aliasing setting: positions 1..4 are Off, X2, X4, X8.
+class AntiAliasingSwitcher {
+public:
+    static int qualityToInt(int qualityVal) { return qualityVal >= 1 && qualityVal <= 3 ? qualityVal + 1 : 1; }
+    static int intToQuality(int intVal) { return intVal >= 2 && intVal <= 4 ? intVal - 1 : 0; }
+    static int samplesAt(int position);
+    static int right(int position) { return position >= 4 ? 1 : position + 1; }
+    static int left(int position) { return position <= 1 ? 4 : position - 1; }
+    static std::string label(int setting);
+};
+
+// The arrows of texture quality: position 0..3 is the number of halvings, so Ultra is 0 and Low is 3.
+class TextureQualitySwitcher {
+public:
+    static int qualityToInt(int qualityVal) { return qualityVal >= 0 && qualityVal <= 3 ? 3 - qualityVal : 0; }
+    static int intToQuality(int intVal) { return intVal >= 0 && intVal <= 3 ? 3 - intVal : 3; }
+    static int left(int position) { return position + 1 >= 4 ? 0 : position + 1; }
+    static int right(int position) { return position - 1 < 0 ? 3 : position - 1; }
+    static std::string label(int setting);
+};
+
+} // namespace settings

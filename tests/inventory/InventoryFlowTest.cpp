@@ -1,0 +1,163 @@
+// The weapons page in the real game: choosing a weapon and dressing it with a sticker lasts across a restart, with the
+// battle points that its card promised; and the faults that the page mends stay mended.
+#include "inventory/EditWeaponMenuController.h"
+#include "inventory/InventoryRules.h"
+#include "inventory/ShowWeaponsMenu.h"
+#include "inventory/WeaponCardButtonController.h"
+#include "inventory/WeaponToolTipHolderController.h"
+#include "inventory/WeaponsMenuController.h"
+#include "platform/scene/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "state/GlobalVars.h"
+#include "state/Scrambler.h"
+#include "support/GameTest.h"
+#include "weapons/AllWeaponsVisualData.h"
+#include "weapons/HighPolyWeaponVisual.h"
+#include "weapons/ReturnWeaponURLforCurrentWeapon.h"
+#include "weapons/WeaponDressing.h"
+#include "weapons/WeaponsOwnedData.h"
+
+namespace {
+
+using state::GlobalVars;
+using weapons::WeaponGenerated;
+using weapons::WeaponModel;
+using weapons::WeaponTier;
+
+constexpr std::string_view kToMainMenu = R"(
+until scene SplashScreenMenu 3
+until text "English" 7
+tap English
+until scene MainMenu 3
+wait 1
+tap Collect
+wait 3
+tap Close
+wait 0.5
+)";
+
+class InventoryGame : public support::GameTest {
+protected:
+    // A Rare AK47 the player won at level 3, and two stickers of the kind listed first (the newest).
+    void giveCollection() {
+        const auto& rare = weapons::AllWeaponsVisualData::generatedList(WeaponTier::Rare);
+        const auto found = std::ranges::find_if(
+            rare, [](const weapons::WeaponVisualData* entry) { return entry->modelOfTheWeapon == WeaponModel::AK47; });
+        ASSERT_NE(found, rare.end());
+        skin = (*found)->displayName;
+        WeaponGenerated weapon;
+        weapon.uniqueName = (*found)->uniqueName;
+        weapon.addBP_Multiplier = 1.5f;
+        weapon.playerLvlWhenWeaponWon = 3;
+        weapon.killsMade = 7;
+        // The stock is saved first: a save writes the owned weapons from the store as it stands.
+        sticker = weapons::AllWeaponsVisualData::Instance()->stickerCount() - 1;
+        GlobalVars.addStickers({sticker, sticker});
+        GlobalVars.allWeaponsOwnedURL = {
+            weapons::ReturnWeaponURLforCurrentWeapon::generateURLfromWeaponGeneratedData(weapon)};
+        GlobalVars.rareWeaponsNum = state::scrambledCount<state::Kriptirane>(1);
+        weapons::WeaponsOwnedData::Instance()->loadAllWeaponsOwned();
+        GlobalVars.SaveGameData();
+    }
+
+    static int ownedAK47() {
+        const auto& list = weapons::WeaponsOwnedData::Instance()->weaponsOwnedList;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].modelOfWeapon == WeaponModel::AK47 && list[i].tierOfWeapon == WeaponTier::Rare)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    static inventory::EditWeaponMenuController* editMenu() {
+        auto* list = inventory::ShowWeaponsMenu::Instance();
+        return list && list->ToolTipHolderInst ? list->ToolTipHolderInst->EditWeaponMenuControllerInst.get() : nullptr;
+    }
+
+    static std::optional<int> stickersOwned(int sticker) {
+        return state::readScrambledCount<state::Kriptirane>(
+            GlobalVars.stickersOwnedList[static_cast<std::size_t>(sticker)]);
+    }
+
+    std::string skin;
+    int sticker = 0;
+};
+
+TEST_F(InventoryGame, AChosenWeaponWithAStickerIsTheSameAfterARestart) {
+    ASSERT_TRUE(play(kToMainMenu));
+    giveCollection();
+    const std::optional<int> stock = stickersOwned(sticker);
+    ASSERT_TRUE(stock && *stock >= 2);
+    ASSERT_TRUE(play(fmt::format(R"(
+tap WEAPONS
+wait 1
+tap Assault
+wait 1
+tap AK47
+wait 1
+expect text "{0}"
+tap "{0}"
+wait 0.5
+tap "Select Weapon"
+wait 1
+tap "{0}"
+wait 0.5
+tap "Edit Weapon"
+wait 1
+expect text "Stickers Collection:"
+tap Sticker{1}
+wait 0.2
+expect text "New: "
+tap "Put Sticker"
+wait 0.5
+expect text "SUCCESSFULLY PLACED"
+expect texts fit
+)",
+                                 skin, sticker)));
+    const int index = ownedAK47();
+    ASSERT_GE(index, 0);
+    const WeaponGenerated& dressed =
+        weapons::WeaponsOwnedData::Instance()->weaponsOwnedList[static_cast<std::size_t>(index)];
+    const std::string promised = inventory::battlePointsText(inventory::practiceBattlePoints(dressed));
+    EXPECT_EQ(stickersOwned(sticker), *stock - 1) << "the sticker is taken from the stock";
+
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12\nwait 0.5"));
+    ASSERT_EQ(ownedAK47(), index);
+    const WeaponGenerated& loaded =
+        weapons::WeaponsOwnedData::Instance()->weaponsOwnedList[static_cast<std::size_t>(index)];
+    EXPECT_TRUE(loaded.selected);
+    EXPECT_EQ(GlobalVars.weaponsChoosedToPlayWith[WeaponModel::AK47], index);
+    ASSERT_EQ(loaded.stickersOnWeapon.size(), 1u);
+    EXPECT_EQ(loaded.stickersOnWeapon[0], core::Vec2(0, sticker));
+    EXPECT_EQ(loaded.killsMade, 7);
+    EXPECT_EQ(stickersOwned(sticker), *stock - 1);
+    // The record that a match equips for the AK47's slot is the chosen one, sticker and all.
+    using weapons::ReturnWeaponURLforCurrentWeapon;
+    int slot = 0;
+    for (int i = 1; i <= 23 && !slot; ++i)
+        if (ReturnWeaponURLforCurrentWeapon::returnWeaponModelFromIndex(i) == WeaponModel::AK47) slot = i;
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(ReturnWeaponURLforCurrentWeapon::returnWeaponURLfromIndex(slot), loaded.weaponURL);
+
+    // A kill in a hard practice match earns what the card promised.
+    GlobalVars.isSinglePlayer = true;
+    GlobalVars.difficultyChoosed = 3;
+    GlobalVars.trippleSinglePlayerExperience = false;
+    const float earned = GlobalVars.calculateBattlePoints(
+        loaded.addBP_Multiplier, loaded.playerLvlWhenWeaponWon,
+        weapons::dressing::stickerBonus(loaded.stickersOnWeapon, inventory::stickerPlacesOf(loaded)));
+    EXPECT_EQ(inventory::battlePointsText(earned), promised);
+
+    // The preview after the restart wears the sticker.
+    ASSERT_TRUE(play("tap WEAPONS\nwait 1"));
+    inventory::EditWeaponMenuController* menu = editMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->showWeaponFromWeaponsOwned(index);
+    ASSERT_TRUE(play("wait 0.5"));
+    ASSERT_TRUE(menu->weapon3D);
+    ASSERT_TRUE(menu->weapon3D->weaponGeneratedCurrent);
+    EXPECT_EQ(menu->weapon3D->weaponGeneratedCurrent->stickersOnWeapon, loaded.stickersOnWeapon);
+    EXPECT_EQ(menu->weapon3D->weaponGeneratedCurrent->uniqueName, loaded.uniqueName);
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "platform/level/MapFile.h"
+#include "support/LogCapture.h"
+
+namespace level {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+TEST(MapFile, EveryMapFileLoadsWithItsPiecesSpawnsAndLightMap) {
+    support::LogCapture log;
+    const std::vector<std::string> names = mapNames();
+    ASSERT_THAT(names, testing::IsSupersetOf({"District", "Morocco", "SnowYard", "TrainingMap"}));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::optional<MapGeometry> map = loadMap(name);
+        ASSERT_TRUE(map.has_value());
+        EXPECT_EQ(map->name, name);
+        EXPECT_GT(map->pieces.size(), 10u);
+        EXPECT_GT(map->texelsPerMetre, 1.0f) << "the light map is too coarse for soft shadows";
+        for (const Piece& piece : map->pieces) {
+            for (const PieceMesh& mesh : piece.meshes) {
+                for (const render::Vertex& vertex : mesh.mesh.vertices) {
+                    ASSERT_TRUE(glm::all(glm::greaterThanEqual(vertex.lightmapUv, core::Vec2{0})) &&
+                                glm::all(glm::lessThanEqual(vertex.lightmapUv, core::Vec2{1})))
+                        << piece.name << " reaches outside its light map";
+                }
+            }
+        }
+    }
+}
+
+TEST(MapFile, ABadFileIsReportedWithItsNameAndTheField) {
+    struct Case {
+        std::string pieces;
+        std::string field;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {R"([{"piece": "castle", "at": [0, 0]}])", "pieces[0].piece", "no piece called \"castle\""},
+        {R"([{"piece": "house", "at": [0, 0], "size": [8, 8], "tint": "mauve"}])", "pieces[0].tint",
+         "no colour named \"mauve\""},
+        {R"([{"piece": "house", "at": [0, 0]}])", "pieces[0].size", "missing"},
+        {R"([{"piece": "stairs", "at": [0, 0, 0, 0], "size": [1, 1, 1]}])", "pieces[0].at", "[x, z] or [x, y, z]"},
+        {R"([{"piece": "wall", "from": [1, 1], "to": [1, 1]}])", "pieces[0].to", "no length"},
+        {R"([{"piece": "tree", "at": [0, 0], "kind": "oak"}])", "pieces[0].kind", "round, pine, palm"},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.pieces);
+        support::LogCapture log;
+        const std::string text = fmt::format(
+            R"({{"name": "Bad", "size": [40, 40], "spawns": {{"Team1": [[0, 0, 0]]}}, "pieces": {}}})", bad.pieces);
+        EXPECT_FALSE(buildMap(core::Data::parse(text, "maps/Bad.json")).has_value());
+        EXPECT_THAT(log.takeErrors(),
+                    testing::Contains(AllOf(HasSubstr("maps/Bad.json"), HasSubstr(bad.field), HasSubstr(bad.problem))));
+    }
+}
+
+TEST(MapFile, TheFingerprintFollowsTheGeometryAndNothingElse) {
+    const auto build = [](std::string_view pieces) {
+        return buildMap(core::Data::parse(
+            fmt::format(R"({{"name": "Small", "size": [30, 30], "lightmap": 256, "spawns": {{"Team1": [[0, 0, 0]]}},
+                            "pieces": {}}})",
+                        pieces),
+            "maps/Small.json"));
+    };
+    const auto first = build(R"([{"piece": "crates", "at": [2, 3]}])");
+    const auto again = build(R"([{"piece": "crates", "at": [2, 3]}])");
+    const auto moved = build(R"([{"piece": "crates", "at": [2, 4]}])");
+    ASSERT_TRUE(first && again && moved);
+    EXPECT_EQ(first->fingerprint(), again->fingerprint());
+    EXPECT_NE(first->fingerprint(), moved->fingerprint());
+}
+
+TEST(MapFile, APointSymmetricMapGivesTheOtherSideTheSamePlacesTurnedRound) {
+    const auto map = buildMap(core::Data::parse(
+        R"({"name": "Turned", "size": [40, 30], "symmetry": "point", "lightmap": 256,
+            "colors": {"team1": "#0000FF", "team2": "#FF8000"},
+            "spawns": {"Team1": [[-15, 4, 90], [-15, -4, 90]]},
+            "pieces": [{"piece": "block", "at": [-10, 5], "size": [1, 1, 1], "tint": "team"},
+                       {"piece": "tower", "at": [0, 0], "size": [2, 2], "single": true}]})",
+        "maps/Turned.json"));
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->spawns[1].size(), 2u);
+    EXPECT_EQ(map->spawns[1][0].position, (core::Vec3{15, 0, -4}));
+    EXPECT_FLOAT_EQ(map->spawns[1][0].yaw, 270);
+    const auto named = [&](std::string_view name) {
+        return std::ranges::count_if(map->pieces, [&](const Piece& piece) { return piece.name == name; });
+    };
+    EXPECT_EQ(named("block 0"), 1);
+    EXPECT_EQ(named("block 0'"), 1);
+    EXPECT_EQ(named("tower 1"), 1);
+    EXPECT_EQ(named("tower 1'"), 0);
+    const auto tintOf = [&](std::string_view name) {
+        return std::ranges::find(map->pieces, name, &Piece::name)->meshes.front().mesh.vertices.front().color;
+    };
+    EXPECT_EQ(tintOf("block 0"), (render::Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(tintOf("block 0'"), (render::Pixel{255, 128, 0, 255}));
+}
+
+} // namespace
+} // namespace level

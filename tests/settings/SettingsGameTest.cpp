@@ -1,0 +1,90 @@
+// The real game, restarted on its own folder: what the player set in the two editors is found again after a restart,
+// in the stored settings and in the editors' own previews.
+#include "platform/ui/RectTransform.h"
+#include "state/GlobalVars.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class SettingsGame : public support::GameTest {};
+
+constexpr std::string_view kEditBoth = R"(until scene SplashScreenMenu 3
+until text "Deutsch" 7
+tap EN
+until scene MainMenu 8
+wait 1
+tap Collect
+wait 3
+tap Close
+wait 1
+tap Settings
+wait 0.5
+tap "Buttons - Position/Size/Alpha"
+wait 0.5
+down 1 748 582
+move 1 600 460
+move 1 548 400
+up 1
+tap jumpButton
+down 1 520 330
+up 1
+tap SaveLayout
+tap CloseLayout
+wait 0.5
+tap "Crosshair"
+wait 0.5
+tap Style4
+tap Swatch1
+tap SaveCrosshair
+tap CloseCrosshair
+wait 0.5)";
+
+TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
+    ASSERT_TRUE(play(kEditBoth));
+    const core::Vec2 moved = state::GlobalVars.jumpButtonPosition;
+    EXPECT_NEAR(moved.x, -680, 2);
+    EXPECT_NEAR(moved.y, 268, 2);
+
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12\nwait 1"));
+    EXPECT_NEAR(state::GlobalVars.jumpButtonPosition.x, moved.x, 0.01f);
+    EXPECT_NEAR(state::GlobalVars.jumpButtonPosition.y, moved.y, 0.01f);
+    EXPECT_NEAR(state::GlobalVars.jumpButtonSize, 1.75f, 0.02f);
+    EXPECT_EQ(state::GlobalVars.crosshairStyleChoosed, 4);
+    EXPECT_NEAR(state::GlobalVars.crosshairColor.r, 1, 0.01f);
+    EXPECT_NEAR(state::GlobalVars.crosshairColor.g, 0x4A / 255.0f, 0.01f);
+
+    // The editor's copy of the HUD stands where the player left it, with the crosshair they chose.
+    ASSERT_TRUE(play("tap Settings\nwait 0.5\ntap \"Buttons - Position/Size/Alpha\"\nwait 0.5"));
+    scene::Object* jump = world().findByName("jumpButton");
+    ASSERT_NE(jump, nullptr);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().x, moved.x, 0.01f);
+    EXPECT_NEAR(jump->localScale().x, 1.75f, 0.02f);
+    EXPECT_NE(world().findByName("UpRightArrowImage"), nullptr) << "the diagonal style";
+    EXPECT_EQ(world().findByName("UpArrowImage"), nullptr) << "the classic cross is gone";
+}
+
+} // namespace
+
+#include "scenes/settings/SettingsScreens.h"
+
+namespace {
+
+TEST_F(SettingsGame, TheMatchSettingsLeaveOutTheLanguageAndStoreWhenClosed) {
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));
+    ASSERT_NE(world().instantiate(scenes::settings::kInMatchSettingsPopUp), nullptr);
+    ASSERT_TRUE(play("wait 0.5\nexpect text \"Music and Sounds\"\nexpect no text \"Language: English\"\n"
+                     "tap \"Blood\"\nwait 0.2"));
+    EXPECT_FALSE(state::GlobalVars.isBloodActivated);
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12"));
+    EXPECT_TRUE(state::GlobalVars.isBloodActivated) << "a change not closed is not stored";
+    ASSERT_NE(world().instantiate(scenes::settings::kInMatchSettingsPopUp), nullptr);
+    ASSERT_TRUE(play("wait 0.5\ntap \"Blood\"\ntap Close\nwait 0.5"));
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12"));
+    EXPECT_FALSE(state::GlobalVars.isBloodActivated) << "closing stores it";
+}
+
+} // namespace

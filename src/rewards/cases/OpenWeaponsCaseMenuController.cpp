@@ -129,6 +129,7 @@ void OpenWeaponsCaseMenuController::canOpenTheCase() {
     isOpening_ = true;
     isRevealGiven_ = false;
     if (coverAllButtonsInst) coverAllButtonsInst->setActive(true);
+    if (openButton) openButton->setInteractable(false);
     startRotatingToDefault = true;
     if (touchRotationControllerInst) touchRotationControllerInst->stopRotation();
     startRoutine(startOpeningCase());
@@ -183,6 +184,7 @@ scene::Routine OpenWeaponsCaseMenuController::checkAnimRestarted() {
     if (animation::Animator* lid = caseAnimator()) lid->setEnabled(false);
     showRenderers(true);
     if (coverAllButtonsInst) coverAllButtonsInst->setActive(false);
+    if (openButton) openButton->setInteractable(true);
     isOpening_ = false;
     CasesMenuController* menu = CasesMenuController::Instance();
     if (menu && menu->WonWeaponFromCaseControllerInst) {

@@ -5,6 +5,7 @@
 #include "platform/render/EffectColorTinter.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/Vocabulary.h"
@@ -41,6 +42,7 @@ public:
     std::vector<core::Handle<render::Renderer>> caseMeshesToChangeTexture, keyMeshesToChangeTexture;
     core::Handle<scene::Object> keyObject;
     core::Handle<scene::Object> unlockCaseParticlesEffect, coverAllButtonsInst, noKeysPopUp;
+    core::Handle<ui::Button> openButton; // Shows its disabled look while an opening runs.
     core::Handle<weapons::RotateObjectController> touchRotationControllerInst;
     std::string openingSound; // A recipe, played as the lid opens.
     float alphaFadeTime = 0.3f;

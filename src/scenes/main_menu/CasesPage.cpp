@@ -62,7 +62,7 @@ constexpr core::Vec2 kKeyButton{108, Theme::touchTarget};
 constexpr float kKeysHeight = 200;
 constexpr float kSocialHeight = 216;
 constexpr float kLinkDot = 10;
-constexpr core::Vec2 kWeaponCard{152, 176};
+constexpr core::Vec2 kWeaponCard{148, 176};
 constexpr float kOpenButtonWidth = 280;
 constexpr float kAttachablesHeight = 120;
 constexpr core::Vec2 kAttachableCardSize{160, 104};
@@ -453,7 +453,7 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     scene::Object& effect = unlockEffect(world, place);
     auto& caseTint = box.root.add<render::EffectColorTinter>();
     auto& sparkTint = effect.add<render::EffectColorTinter>();
-    render::Camera& camera = menuStageCamera(world, place, {0.35f, 0.95f, 1.75f}, {0, 0.22f, 0}, 34);
+    render::Camera& camera = menuStageCamera(world, place, {0.35f, 1.05f, 2.05f}, {0, 0.3f, 0}, 34);
 
     opening.caseObject = box.root;
     opening.keyObject = key.root;
@@ -479,6 +479,7 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     open.object.setParent(&openHolder);
     kit::placeAt(open.object, {0.5f, 0.5f}, {}, open.size);
     open.button.onClick.subscribe(&opening, &cases::OpenWeaponsCaseMenuController::openTheCase);
+    opening.openButton = open.button;
 
     scene::Object& side = kit::uiObject(screen, "Weapons");
     kit::fill(side, {.top = kit::kTopBarHeight + Theme::space(2), .bottom = Theme::space(2)})

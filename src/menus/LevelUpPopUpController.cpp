@@ -2,7 +2,6 @@
 
 #include "platform/core/Strings.h"
 #include "platform/scene/World.h"
-#include "rewards/CasesWithWeaponsController.h"
 #include "state/GlobalVars.h"
 
 namespace menus {
@@ -10,7 +9,7 @@ namespace menus {
 namespace {
 
 void grantCase(state::CaseTier tier) {
-    if (auto* cases = rewards::CasesWithWeaponsController::Instance()) {
+    if (auto* cases = state::GlobalVars.ownedCasesStore.get()) {
         cases->generateNewCaseWithWeapons(tier, 1);
     } else {
         core::logWarning("CasesWithWeaponsController is null");

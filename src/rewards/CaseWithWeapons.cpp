@@ -34,17 +34,6 @@ std::size_t drawByWeight(const Entries& entries, WeightOf weightOf) {
     return 0;
 }
 
-int tierFactor(WeaponTier tier) {
-    switch (tier) {
-    case WeaponTier::Common: return 1;
-    case WeaponTier::Rare: return 2;
-    case WeaponTier::Epic: return 3;
-    case WeaponTier::Special: return 4;
-    case WeaponTier::Base: return 1;
-    }
-    return 1;
-}
-
 void drawCombination(WeaponGenerated& weapon) {
     AllWeaponsVisualData* catalogue = AllWeaponsVisualData::Instance();
     if (!catalogue) return;
@@ -168,6 +157,17 @@ std::vector<WeaponDataForGeneration> cloudCompositionOf(CaseTier tier) {
     case CaseTier::Rented: return {};
     default: return compositionOf(tier);
     }
+}
+
+int tierFactor(WeaponTier tier) {
+    switch (tier) {
+    case WeaponTier::Common: return 1;
+    case WeaponTier::Rare: return 2;
+    case WeaponTier::Epic: return 3;
+    case WeaponTier::Special: return 4;
+    case WeaponTier::Base: return 1;
+    }
+    return 1;
 }
 
 } // namespace rewards

@@ -27,4 +27,7 @@ struct CaseWithWeapons {
 std::vector<WeaponDataForGeneration> compositionOf(CaseTier tier);
 std::vector<WeaponDataForGeneration> cloudCompositionOf(CaseTier tier);
 
+// What a combination's battle-point share is multiplied by for a weapon of the tier: Common 1 to Special 4.
+int tierFactor(weapons::WeaponTier tier);
+
 } // namespace rewards

@@ -17,7 +17,7 @@ public:
     static CasesWithWeaponsController* Instance();
 
     // Grants cases and saves, also when there are none to make.
-    void generateNewCaseWithWeapons(CaseTier caseType, int numToGenerate);
+    void generateNewCaseWithWeapons(CaseTier caseType, int numToGenerate) override;
     void generateNewCaseWithWeapons_FromCloud(CaseTier caseType, int numToGenerate) override;
     void generateNewCaseWithWeaponsFromURL(std::string_view caseURL);
     void generateRentedCase();

@@ -40,6 +40,9 @@ public:
 
     virtual StoredRecords storedCases() = 0;
 
+    // Grants cases of the tier, each drawn from the catalogue, and saves.
+    virtual void generateNewCaseWithWeapons(CaseTier caseType, int numToGenerate) = 0;
+
     // Rebuilds the live cases from `GlobalVars.allCasesWithWeaponsOwnedURL`, once the catalogue's lists exist.
     virtual void loadCasesWithWeapons() = 0;
 

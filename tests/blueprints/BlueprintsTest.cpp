@@ -387,7 +387,8 @@ TEST_F(BlueprintsGame, OpeningTheBrowserKeepsWhatIsNotSavedYet) {
 // a completed skin, which the preview weapon wears; after each restart the wallet and the counts are as left.
 TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
     launchWith(300000, 50);
-    ASSERT_TRUE(play("scene MainMenu\nwait 1\ntap BlueprintsButton\nuntil scene WeaponsMenu 3\nwait 0.5\n"
+    ASSERT_TRUE(play("scene MainMenu\nwait 1\ntap Collect\nwait 3\ntap Close\nwait 0.5\ntap BlueprintsButton\nuntil "
+                     "scene WeaponsMenu 3\nwait 0.5\n"
                      "tap SlotMenu\nuntil scene SlotMenu 3\nwait 0.5\ntap BuySpin"));
     EXPECT_EQ(GlobalVars.reelSpinNum, 1);
     EXPECT_EQ(GlobalVars.goldCurrencyCurrent, 290000);

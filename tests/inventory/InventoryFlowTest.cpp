@@ -29,6 +29,10 @@ until scene SplashScreenMenu 3
 until text "English" 7
 tap English
 until scene MainMenu 3
+wait 1
+tap Collect
+wait 3
+tap Close
 wait 0.5
 )";
 

@@ -67,7 +67,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(
             play("until scene SplashScreenMenu 3\nuntil text \"English\" 7\ntap English\nuntil scene MainMenu 3\n"
-                 "wait 0.5\ntap WEAPONS\nwait 1"));
+                 "wait 1\ntap Collect\nwait 3\ntap Close\nwait 0.5\ntap WEAPONS\nwait 1"));
         list = inventory::ShowWeaponsMenu::Instance();
         ASSERT_NE(list, nullptr);
         menu = list->ToolTipHolderInst->EditWeaponMenuControllerInst.get();

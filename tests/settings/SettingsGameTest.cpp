@@ -12,7 +12,11 @@ constexpr std::string_view kEditBoth = R"(until scene SplashScreenMenu 3
 until text "Deutsch" 7
 tap EN
 until scene MainMenu 8
-wait 2
+wait 1
+tap Collect
+wait 3
+tap Close
+wait 1
 tap Settings
 wait 0.5
 tap "Buttons - Position/Size/Alpha"
@@ -67,8 +71,8 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
 namespace {
 
 TEST_F(SettingsGame, TheMatchSettingsLeaveOutTheLanguageAndStoreWhenClosed) {
-    ASSERT_TRUE(
-        play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait 1"));
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));
     ASSERT_NE(world().instantiate(scenes::settings::kInMatchSettingsPopUp), nullptr);
     ASSERT_TRUE(play("wait 0.5\nexpect text \"Music and Sounds\"\nexpect no text \"Language: English\"\n"
                      "tap \"Blood\"\nwait 0.2"));

@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/scene/World.h"
+#include "rewards/missions/MissionObservers.h"
 #include "state/GlobalVars.h"
 #include "state/PlayerSaveData.h"
 
@@ -140,6 +141,8 @@ void GenericSpawnManager_modified::startPlayer() {
         }
     }
     if (seat) seat->PickSpawnPointImmediately();
+    // The daily missions that are not done yet count this match from the moment the player is in it.
+    rewards::missions::startMissionObservers(object());
 
     if (isRoundGame()) {
         if (FreezeTimeMenuController_Inst) FreezeTimeMenuController_Inst->startFreezeTime();

@@ -14,12 +14,15 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/StackLayout.h"
+#include "rewards/missions/DailyMissionsController.h"
 #include "scenes/inventory/WeaponsPage.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/main_menu/BlueprintsButton.h"
+#include "scenes/main_menu/CasesPage.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
+#include "scenes/main_menu/MissionsPage.h"
 #include "scenes/settings/SettingsScreens.h"
 #include "state/GlobalVars.h"
 
@@ -57,7 +60,7 @@ constexpr std::array<Page, 7> kPages{{{menus::kHomeMenuCanvas, "", Icon::Home},
                                       {"WeaponsMenu", "WEAPONS", Icon::Crosshair},
                                       {"CasesMenu", "CASES", Icon::Case},
                                       {"StoreMenu", "STORE", Icon::Store}}};
-constexpr int kPlayPage = 1, kStorePage = 6;
+constexpr int kPlayPage = 1, kMissionsPage = 3, kCasesPage = 5, kStorePage = 6;
 
 struct MapEntry {
     std::string_view name;
@@ -331,15 +334,16 @@ void buildMainMenu(scene::World& world) {
     homePage(canvas, shell);
     playPage(canvas, shell);
     settings::playerInfoPage(pageArea(canvas, kPages[2]));
-    comingPage(canvas, kPages[3]);
+    auto& missions = missionsPage(pageArea(canvas, kPages[kMissionsPage]), *shell.sideBar);
     inventory::weaponsPage(pageArea(canvas, kPages[4]));
-    comingPage(canvas, kPages[5]);
+    casesPage(pageArea(canvas, kPages[kCasesPage]), *shell.sideBar);
     comingPage(canvas, kPages[6]);
     for (const Page& page : kPages)
         shell.sideBar->menuObjects.emplace_back(canvas.findChild(page.object));
     side.object.setSiblingIndex(canvas.childCount());
 
     upperBar(world, shell);
+    missions.UpperBarControllerInst = shell.upperBar;
     world.create("MainMenuController").add<menus::MainMenuController>();
 }
 

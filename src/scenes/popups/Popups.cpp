@@ -12,7 +12,9 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/main_menu/CasesPage.h"
 #include "scenes/popups/BlueprintsPopUps.h"
+#include "scenes/popups/RewardPopups.h"
 #include "scenes/popups/Spinner.h"
 #include "state/GlobalVars.h"
 
@@ -266,6 +268,8 @@ void registerPopups(scene::Registry& registry) {
     registry.addTemplate(menus::kLevelUpPopUp, levelUpPopup);
     registry.addTemplate("Prefabs/PopUpMenus/LevelUpPrizeIcon", prizeIcon);
     registry.addTemplate(menus::kEarnItemEffect, earnItemEffect);
+    registerRewardPopups(registry);
+    main_menu::registerCaseTemplates(registry);
     registry.addTemplate(kSkinTile, skinTile);
 }
 

@@ -5,6 +5,7 @@
 #include "menus/OnlineServices.h"
 #include "menus/StartLoadingSceneController.h"
 #include "rewards/CasesWithWeaponsController.h"
+#include "rewards/missions/DailyMissionsDataClass.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/popups/OnlinePopUps.h"
 #include "scenes/startup/Logo.h"
@@ -29,6 +30,7 @@ void buildGameData(scene::Object& gameData) {
         catalogue.WeaponsOwnedDataInst = {owned, owned};
     });
     gameData.add<weapons::ReturnWeaponURLforCurrentWeapon>();
+    gameData.add<rewards::missions::DailyMissionsDataClass>();
     gameData.add<state::LoadAndSaveGameData>();
 }
 

@@ -1,0 +1,208 @@
+// Opening cases in the real game: the odds shown are the odds drawn, an opening grants once, presses at the wrong
+// moment spend nothing, and a game killed in the middle of an opening keeps either the case and key or the weapon.
+#include "menus/SideBarMenuController.h"
+#include "platform/core/ProcessState.h"
+#include "platform/scene/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "rewards/CasesWithWeaponsController.h"
+#include "rewards/FirstLaunch.h"
+#include "rewards/cases/CaseKeys.h"
+#include "rewards/cases/CaseOdds.h"
+#include "rewards/cases/CasesMenuController.h"
+#include "rewards/cases/OpenWeaponsCaseMenuController.h"
+#include "rewards/cases/ShowWeaponCasesMenu.h"
+#include "rewards/cases/WeaponCardButtonInCase.h"
+#include "rewards/cases/WonWeaponFromCaseController.h"
+#include "state/GlobalVars.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using rewards::CasesWithWeaponsController;
+using rewards::cases::CasesMenuController;
+using rewards::cases::OpenWeaponsCaseMenuController;
+using state::CaseTier;
+using state::GlobalVars;
+
+constexpr std::string_view kToTheMainMenu = rewards_tests::kFirstLaunchToTheMainMenu;
+
+// The state that the game reads back from its folder: cases, Common keys and owned weapons.
+struct Holdings {
+    int cases = 0;
+    int keys = 0;
+    int weapons = 0;
+    bool operator==(const Holdings&) const = default;
+};
+
+Holdings holdings() {
+    const CasesWithWeaponsController* cases = CasesWithWeaponsController::Instance();
+    return {cases ? static_cast<int>(cases->allCasesList.size()) : -1,
+            rewards::cases::keysOf(CaseTier::Common).value_or(-1),
+            static_cast<int>(GlobalVars.allWeaponsOwnedURL.size())};
+}
+
+class CaseOpening : public support::GameTest {
+protected:
+    OpenWeaponsCaseMenuController& opening() {
+        return *CasesMenuController::Instance()->OpenWeaponsCaseMenuControllerInst;
+    }
+
+    // The cases page in view, its first case on the opening screen.
+    void showFirstCase() {
+        ASSERT_TRUE(play("tap CASES\nwait 1\ntap \"Common Case\"\nwait 1"));
+        ASSERT_TRUE(opening().object().isActive());
+    }
+};
+
+TEST_F(CaseOpening, TheCardsShowTheWeightsThatTheOpeningDrawsBy) {
+    ASSERT_TRUE(play(kToTheMainMenu));
+    auto& cases = *CasesWithWeaponsController::Instance();
+    for (CaseTier tier : {CaseTier::Common, CaseTier::Rare, CaseTier::Epic, CaseTier::Special}) {
+        cases.generateNewCaseWithWeapons(tier, 1);
+        opening().object().setActive(true);
+        opening().showWeaponsInTheCase(0);
+        const std::vector<int> weights = rewards::cases::chancesToWin(cases.allCasesList[0]);
+        ASSERT_EQ(opening().chancesToWinWeaponList, weights);
+        const std::vector<float> shown = rewards::cases::percentagesOf(weights);
+
+        // Every card shows its weapon's share as the player reads it.
+        const auto cards = opening().weaponsHolderInst->getAllInChildren<rewards::cases::WeaponCardButtonInCase>();
+        ASSERT_EQ(cards.size(), weights.size());
+        for (const auto* card : cards)
+            EXPECT_EQ(card->winPercentageTxt->text(),
+                      rewards::cases::percentText(shown[static_cast<std::size_t>(card->numInAllWeaponsInCaseArr)]));
+
+        // Many seeded openings agree with the shares shown: Pearson's test over the case's weapons at 0.1%.
+        constexpr int kOpenings = 200'000;
+        std::vector<int> won(weights.size(), 0);
+        core::Random random{static_cast<std::uint64_t>(tier) + 17};
+        for (int draw = 0; draw < kOpenings; ++draw)
+            ++won[static_cast<std::size_t>(rewards::cases::drawWinner(weights, random))];
+        double chiSquare = 0;
+        for (std::size_t weapon = 0; weapon < weights.size(); ++weapon) {
+            const double expected = shown[weapon] * kOpenings;
+            chiSquare += (won[weapon] - expected) * (won[weapon] - expected) / expected;
+        }
+        // The 99.9th percentile of the distribution with 14 degrees of freedom, one weapon short of a case's 15.
+        EXPECT_LT(chiSquare, 36.12) << core::nameOf(tier) << " case";
+    }
+}
+
+TEST_F(CaseOpening, OneOpeningGrantsOneWeaponAndRemovesOneCase) {
+    ASSERT_TRUE(play(kToTheMainMenu));
+    showFirstCase();
+    const Holdings before = holdings();
+    opening().openTheCase();
+    opening().openTheCase();
+    ASSERT_TRUE(play("wait 2.5"));
+    // The clip's end event and the watch both report the end; a late report changes nothing either.
+    opening().caseOpeningAnimFinished();
+    ASSERT_TRUE(play("wait 3"));
+    EXPECT_EQ(holdings(), (Holdings{before.cases - 1, before.keys - 1, before.weapons + 1}));
+    ASSERT_TRUE(play("tap Continue\nwait 1"));
+    EXPECT_TRUE(CasesMenuController::Instance()->object().isActive()) << "the reveal leads back to the case list";
+}
+
+TEST_F(CaseOpening, PressesWhileTheScreenClosesAndCasesWithNothingInsideSpendNoKey) {
+    ASSERT_TRUE(play(kToTheMainMenu));
+    showFirstCase();
+    const Holdings before = holdings();
+    opening().closeMenu();
+    opening().openTheCase();
+    ASSERT_TRUE(play("wait 1"));
+    EXPECT_EQ(holdings(), before);
+    EXPECT_FALSE(opening().coverAllButtonsInst->isActive()) << "the input is not left blocked";
+
+    auto& cases = *CasesWithWeaponsController::Instance();
+    cases.allCasesList.insert(cases.allCasesList.begin(), rewards::CaseWithWeapons{});
+    opening().object().setActive(true);
+    opening().showWeaponsInTheCase(0);
+    opening().openTheCase();
+    ASSERT_TRUE(play("wait 0.5"));
+    EXPECT_EQ(rewards::cases::keysOf(CaseTier::Common), before.keys);
+    EXPECT_FALSE(opening().isOpening());
+}
+
+TEST_F(CaseOpening, LeavingThePageDuringAFilterFadeLeavesItsTabsWorking) {
+    ASSERT_TRUE(play(kToTheMainMenu));
+    ASSERT_TRUE(play("tap CASES\nwait 1"));
+    CasesMenuController& menu = *CasesMenuController::Instance();
+    menu.showTab(2);
+    ASSERT_TRUE(play("frames 3"));
+    menu.object().setActive(false);
+    menu.object().setActive(true);
+    EXPECT_FALSE(menu.isClosingStarted);
+    EXPECT_EQ(menu.allContentsTab->get<ui::CanvasGroup>()->alpha(), 1);
+    menu.showTab(1);
+    ASSERT_TRUE(play("wait 1"));
+    EXPECT_EQ(menu.lastViewedTab, 1);
+    EXPECT_EQ(menu.ShowWeaponCasesMenuInst->casesShowedList.size(), 1u) << "the Common filter shows the daily case";
+    EXPECT_FLOAT_EQ(menu.allContentsTab->get<ui::CanvasGroup>()->alpha(), 1);
+}
+
+// A game on the folder plays openings one after another until it is killed; each is either whole or not begun.
+TEST_F(CaseOpening, AGameKilledAtAnyFrameOfAnOpeningKeepsTheCaseAndKeyOrTheWeapon) {
+    constexpr int kKills = 24;
+    constexpr int kGranted = 40;
+    constexpr int kLongestLifeMilliseconds = 2500;
+    ASSERT_TRUE(play(kToTheMainMenu));
+    CasesWithWeaponsController::Instance()->generateNewCaseWithWeapons(CaseTier::Common, kGranted);
+    GlobalVars.addCommonKeys(kGranted);
+    GlobalVars.SaveGameData();
+    ASSERT_TRUE(play("wait 0.2"));
+    Holdings last = holdings();
+    quit();
+
+    core::Random random{99};
+    int openingsSeen = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        std::array<int, 2> ready{};
+        ASSERT_EQ(pipe(ready.data()), 0);
+        const pid_t player = fork();
+        if (player == 0) {
+            close(ready[0]);
+            std::ostringstream quiet;
+            drive::Driver game{environment, quiet};
+            if (!game.run("until scene MainMenu 12\nwait 0.5\ntap CASES\nwait 1")) _exit(2);
+            const char byte = 1;
+            if (write(ready[1], &byte, 1) != 1) _exit(3);
+            for (;;) {
+                CasesMenuController* menu = CasesMenuController::Instance();
+                if (!menu || CasesWithWeaponsController::Instance()->allCasesList.empty()) _exit(4);
+                menu->OpenWeaponsCaseMenuControllerInst->object().setActive(true);
+                menu->OpenWeaponsCaseMenuControllerInst->showWeaponsInTheCase(0);
+                menu->OpenWeaponsCaseMenuControllerInst->openTheCase();
+                game.run("wait 4.5");
+                menu->WonWeaponFromCaseControllerInst->CloseThePopUp();
+                game.run("wait 0.5");
+            }
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the game did not reach its cases";
+        close(ready[0]);
+        usleep(static_cast<useconds_t>(random.range(0, kLongestLifeMilliseconds) * 1000));
+        ::kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+
+        ASSERT_TRUE(play("wait 0.3"));
+        const Holdings now = holdings();
+        const int opened = now.weapons - last.weapons;
+        EXPECT_GE(opened, 0) << "kill " << kill;
+        EXPECT_EQ(now, (Holdings{last.cases - opened, last.keys - opened, last.weapons + opened}))
+            << "kill " << kill << " left cases, keys and weapons out of step";
+        openingsSeen += opened;
+        last = now;
+        quit();
+    }
+    EXPECT_GT(openingsSeen, 0) << "no opening finished before a kill";
+    RecordProperty("openings", openingsSeen);
+}
+
+} // namespace

@@ -7,9 +7,6 @@
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/PlayerRig.h"
 #include "platform/first_person/ThrownGrenade.h"
-#include "platform/first_person/TouchActionButton.h"
-#include "platform/first_person/TouchLookPad.h"
-#include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/first_person/WeaponSelector.h"
 #include "platform/first_person/WeaponViewModel.h"
@@ -21,8 +18,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/match/hud/TouchControls.h"
 
 namespace drive {
+
+using scenes::match::hud::actionButton;
+using scenes::match::hud::lookPadAndMoveStick;
+using scenes::match::hud::uiBox;
 namespace {
 
 using core::Color;
@@ -191,38 +193,6 @@ private:
     float cooldown_ = 0;
 };
 
-scene::Object& uiBox(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
-    scene::Object& object = parent.addChild(name);
-    auto& rect = object.add<ui::RectTransform>();
-    rect.setAnchor(anchor);
-    rect.setAnchoredPosition(position);
-    rect.setSizeDelta(size);
-    return object;
-}
-
-// Thin, translucent rings: the theme can replace the colours.
-ui::Image& ring(scene::Object& object, Color color, float size) {
-    auto& image = object.add<ui::Image>();
-    image.setCornerRadius(size / 2);
-    image.setColor(color);
-    return image;
-}
-
-void actionButton(scene::Object& canvas, std::string_view name, std::string_view label, Action action, Vec2 at,
-                  float size) {
-    scene::Object& object = uiBox(canvas, name, {1, 0}, at, {size, size});
-    ring(object, {1, 1, 1, 0.22f}, size);
-    object.add<TouchActionButton>().action = action;
-    scene::Object& text = object.addChild("Label");
-    text.add<ui::RectTransform>().fillParent();
-    auto& words = text.add<ui::Text>();
-    words.setText(label);
-    words.setBold(true);
-    words.setFontSize(size * 0.22f);
-    words.setAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
-    words.setColor({1, 1, 1, 0.85f});
-}
-
 void buildTouchControls(scene::World& world) {
     scene::Object& canvas = world.create("TouchControls");
     canvas.add<ui::RectTransform>();
@@ -233,30 +203,7 @@ void buildTouchControls(scene::World& world) {
     pain.add<ui::RectTransform>().fillParent();
     pain.add<PainOverlay>();
 
-    // The look pad covers the right of the screen, under the buttons.
-    scene::Object& pad = canvas.addChild("LookPad");
-    auto& padRect = pad.add<ui::RectTransform>();
-    padRect.setAnchors({0.4f, 0}, {1, 1});
-    padRect.setSizeDelta({0, 0});
-    pad.add<ui::Image>().setColor({1, 1, 1, 0});
-    pad.add<TouchLookPad>();
-
-    // A floating stick anywhere on the left.
-    scene::Object& stickArea = canvas.addChild("MoveStick");
-    auto& stickRect = stickArea.add<ui::RectTransform>();
-    stickRect.setAnchors({0, 0}, {0.4f, 0.75f});
-    stickRect.setSizeDelta({0, 0});
-    stickArea.add<ui::Image>().setColor({1, 1, 1, 0});
-    auto& stick = stickArea.add<TouchMoveStick>();
-    stick.floating = true;
-    scene::Object& base = uiBox(stickArea, "Base", {0.5f, 0.5f}, {}, {180, 180});
-    auto& baseImage = ring(base, {1, 1, 1, 0.22f}, 180);
-    baseImage.setRingWidth(3);
-    baseImage.setPointerTarget(false);
-    scene::Object& knob = uiBox(stickArea, "Knob", {0.5f, 0.5f}, {}, {72, 72});
-    ring(knob, {1, 1, 1, 0.22f}, 72).setPointerTarget(false);
-    stick.base = base;
-    stick.knob = knob;
+    lookPadAndMoveStick(canvas);
 
     actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
     actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
@@ -266,8 +213,10 @@ void buildTouchControls(scene::World& world) {
     actionButton(canvas, "GrenadeButton", "NADE", Action::Interact, {-340, 380}, 80);
     actionButton(canvas, "RunButton", "RUN", Action::Run, {-90, 520}, 80);
 
-    scene::Object& crosshair = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {6, 6});
-    ring(crosshair, {1, 1, 1, 0.9f}, 6).setPointerTarget(false);
+    auto& crosshair = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {6, 6}).add<ui::Image>();
+    crosshair.setCornerRadius(3);
+    crosshair.setColor({1, 1, 1, 0.9f});
+    crosshair.setPointerTarget(false);
 }
 
 void buildYard(scene::World& world) {

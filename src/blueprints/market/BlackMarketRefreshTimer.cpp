@@ -1,6 +1,5 @@
 #include "blueprints/market/BlackMarketRefreshTimer.h"
 
-#include "blueprints/TimerColors.h"
 #include "blueprints/market/BlackMarketController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Object.h"
@@ -18,6 +17,9 @@ constexpr int kGreenBelowSeconds = 3600;
 constexpr double kWeek = 604800, kDay = 86400;
 
 } // namespace
+
+BlackMarketRefreshTimer::BlackMarketRefreshTimer()
+    : countdown_(state::GlobalVars.blackMarketTimerLastTime, kGreenBelowSeconds) {}
 
 RefreshPeriod BlackMarketRefreshTimer::period() const {
     return {.periodSeconds = minutesToRefresh * 60,
@@ -37,21 +39,10 @@ void BlackMarketRefreshTimer::ask(bool anew) {
         BlackMarketControllerInst->LoadBlackMarketObjToSell();
 }
 
-void BlackMarketRefreshTimer::CallStart() {
-    green_ = false;
-    if (TextComponent) TextComponent->setColor(kTimerRunning);
-    const RefreshPeriod::Decision decision =
-        period().decide(state::GlobalVars.blackMarketTimerLastTime, core::utcNow());
-    startTime_ = decision.start;
-    state::GlobalVars.blackMarketTimerLastTime = core::toTimeStampText(decision.start);
-    ask(RefreshPeriod::dealsAnew(decision.outcome));
-}
+void BlackMarketRefreshTimer::CallStart() { ask(countdown_.start(period(), TextComponent)); }
 
 void BlackMarketRefreshTimer::refreshTime() {
-    startTime_ = core::utcNow();
-    state::GlobalVars.blackMarketTimerLastTime = core::toTimeStampText(*startTime_);
-    green_ = false;
-    if (TextComponent) TextComponent->setColor(kTimerRunning);
+    countdown_.restart(TextComponent);
     ask(true);
 }
 
@@ -71,15 +62,11 @@ bool BlackMarketRefreshTimer::refreshTimeClicked() {
 }
 
 void BlackMarketRefreshTimer::onUpdate() {
-    if (!startTime_) return;
-    const int left = period().secondsLeft(*startTime_, core::utcNow());
-    const int hours = left >= 3600 ? left / 3600 : 0, rest = left - 3600 * hours;
+    const std::optional<int> left = countdown_.secondsLeft(period(), TextComponent);
+    if (!left) return;
+    const int hours = *left >= 3600 ? *left / 3600 : 0, rest = *left - 3600 * hours;
     if (TextComponent) TextComponent->setText(fmt::format("{:02}:{:02}:{:02}", hours, rest / 60, rest % 60));
-    if (left <= kGreenBelowSeconds && !green_) {
-        green_ = true;
-        if (TextComponent) TextComponent->setColor(kTimerEnding);
-    }
-    if (left <= 0) {
+    if (*left <= 0) {
         core::logInfo("Time is Over");
         refreshTime();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blueprints/DealCountdown.h"
 #include "blueprints/RefreshPeriod.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,8 @@ class BlackMarketController;
 
 class BlackMarketRefreshTimer : public scene::Behaviour {
 public:
+    BlackMarketRefreshTimer();
+
     int minutesToRefresh = 1440;
     int refreshTimerDiamondsCost = 20;
     BlackMarketController* BlackMarketControllerInst = nullptr; // Set by the market, which holds this timer.
@@ -30,8 +33,7 @@ protected:
 
 private:
     void ask(bool anew);
-    std::optional<core::UtcTime> startTime_;
-    bool green_ = false;
+    DealCountdown countdown_;
 };
 
 } // namespace blueprints::market

@@ -1,6 +1,5 @@
 #include "blueprints/reel/RefreshTimer.h"
 
-#include "blueprints/TimerColors.h"
 #include "blueprints/reel/SlotMachineReel.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -20,6 +19,8 @@ constexpr float kSpinDiscount = 0.2f;
 
 } // namespace
 
+RefreshTimer::RefreshTimer() : countdown_(state::GlobalVars.blueprintsTimerLastTime, kGreenBelowSeconds) {}
+
 RefreshPeriod RefreshTimer::period() const {
     return {.periodSeconds = minutesToRefresh * 60,
             .longestGapSeconds = 3600,
@@ -38,20 +39,10 @@ void RefreshTimer::askForDeal(bool anew) {
         SlotMachineReelInst->LoadBlueprints();
 }
 
-void RefreshTimer::CallStart() {
-    green_ = false;
-    if (TextComponent) TextComponent->setColor(kTimerRunning);
-    const RefreshPeriod::Decision decision = period().decide(state::GlobalVars.blueprintsTimerLastTime, core::utcNow());
-    startTime_ = decision.start;
-    state::GlobalVars.blueprintsTimerLastTime = core::toTimeStampText(decision.start);
-    askForDeal(RefreshPeriod::dealsAnew(decision.outcome));
-}
+void RefreshTimer::CallStart() { askForDeal(countdown_.start(period(), TextComponent)); }
 
 void RefreshTimer::refreshTime() {
-    startTime_ = core::utcNow();
-    state::GlobalVars.blueprintsTimerLastTime = core::toTimeStampText(*startTime_);
-    green_ = false;
-    if (TextComponent) TextComponent->setColor(kTimerRunning);
+    countdown_.restart(TextComponent);
     askForDeal(true);
 }
 
@@ -70,14 +61,10 @@ void RefreshTimer::refreshTimeClicked() {
 }
 
 void RefreshTimer::onUpdate() {
-    if (!startTime_) return;
-    const int left = period().secondsLeft(*startTime_, core::utcNow());
-    if (TextComponent) TextComponent->setText(fmt::format("{:02}:{:02}", left / 60, std::abs(left % 60)));
-    if (left <= kGreenBelowSeconds && !green_) {
-        green_ = true;
-        if (TextComponent) TextComponent->setColor(kTimerEnding);
-    }
-    if (left <= 0) {
+    const std::optional<int> left = countdown_.secondsLeft(period(), TextComponent);
+    if (!left) return;
+    if (TextComponent) TextComponent->setText(fmt::format("{:02}:{:02}", *left / 60, std::abs(*left % 60)));
+    if (*left <= 0) {
         core::logInfo("Time is Over");
         refreshTime();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blueprints/DealCountdown.h"
 #include "blueprints/RefreshPeriod.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
@@ -12,6 +13,8 @@ class SlotMachineReel;
 
 class RefreshTimer : public scene::Behaviour {
 public:
+    RefreshTimer();
+
     int minutesToRefresh = 10;
     int refreshTimerGoldCost = 1000;
     SlotMachineReel* SlotMachineReelInst = nullptr; // Set by the reel, which holds this timer.
@@ -28,8 +31,7 @@ protected:
 
 private:
     void askForDeal(bool anew);
-    std::optional<core::UtcTime> startTime_;
-    bool green_ = false;
+    DealCountdown countdown_;
 };
 
 // Sells reel spins for gold.

@@ -88,45 +88,29 @@ void show(scene::Object& bone, const render::MeshPtr& mesh, const render::Materi
     renderer.setSharedMaterial(material);
 }
 
-// The limbs of the ragdoll, matched to the stand-in's proportions.
+// A limb that hangs from its parent along the bone, a capsule swinging as far as the joint allows.
+RagdollBone hangingLimb(std::string name, std::string parent, float radius, float length, float mass, float swing1,
+                        float swing2) {
+    RagdollBone bone{.name = std::move(name), .parent = std::move(parent), .shape = Shape::Capsule};
+    bone.size = {radius, length, 0};
+    bone.center = {0, -length / 2, 0};
+    bone.mass = mass;
+    bone.joint = {.axis = {0, -1, 0}, .swing1 = swing1, .swing2 = swing2};
+    return bone;
+}
+
+// The limbs of the ragdoll, matched to the stand-in's proportions; left and right are alike.
 std::vector<RagdollBone> ragdollBones() {
-    return {
+    std::vector<RagdollBone> bones{
         {"Hips", "", Shape::Box, {0.32f, 0.2f, 0.2f}, Axis::Y, {}, 12},
         {"Chest", "Hips", Shape::Capsule, {0.17f, 0.55f, 0}, Axis::Y, {0, -0.05f, 0}, 14, {.axis = {0, 1, 0}}},
         {"Head", "Chest", Shape::Sphere, {0.13f, 0, 0}, Axis::Y, {}, 4, {.axis = {0, 1, 0}}},
-        {"LeftUpLeg",
-         "Hips",
-         Shape::Capsule,
-         {0.085f, 0.9f, 0},
-         Axis::Y,
-         {0, -0.45f, 0},
-         8,
-         {.axis = {0, -1, 0}, .swing1 = 45, .swing2 = 20}},
-        {"RightUpLeg",
-         "Hips",
-         Shape::Capsule,
-         {0.085f, 0.9f, 0},
-         Axis::Y,
-         {0, -0.45f, 0},
-         8,
-         {.axis = {0, -1, 0}, .swing1 = 45, .swing2 = 20}},
-        {"LeftArm",
-         "Chest",
-         Shape::Capsule,
-         {0.06f, 0.5f, 0},
-         Axis::Y,
-         {0, -0.25f, 0},
-         3,
-         {.axis = {0, -1, 0}, .swing1 = 70, .swing2 = 70}},
-        {"RightArm",
-         "Chest",
-         Shape::Capsule,
-         {0.06f, 0.5f, 0},
-         Axis::Y,
-         {0, -0.25f, 0},
-         3,
-         {.axis = {0, -1, 0}, .swing1 = 70, .swing2 = 70}},
     };
+    for (const std::string side : {"Left", "Right"}) {
+        bones.push_back(hangingLimb(side + "UpLeg", "Hips", 0.085f, 0.9f, 8, 45, 20));
+        bones.push_back(hangingLimb(side + "Arm", "Chest", 0.06f, 0.5f, 3, 70, 70));
+    }
+    return bones;
 }
 
 scene::Object& buildModel(scene::Object& root, const BotAssembly& assembly) {

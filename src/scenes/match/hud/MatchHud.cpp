@@ -5,9 +5,6 @@
 #include "match/zr_VexaMobileDemo.h"
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
-#include "platform/first_person/TouchActionButton.h"
-#include "platform/first_person/TouchLookPad.h"
-#include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -16,6 +13,7 @@
 #include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/HudNotice.h"
 #include "scenes/match/hud/HudReadouts.h"
+#include "scenes/match/hud/TouchControls.h"
 
 namespace scenes::match::hud {
 namespace {
@@ -25,47 +23,12 @@ using core::Vec2;
 using first_person::Action;
 
 constexpr Vec2 kReferenceSize{1280, 720};
-// The controls are white at low opacity, so that the map shows through them; the readouts sit on dark plates so that
-// they read over snow as well as over shadow.
-constexpr Color kControl{1, 1, 1, 0.18f};
-constexpr Color kControlText{1, 1, 1, 0.9f};
+// The readouts sit on dark plates, so that they read over snow as well as over shadow.
 constexpr Color kPlate{0.04f, 0.05f, 0.06f, 0.38f};
 constexpr Color kTeam1Plate{0.16f, 0.34f, 0.58f, 0.45f};
 constexpr Color kTeam2Plate{0.62f, 0.3f, 0.1f, 0.45f};
 constexpr int kFeedRows = 4;
 constexpr float kFeedRowHeight = 30;
-
-scene::Object& uiBox(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
-    scene::Object& object = parent.addChild(name);
-    auto& rect = object.add<ui::RectTransform>();
-    rect.setAnchor(anchor);
-    rect.setAnchoredPosition(position);
-    rect.setSizeDelta(size);
-    return object;
-}
-
-ui::Text& label(scene::Object& object, std::string_view words, float size, Color color = kControlText) {
-    scene::Object& text = object.addChild("Label");
-    text.add<ui::RectTransform>().fillParent();
-    auto& shown = text.add<ui::Text>();
-    shown.setText(words);
-    shown.setBold(true);
-    shown.setFontSize(size);
-    shown.setAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
-    shown.setColor(color);
-    shown.setPointerTarget(false);
-    return shown;
-}
-
-void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, Action action, Vec2 at,
-                  float size) {
-    scene::Object& object = uiBox(canvas, name, {1, 0}, at, {size, size});
-    auto& ring = object.add<ui::Image>();
-    ring.setCornerRadius(size / 2);
-    ring.setColor(kControl);
-    object.add<first_person::TouchActionButton>().action = action;
-    label(object, words, size * 0.22f);
-}
 
 // A readout on its plate, its text returned.
 ui::Text& readout(scene::Object& canvas, std::string_view name, Vec2 anchor, Vec2 at) {
@@ -74,30 +37,7 @@ ui::Text& readout(scene::Object& canvas, std::string_view name, Vec2 anchor, Vec
     backing.setCornerRadius(10);
     backing.setColor(kPlate);
     backing.setPointerTarget(false);
-    return label(plate, "", 28);
-}
-
-void moveStick(scene::Object& canvas) {
-    scene::Object& stickArea = canvas.addChild("MoveStick");
-    auto& stickRect = stickArea.add<ui::RectTransform>();
-    stickRect.setAnchors({0, 0}, {0.4f, 0.75f});
-    stickRect.setSizeDelta({0, 0});
-    stickArea.add<ui::Image>().setColor({1, 1, 1, 0});
-    auto& stick = stickArea.add<first_person::TouchMoveStick>();
-    stick.floating = true;
-    scene::Object& base = uiBox(stickArea, "Base", {0.5f, 0.5f}, {}, {180, 180});
-    auto& baseImage = base.add<ui::Image>();
-    baseImage.setCornerRadius(90);
-    baseImage.setRingWidth(3);
-    baseImage.setColor({1, 1, 1, 0.22f});
-    baseImage.setPointerTarget(false);
-    scene::Object& knob = uiBox(stickArea, "Knob", {0.5f, 0.5f}, {}, {72, 72});
-    auto& knobImage = knob.add<ui::Image>();
-    knobImage.setCornerRadius(36);
-    knobImage.setColor({1, 1, 1, 0.22f});
-    knobImage.setPointerTarget(false);
-    stick.base = base;
-    stick.knob = knob;
+    return controlLabel(plate, "", 28);
 }
 
 // The kill feed's rows down the top right, under the ammunition: killer, weapon, victim on a plate of the killer's
@@ -168,13 +108,7 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     pain.add<ui::RectTransform>().fillParent();
     pain.add<first_person::PainOverlay>().player = hub;
 
-    scene::Object& pad = canvas.addChild("LookPad");
-    auto& padRect = pad.add<ui::RectTransform>();
-    padRect.setAnchors({0.4f, 0}, {1, 1});
-    padRect.setSizeDelta({0, 0});
-    pad.add<ui::Image>().setColor({1, 1, 1, 0});
-    pad.add<first_person::TouchLookPad>();
-    moveStick(canvas);
+    lookPadAndMoveStick(canvas);
 
     actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
     actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
@@ -195,7 +129,7 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     scene::Object& noticeBox = uiBox(canvas, "Notice", {0.5f, 0.5f}, {0, -120}, {700, 40});
     auto& notice = canvas.add<HudNotice>();
     notice.player = &player;
-    notice.line = &label(noticeBox, "", 22);
+    notice.line = &controlLabel(noticeBox, "", 22);
     return canvas;
 }
 

@@ -1,0 +1,85 @@
+#include "scenes/match/hud/TouchControls.h"
+
+#include "platform/first_person/TouchActionButton.h"
+#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchMoveStick.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace scenes::match::hud {
+namespace {
+
+using core::Vec2;
+
+constexpr float kStickBase = 180;
+constexpr float kStickKnob = 72;
+constexpr core::Color kStickRing{1, 1, 1, 0.22f};
+
+// A ring or disc that fingers pass through to what lies below.
+void disc(scene::Object& object, float size, float ringWidth) {
+    auto& image = object.add<ui::Image>();
+    image.setCornerRadius(size / 2);
+    if (ringWidth > 0) image.setRingWidth(ringWidth);
+    image.setColor(kStickRing);
+    image.setPointerTarget(false);
+}
+
+// An invisible area that takes the fingers landing in it.
+scene::Object& touchArea(scene::Object& canvas, std::string_view name, Vec2 lowerLeft, Vec2 upperRight) {
+    scene::Object& area = canvas.addChild(name);
+    auto& rect = area.add<ui::RectTransform>();
+    rect.setAnchors(lowerLeft, upperRight);
+    rect.setSizeDelta({0, 0});
+    area.add<ui::Image>().setColor({1, 1, 1, 0});
+    return area;
+}
+
+} // namespace
+
+scene::Object& uiBox(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
+    scene::Object& object = parent.addChild(name);
+    auto& rect = object.add<ui::RectTransform>();
+    rect.setAnchor(anchor);
+    rect.setAnchoredPosition(position);
+    rect.setSizeDelta(size);
+    return object;
+}
+
+ui::Text& controlLabel(scene::Object& object, std::string_view words, float size, core::Color color) {
+    scene::Object& text = object.addChild("Label");
+    text.add<ui::RectTransform>().fillParent();
+    auto& shown = text.add<ui::Text>();
+    shown.setText(words);
+    shown.setBold(true);
+    shown.setFontSize(size);
+    shown.setAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
+    shown.setColor(color);
+    shown.setPointerTarget(false);
+    return shown;
+}
+
+void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, first_person::Action action,
+                  Vec2 at, float size) {
+    scene::Object& object = uiBox(canvas, name, {1, 0}, at, {size, size});
+    auto& ring = object.add<ui::Image>();
+    ring.setCornerRadius(size / 2);
+    ring.setColor(kControl);
+    object.add<first_person::TouchActionButton>().action = action;
+    controlLabel(object, words, size * 0.22f);
+}
+
+void lookPadAndMoveStick(scene::Object& canvas) {
+    touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1}).add<first_person::TouchLookPad>();
+
+    scene::Object& stickArea = touchArea(canvas, "MoveStick", {0, 0}, {0.4f, 0.75f});
+    auto& stick = stickArea.add<first_person::TouchMoveStick>();
+    stick.floating = true;
+    scene::Object& base = uiBox(stickArea, "Base", {0.5f, 0.5f}, {}, {kStickBase, kStickBase});
+    disc(base, kStickBase, 3);
+    scene::Object& knob = uiBox(stickArea, "Knob", {0.5f, 0.5f}, {}, {kStickKnob, kStickKnob});
+    disc(knob, kStickKnob, 0);
+    stick.base = base;
+    stick.knob = knob;
+}
+
+} // namespace scenes::match::hud

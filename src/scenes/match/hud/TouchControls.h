@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
+#include "platform/first_person/PlayerInput.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Text.h"
+
+#include <string_view>
+
+// The touch controls of a fight, as every scene that lets the player fight builds them: thin translucent rings with
+// their words, on a canvas of 1280x720 reference units. Positions are in those units from the anchor.
+namespace scenes::match::hud {
+
+// Controls are white at low opacity, so that the map shows through them.
+inline constexpr core::Color kControl{1, 1, 1, 0.18f};
+inline constexpr core::Color kControlText{1, 1, 1, 0.9f};
+
+// A rectangle of that size at the anchor of its parent.
+scene::Object& uiBox(scene::Object& parent, std::string_view name, core::Vec2 anchor, core::Vec2 position,
+                     core::Vec2 size);
+
+// Bold words centred on the object, which they leave pressable.
+ui::Text& controlLabel(scene::Object& object, std::string_view words, float size, core::Color color = kControlText);
+
+// A round button at the bottom right that holds the action while pressed.
+void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, first_person::Action action,
+                  core::Vec2 at, float size);
+
+// The look pad over the right of the screen, under the buttons, and a floating move stick anywhere on the left.
+void lookPadAndMoveStick(scene::Object& canvas);
+
+} // namespace scenes::match::hud

@@ -5,6 +5,8 @@
 #include "match/zr_VexaMobileDemo.h"
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -14,6 +16,10 @@
 #include "scenes/match/hud/HudNotice.h"
 #include "scenes/match/hud/HudReadouts.h"
 #include "scenes/match/hud/TouchControls.h"
+#include "settings/GetSetGlobalVars.h"
+#include "settings/ReorderShooterControls.h"
+#include "settings/TouchLayout.h"
+#include "state/GlobalVars.h"
 
 namespace scenes::match::hud {
 namespace {
@@ -93,43 +99,92 @@ void crosshair(scene::Object& canvas) {
         shown.ticks[index] = mark(fmt::format("HitMarker {}", index + 1));
 }
 
+// The buttons of the stored layout that the fight has, by their names in the layout, with their words and actions.
+// The grenade button takes the grenade into the hands, as its number on the keys does.
+struct LaidOutButton {
+    std::string_view name;
+    std::string_view words;
+    Action action;
+};
+constexpr std::array<LaidOutButton, 9> kLaidOutButtons{{
+    {"attackButton", "FIRE", Action::Attack},
+    {"attackButton_secondary", "FIRE", Action::Attack},
+    {"jumpButton", "JUMP", Action::Jump},
+    {"crouchButton", "CROUCH", Action::Crouch},
+    {"reloadButton", "R", Action::Reload},
+    {"runButton", "RUN", Action::Run},
+    {"zoomButton", "SCOPE", Action::Zoom},
+    {"grenadeButton", "NADE", Action::Weapon4},
+    {"changeWeaponButton", "NEXT", Action::NextWeapon},
+}};
+
+// The stick floats under the thumb, or stays where it is drawn when the player chose a fixed one.
+class StickMode : public scene::Behaviour {
+public:
+    core::Handle<first_person::TouchMoveStick> stick;
+
+protected:
+    void onEnable() override {
+        if (stick) stick->floating = !state::GlobalVars.movementJoystickIsStatic;
+    }
+};
+
 } // namespace
 
-scene::Object& buildHud(scene::World& world, scene::Object& player) {
+scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     auto* hub = player.get<first_person::PlayerEventHub>();
-    scene::Object& canvas = world.create("RootUI");
-    canvas.add<ui::RectTransform>();
-    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
-    canvas.add<first_person::TouchUiManager>().Player = hub;
-    killFeed(canvas, canvas.add<::match::FragsGUI>());
-    canvas.add<::match::zr_VexaMobileDemo>();
+    scene::Object& controls = screen.addChild("FightControls");
+    controls.add<ui::RectTransform>().fillParent();
+    controls.add<first_person::TouchUiManager>().Player = hub;
 
-    scene::Object& pain = canvas.addChild("PainOverlay");
+    scene::Object& pain = controls.addChild("PainOverlay");
     pain.add<ui::RectTransform>().fillParent();
     pain.add<first_person::PainOverlay>().player = hub;
 
-    lookPadAndMoveStick(canvas);
+    lookPadAndMoveStick(controls);
+    if (auto* pad = controls.getInChildren<first_person::TouchLookPad>(scene::Inactive::Include))
+        pad->object().addConfigured<::settings::GetSetGlobalVars>(
+            [&](::settings::GetSetGlobalVars& sensitivity) { sensitivity.lookPad = pad; });
+    auto& stickMode = controls.add<StickMode>();
+    stickMode.stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
 
-    actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
-    actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
-    actionButton(canvas, "CrouchButton", "CROUCH", Action::Crouch, {-300, 80}, 96);
-    actionButton(canvas, "ReloadButton", "R", Action::Reload, {-320, 230}, 80);
-    actionButton(canvas, "ScopeButton", "SCOPE", Action::Zoom, {-200, 460}, 80);
-    actionButton(canvas, "NextButton", "NEXT", Action::NextWeapon, {-340, 380}, 80);
-    actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
-    actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
+    auto& layout = controls.add<::settings::ReorderShooterControls>();
+    const auto& specs = ::settings::TouchLayout::buttons();
+    for (const LaidOutButton& button : kLaidOutButtons) {
+        const auto* spec = ::settings::TouchLayout::find(button.name);
+        if (!spec) continue;
+        scene::Object& made = touchButton(controls, spec->name, button.words, button.action, spec->anchor,
+                                          spec->defaultPosition, spec->extent);
+        layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
+    }
+    // Dropping and swapping are not in the stored layout; they stand in one row with the grenade above the fire
+    // button, dropping where the bomb button would be in a mode that has a bomb.
+    touchButton(controls, "DropButton", "DROP", Action::Drop, {1, 0.5f}, {-83, 98}, {88, 88});
+    touchButton(controls, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
 
-    crosshair(canvas);
+    crosshair(controls);
 
-    auto& readouts = canvas.add<HudReadouts>();
+    auto& readouts = controls.add<HudReadouts>();
     readouts.player = hub;
-    readouts.ammo = &readout(canvas, "Ammo", {1, 1}, {-120, -40});
-    readouts.health = &readout(canvas, "Health", {0, 1}, {120, -40});
+    // Under the score at the top middle, either side: where the eyes pass on the way to the crosshair, clear of the
+    // gun in hand and of both thumbs.
+    readouts.health = &readout(controls, "Health", {0.5f, 1}, {-100, -84});
+    readouts.ammo = &readout(controls, "Ammo", {0.5f, 1}, {100, -84});
 
-    scene::Object& noticeBox = uiBox(canvas, "Notice", {0.5f, 0.5f}, {0, -120}, {700, 40});
-    auto& notice = canvas.add<HudNotice>();
+    scene::Object& noticeBox = uiBox(controls, "Notice", {0.5f, 0.5f}, {0, -120}, {700, 40});
+    auto& notice = controls.add<HudNotice>();
     notice.player = &player;
     notice.line = &controlLabel(noticeBox, "", 22);
+    return controls;
+}
+
+scene::Object& buildHud(scene::World& world, scene::Object& player) {
+    scene::Object& canvas = world.create("RootUI");
+    canvas.add<ui::RectTransform>();
+    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
+    killFeed(canvas, canvas.add<::match::FragsGUI>());
+    canvas.add<::match::zr_VexaMobileDemo>();
+    addFightControls(canvas, player);
     return canvas;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/level/KillVolume.h"
 #include "platform/level/PlaySoundAfterRandomTime.h"
+#include "platform/level/ProbeLight.h"
 #include "platform/level/Snowfall.h"
 #include "platform/paint/MaterialPainter.h"
 #include "platform/physics/BoxCollider.h"
@@ -232,6 +233,8 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     std::array<render::MaterialPtr, kSurfaceCount> materials;
     for (int index = 0; index < kSurfaceCount; ++index)
         materials[static_cast<std::size_t>(index)] = materialFor(graphics.textures(), static_cast<Surface>(index));
+    LightProbes probes;
+    if (light) probes = std::move(light->probes);
     render::TexturePtr lightmap;
     if (light && !light->lightmap.pixels().empty()) {
         lightmap = std::make_shared<render::Texture>(std::move(light->lightmap), render::Sampling{});
@@ -252,6 +255,8 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     BuiltMap built;
     built.hasBakedLight = lightmap != nullptr;
     built.root = &world.create(map.name);
+    if (!probes.empty())
+        built.root->addConfigured<ProbeLight>([&](ProbeLight& light) { light.probes = std::move(probes); });
     built.decals = &built.root->addChild("Decals");
     built.effects = &built.root->addChild("Effects");
     scene::Object& pieces = built.root->addChild("Pieces");

@@ -6,6 +6,7 @@
 #include "platform/level/PlaySoundAfterRandomTime.h"
 #include "platform/level/ProbeLight.h"
 #include "platform/level/Snowfall.h"
+#include "platform/level/TextureOffset.h"
 #include "platform/paint/MaterialPainter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -21,6 +22,29 @@ namespace {
 constexpr float kKillDepth = 12;
 // And reaches this far beyond the edge on every side.
 constexpr float kKillMargin = 60;
+
+// Water's ripples: a tile of crossing waves whose whole periods fit it, so that it repeats without a seam. Crests are
+// bright and a little more opaque, troughs let the basin show through.
+constexpr int kRippleSize = 128;
+constexpr float kRippleDepth = 0.22f;
+// Texture widths a second that the ripples flow by: a slow drift, as in a basin stirred by its fountain.
+constexpr float kRippleFlow = 0.06f;
+
+void paintRipples(render::Image& image) {
+    constexpr float kTau = 6.2831853f;
+    for (int y = 0; y < kRippleSize; ++y) {
+        for (int x = 0; x < kRippleSize; ++x) {
+            const float u = static_cast<float>(x) / kRippleSize;
+            const float v = static_cast<float>(y) / kRippleSize;
+            const float wave = 0.5f * std::sin(kTau * (3 * u + 0.35f * std::sin(kTau * 2 * v))) +
+                               0.3f * std::sin(kTau * (2 * v - u + 0.2f * std::sin(kTau * 3 * u))) +
+                               0.2f * std::sin(kTau * (5 * u + 4 * v));
+            const float crest = core::clamp01(wave * 0.5f + 0.5f);
+            const float shade = 1 - kRippleDepth * (1 - crest);
+            image.at(x, y) = render::Pixel::from({shade, shade, std::min(1.0f, shade + 0.04f), 0.78f + 0.17f * crest});
+        }
+    }
+}
 
 std::string texturePathOf(Surface surface) { return fmt::format("Textures/Map/{}", core::nameOf(surface)); }
 
@@ -174,7 +198,9 @@ void addMapTextures(scene::World& world) {
         const auto surface = static_cast<Surface>(index);
         const std::string path = texturePathOf(surface);
         if (textures.has(path)) continue;
-        if (const auto painted = paintedAs(surface)) {
+        if (surface == Surface::Water) {
+            textures.add(path, {kRippleSize, kRippleSize}, paintRipples, tiled);
+        } else if (const auto painted = paintedAs(surface)) {
             textures.add(
                 path, {paint::kMaterialSize, paint::kMaterialSize},
                 [material = *painted, index](render::Image& image) {
@@ -272,6 +298,8 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
             renderer.setSharedMaterial(materials[static_cast<std::size_t>(mesh.surface)]);
             if (lightmap && isBaked(mesh.surface)) renderer.setLightmap(lightmap);
             renderer.setStatic(true);
+            if (mesh.surface == Surface::Water)
+                holder.addConfigured<TextureOffset>([](TextureOffset& flow) { flow.scrollSpeed = kRippleFlow; });
         }
     }
     map.pieces.clear();

@@ -59,7 +59,7 @@ std::vector<StaticBatch> buildStaticBatches(std::span<Renderer* const> renderers
     std::vector<StaticBatch> batches;
     batches.reserve(groups.size());
     for (auto& [key, group] : groups) {
-        group.batch.mesh = std::make_shared<Mesh>(std::move(group.data));
+        group.batch.mesh = Mesh::forTheDeviceAlone(std::move(group.data));
         group.batch.bounds = group.batch.mesh->bounds();
         batches.push_back(std::move(group.batch));
     }

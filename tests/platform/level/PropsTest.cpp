@@ -120,3 +120,36 @@ TEST_F(Ground, APieceFloatsOnlyBelowItsFloatHeightAboveTheWater) {
 
 } // namespace
 } // namespace level
+
+#include "platform/level/TextureOffset.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
+
+namespace level {
+namespace {
+
+class Flow : public support::WorldTest {
+protected:
+    Flow() { world.addSystem<render::Graphics>(); }
+};
+
+// The ripples slide by game time on the object's own material; a surface that shared it stays still.
+TEST_F(Flow, TheMainTextureSlidesWithGameTimeOnTheObjectsOwnMaterial) {
+    const auto shared = std::make_shared<render::Material>();
+    render::MeshRenderer* renderers[2];
+    for (auto*& renderer : renderers) {
+        renderer = &world.create("Water").add<render::MeshRenderer>();
+        renderer->setSharedMaterial(shared);
+    }
+    auto& flow =
+        renderers[0]->object().addConfigured<TextureOffset>([](TextureOffset& offset) { offset.scrollSpeed = 0.25f; });
+    wait(2);
+    EXPECT_EQ(flow.rend.get(), renderers[0]);
+    EXPECT_NEAR(renderers[0]->sharedMaterial()->main.offset.x, world.time().now() * 0.25f, 1e-4f);
+    EXPECT_EQ(renderers[0]->sharedMaterial()->main.offset.y, 0);
+    EXPECT_EQ(renderers[1]->sharedMaterial(), shared);
+    EXPECT_EQ(shared->main.offset, (core::Vec2{0, 0}));
+}
+
+} // namespace
+} // namespace level

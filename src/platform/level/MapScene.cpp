@@ -71,10 +71,8 @@ render::MaterialPtr materialFor(render::TextureLibrary& textures, Surface surfac
         break;
     case Surface::Skyline:
     case Surface::Glow: material->shading = render::Shading::Unlit; break;
-    case Surface::SheetMetal:
-        material->specular = 0.12f;
-        material->glossiness = 24;
-        break;
+    // Sheet metal shows its sheen through its texture and the light map alone: a sun highlight on the widest walls
+    // of a yard costs a third of the frame on a phone-class renderer, and would shine in the shade as well.
     default: break;
     }
     return material;

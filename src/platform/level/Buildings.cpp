@@ -59,6 +59,17 @@ bool facesOutOfTheMap(const ShapeWriter& shapes, const Frame& frame, float lengt
     return true;
 }
 
+// A doorway that can be walked through, standing on the ground at the middle of the wall, facing out.
+void addDoorway(PieceContext& context, const Frame& frame, const Opening& door) {
+    const ShapeWriter& shapes = context.shapes;
+    const Vec3 at = shapes.toWorld(frame.at({door.at, 0, 0}));
+    const Vec3 outwards = shapes.toWorld(frame.at({door.at, 0, 0}) + frame.turn * core::kForward) - at;
+    context.features.push_back({.kind = Feature::Kind::Doorway,
+                                .position = at,
+                                .yaw = glm::degrees(std::atan2(outwards.x, outwards.z)),
+                                .size = door.width});
+}
+
 void house(PieceContext& context) {
     const Data& fields = context.fields;
     ShapeWriter& shapes = context.shapes;
@@ -109,6 +120,8 @@ void house(PieceContext& context) {
             ground.push_back({.at = at, .width = kWindowWidth, .sill = 1.0f, .top = 2.3f});
         if (open) {
             wallRun(shapes, frame, length, 0, floorHeight, kWallThickness, ground, look);
+            for (const Opening& door : doors[index])
+                addDoorway(context, frame, door);
         } else {
             wallRun(shapes, frame, length, 0, floorHeight, kWallThickness, {}, look);
             for (const Opening& opening : unseen ? std::vector<Opening>{} : ground) {
@@ -500,6 +513,8 @@ void shed(PieceContext& context) {
         std::vector<Opening> openings;
         if (side == doorSide) openings.push_back({.at = length * 0.5f, .width = 2.2f, .top = 2.4f});
         wallRun(shapes, sideFrame(size, side), length, 0, height, kWallThickness, openings, look);
+        for (const Opening& door : openings)
+            addDoorway(context, sideFrame(size, side), door);
     }
     const float pitch = glm::degrees(std::atan2(0.5f, size.y));
     shapes.setTint(shade(tint, 0.8f));

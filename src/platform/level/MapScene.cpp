@@ -2,11 +2,13 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/level/DoorTriggerSoundsAndParticles.h"
 #include "platform/level/KillVolume.h"
 #include "platform/level/PlaySoundAfterRandomTime.h"
 #include "platform/level/ProbeLight.h"
 #include "platform/level/Snowfall.h"
 #include "platform/level/TextureOffset.h"
+#include "platform/level/TriggerCallingFunction.h"
 #include "platform/paint/MaterialPainter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -109,7 +111,42 @@ constexpr float kThickestShelter = 0.8f;
 constexpr float kSmallestShelter = 4;
 constexpr float kLowestShelter = 2;
 
+// A doorway's two zones: the one just inside tells the doorway the player went in, the one just outside that they
+// came out. Metres.
+constexpr float kDoorZoneDepth = 0.8f;
+constexpr float kDoorZoneReach = 0.9f; // From the wall's middle to each zone's middle.
+constexpr float kDoorZoneHeight = 2.4f;
+// Indoors the open air's sound drops to a murmur, and outside it comes back to its own level.
+constexpr float kAmbienceOutdoors = 0.35f;
+constexpr float kAmbienceIndoors = 0.12f;
+
+void addDoorway(scene::Object& effects, const Feature& feature, audio::AudioSource* ambience) {
+    scene::Object& doorway = effects.addChild("Doorway");
+    doorway.setPosition(feature.position);
+    doorway.setEulerAngles({0, feature.yaw, 0});
+    auto& door = doorway.addConfigured<DoorTriggerSoundsAndParticles>([&](DoorTriggerSoundsAndParticles& sounds) {
+        if (ambience) sounds.soundsToAdjustDown.emplace_back(ambience);
+        sounds.volumeDownNum = kAmbienceIndoors;
+        sounds.volumeMaxNum = kAmbienceOutdoors;
+    });
+    for (const auto& [name, along, message] : {std::tuple{"Inside", -kDoorZoneReach, "onGoingInside"},
+                                               std::tuple{"Outside", kDoorZoneReach, "onGoingOutside"}}) {
+        scene::Object& zone = doorway.addChild(name);
+        zone.setLocalPosition({0, kDoorZoneHeight * 0.5f, along});
+        zone.setLayer(physics::kIgnoreCastsLayer);
+        zone.addConfigured<physics::BoxCollider>([&](physics::BoxCollider& box) {
+            box.setSize({feature.size, kDoorZoneHeight, kDoorZoneDepth});
+            box.setTrigger(true);
+        });
+        zone.addConfigured<TriggerCallingFunction>([&](TriggerCallingFunction& call) {
+            call.objectToCallTheFunctionOn = &door.object();
+            call.nameOfTheFunctionToCall = message;
+        });
+    }
+}
+
 void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& map) {
+    audio::AudioSource* ambience = nullptr;
     for (const Feature& feature : map.features) {
         switch (feature.kind) {
         case Feature::Kind::Snowfall: {
@@ -142,11 +179,10 @@ void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& 
             break;
         }
         case Feature::Kind::AmbientSound: {
-            scene::Object& ambience = effects.addChild("Ambience");
-            ambience.addConfigured<audio::AudioSource>([&](audio::AudioSource& source) {
+            ambience = &effects.addChild("Ambience").addConfigured<audio::AudioSource>([&](audio::AudioSource& source) {
                 source.setClip(feature.sound);
                 source.loop = true;
-                source.volume = 0.35f;
+                source.volume = kAmbienceOutdoors;
                 source.priority = 200;
             });
             break;
@@ -173,7 +209,12 @@ void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& 
             target.setParent(&effects.root(), scene::Keep::WorldPose);
             break;
         }
+        case Feature::Kind::Doorway: break;
         }
+    }
+    // After the ambience, which the doorways quieten.
+    for (const Feature& feature : map.features) {
+        if (feature.kind == Feature::Kind::Doorway) addDoorway(effects, feature, ambience);
     }
 }
 

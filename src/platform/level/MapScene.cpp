@@ -48,6 +48,24 @@ void paintRipples(render::Image& image) {
     }
 }
 
+// The skyline is drawn unlit, so that it never takes the light map; its faces are shaded here instead, by the way
+// they face the map's sun, so that distant blocks read as solid shapes and not as flat cut-outs.
+constexpr float kSkylineShadowSide = 0.72f; // Of the tint, on the faces turned from the sun.
+constexpr float kSkylineTopLift = 0.1f;     // Added on faces that look up at the sky.
+
+void shadeSkyline(render::MeshData& mesh, Vec3 towardsSun) {
+    const Vec3 sun = glm::normalize(towardsSun);
+    for (render::Vertex& vertex : mesh.vertices) {
+        const float facing = std::max(glm::dot(vertex.normal, sun), 0.0f);
+        const float shade =
+            kSkylineShadowSide + (1 - kSkylineShadowSide) * facing + kSkylineTopLift * std::max(vertex.normal.y, 0.0f);
+        const auto scaled = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(std::min(255.0f, static_cast<float>(channel) * shade + 0.5f));
+        };
+        vertex.color = {scaled(vertex.color.r), scaled(vertex.color.g), scaled(vertex.color.b), vertex.color.a};
+    }
+}
+
 std::string texturePathOf(Surface surface) { return fmt::format("Textures/Map/{}", core::nameOf(surface)); }
 
 std::optional<paint::MaterialTexture> paintedAs(Surface surface) {
@@ -332,6 +350,7 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
         scene::Object& object = parent->addChild(piece.name);
         for (PieceMesh& mesh : piece.meshes) {
             scene::Object& holder = piece.meshes.size() == 1 ? object : object.addChild(core::nameOf(mesh.surface));
+            if (mesh.surface == Surface::Skyline) shadeSkyline(mesh.mesh, map.light.towardsSun);
             auto& renderer = holder.add<render::MeshRenderer>();
             renderer.setMesh(std::make_shared<render::Mesh>(std::move(mesh.mesh)));
             renderer.setSharedMaterial(materials[static_cast<std::size_t>(mesh.surface)]);

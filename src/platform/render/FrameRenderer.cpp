@@ -84,6 +84,8 @@ struct DrawItem {
     core::Vec4 lightmapST;
     const SkinnedMeshRenderer* skinned;
     core::Vec4 probe; // The light where a moving thing stands; 1 for the rest.
+    GLsizei indexCount;
+    std::size_t firstIndex;
 };
 
 struct OverlayState {
@@ -301,9 +303,10 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     opaque.clear();
     transparent.clear();
     const Frustum frustum{viewProjection};
+    const int order = drawOrderFor(camera.object().forward());
     const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
                            const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
-                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves) {
+                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves, int orders = 1) {
         if (!frustum.sees(bounds)) {
             ++stats.culled;
             return;
@@ -321,14 +324,17 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
                                             (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
                                             (depthBucket(distance, 20) << 12)
                                       : 0;
+        const GLsizei count = buffers.indexCount / orders;
+        const std::size_t first = orders > 1 ? static_cast<std::size_t>(count) * static_cast<std::size_t>(order) : 0;
         (isOpaque ? opaque : transparent)
-            .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe});
+            .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
+                        first});
     };
 
     for (const StaticBatch& batch : staticBatches) {
         if (!(camera.cullingMask & (scene::LayerMask{1} << batch.layer))) continue;
         place(batch.lightmap ? kLightmapped : 0, *batch.material, meshes.get(batch.mesh), core::Mat4{1}, batch.bounds,
-              &batch.lightmap, {1, 1, 0, 0}, nullptr, false);
+              &batch.lightmap, {1, 1, 0, 0}, nullptr, false, batch.orders);
     }
     for (Renderer* renderer : graphics.renderers()) {
         const scene::Object& object = renderer->object();
@@ -439,7 +445,7 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
             currentBuffers = item.buffers;
             glBindVertexArray(item.buffers->vertexArray);
         }
-        drawElements(item.buffers->indexCount, 0);
+        drawElements(item.indexCount, item.firstIndex);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

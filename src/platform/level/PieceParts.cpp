@@ -89,9 +89,10 @@ void paintedWindow(ShapeWriter& shapes, const Frame& frame, const Opening& openi
         const float width = opening.width * 0.5f;
         for (const float side : {-1.0f, 1.0f}) {
             const float x = opening.at + side * (opening.width * 0.5f + kTrimWidth + width * 0.5f + 0.02f);
+            // Too thin for their top and foot to show beside the frame.
             shapes.box(frame.at({x, (opening.sill + opening.top) * 0.5f, face + 0.04f}),
-                       {width, opening.top - opening.sill, 0.06f}, Surface::Planks, Solidity::Hollow, kBack,
-                       frame.turn);
+                       {width, opening.top - opening.sill, 0.06f}, Surface::Planks, Solidity::Hollow,
+                       kBack | kTop | kBottom, frame.turn);
         }
         shapes.setTint(tint);
     }

@@ -15,7 +15,7 @@ namespace {
 // build after an unrelated change bakes nothing.
 constexpr std::uint64_t kLightRevision = 3;
 constexpr std::uint64_t kNavigationRevision = 2;
-constexpr std::uint64_t kPictureRevision = 2;
+constexpr std::uint64_t kPictureRevision = 3;
 
 std::uint64_t keyOf(std::uint64_t fingerprint, std::uint64_t revision, const void* settings = nullptr,
                     std::size_t settingsSize = 0) {

@@ -5,6 +5,7 @@
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Indicators.h"
 #include "scenes/kit/Panels.h"
+#include "weapons/WeaponPictureImage.h"
 
 // What every blueprint scene holds: the loader, the catalogue, the server's time, the top bar with the wallet and a
 // way back, the row of the three blueprint screens, and the shared not-enough-gold and not-enough-diamonds popups.
@@ -33,11 +34,13 @@ ui::Text& localized(ui::Text& text);
 core::Color tierColor(::blueprints::Blueprint_Class tier);
 kit::Icon iconOf(const ::blueprints::Blueprint& blueprint);
 
-// A blueprint card's face: a tier-coloured plate with the blueprint's picture, name, group, tier and multiplier.
+// A blueprint card's face: a tier-coloured plate with the blueprint's picture, name, group, tier and multiplier. The
+// picture of a skin is the model that wears it, rendered in that skin; a money card shows a coin.
 struct BlueprintFace {
     scene::Object& object;
     ui::Image& plate;
-    ui::VectorShape& picture;
+    ui::VectorShape& picture; // The icon of what has no model.
+    weapons::WeaponPictureImage& weaponPicture;
     ui::Text& name;
     ui::Text& group;
     ui::Text& tier;

@@ -16,6 +16,7 @@
 #include "scenes/kit/Card.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/kit/WeaponPictureSlot.h"
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/RotateObjectController.h"
 #include "weapons/WeaponDressers.h"
@@ -258,20 +259,18 @@ game::StickerSlotController* slotButton(scene::Object& holder) {
 
 void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData* entry, weapons::WeaponModel model,
                        bool belowPoints, const weapons::WeaponGenerated* record) {
-    scene::Object* holder = picture.findChild("Model");
-    if (!holder) {
-        holder = &kit::uiObject(picture, "Model");
-        const float top = belowPoints ? Theme::space(7) : Theme::space(2);
-        kit::fill(*holder, {.left = Theme::space(1), .right = Theme::space(1), .top = top, .bottom = Theme::space(1)});
-        holder->setSiblingIndex(0);
-        auto& image = holder->add<ui::Image>();
-        image.setPreservesAspect(true);
-        image.setPointerTarget(false);
-    }
-    weapons::WeaponPictures& pictures = weapons::WeaponPictures::of(picture.world());
-    holder->get<ui::Image>()->setSprite(record  ? pictures.card(*record)
-                                        : entry ? pictures.card(*entry)
-                                                : pictures.icon(model));
+    const float top = belowPoints ? Theme::space(7) : Theme::space(2);
+    weapons::WeaponPictureImage& slot = kit::weaponPictureSlot(
+        picture, {.left = Theme::space(1), .right = Theme::space(1), .top = top, .bottom = Theme::space(1)});
+    using Pictures = weapons::WeaponPictures;
+    weapons::WeaponPictureImage::Picture show;
+    if (record)
+        show = [look = *record](Pictures& pictures) { return pictures.card(look); };
+    else if (entry)
+        show = [look = *entry](Pictures& pictures) { return pictures.card(look); };
+    else
+        show = [model](Pictures& pictures) { return pictures.icon(model); };
+    slot.show(std::move(show));
 }
 
 game::EditWeaponMenuController& weaponEditPopup(scene::World& world) {

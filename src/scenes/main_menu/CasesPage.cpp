@@ -33,10 +33,12 @@
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/TabBar.h"
+#include "scenes/kit/WeaponPictureSlot.h"
 #include "scenes/main_menu/CaseModels.h"
 #include "scenes/popups/RewardPopups.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/RotateObjectController.h"
+#include "weapons/WeaponPictures.h"
 
 #include <array>
 
@@ -248,7 +250,7 @@ void weaponCardInCase(scene::Object& root) {
     kit::fill(root);
     kit::CardParts card = kit::card(root, "WeaponCard", kit::Tier::Common, "", "", kWeaponCard);
     kit::fill(card.object);
-    kit::setCardIcon(card, Icon::Crosshair);
+    weapons::WeaponPictureImage& picture = kit::weaponPictureSlot(card.picture);
     auto& button = root.add<cases::WeaponCardButtonInCase>();
     button.weaponModelNameText = card.name;
     button.weaponSkinNameText = card.quality;
@@ -259,13 +261,14 @@ void weaponCardInCase(scene::Object& root) {
         kit::labelChild(chance, "Percent", "",
                         {.face = Face::Title, .size = TypeSize::Caption, .horizontal = text::HorizontalAlign::Center});
     card.button.onClick.subscribe(&button, &cases::WeaponCardButtonInCase::onWeaponCardClicked);
-    // Until the weapons have pictures of their own, the card shows the tier's colour and the weapon's class.
-    button.showWeaponLook = [object = core::Handle<scene::Object>{card.object},
-                             quality = core::Handle<ui::Text>{card.quality}](const weapons::WeaponGenerated& weapon) {
-        const core::Color color = Theme::tier(static_cast<kit::Tier>(weapon.tierOfWeapon));
-        if (quality) quality->setColor(color);
-        if (object) tintCard(*object, color);
-    };
+    button.showWeaponLook =
+        [object = core::Handle<scene::Object>{card.object}, quality = core::Handle<ui::Text>{card.quality},
+         picture = core::Handle<weapons::WeaponPictureImage>{picture}](const weapons::WeaponGenerated& weapon) {
+            const core::Color color = Theme::tier(static_cast<kit::Tier>(weapon.tierOfWeapon));
+            if (quality) quality->setColor(color);
+            if (object) tintCard(*object, color);
+            if (picture) picture->show([weapon](weapons::WeaponPictures& pictures) { return pictures.card(weapon); });
+        };
 }
 
 void attachableCard(scene::Object& root) {

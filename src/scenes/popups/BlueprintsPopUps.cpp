@@ -21,7 +21,7 @@ using kit::TypeSize;
 constexpr core::Vec2 kTileSize{104, 128};
 
 constexpr float kPictureSize = 52;
-constexpr float kUncollectedPictureAlpha = 0.55f;
+constexpr float kUncollectedPictureAlpha = 0.85f;
 
 } // namespace
 
@@ -83,7 +83,7 @@ void skinTile(scene::Object& root) {
         if (!blueprint) return;
         const core::Color color = scenes::blueprints::tierColor(blueprint->ClassOfTheBlueprint);
         const bool complete = blueprint->isBlueprintCollected;
-        plateShape.setColor(Theme::shade(color, complete ? -0.35f : -0.7f));
+        plateShape.setColor(Theme::shade(color, complete ? -0.35f : -0.55f));
         picture.setColor(complete ? Theme::text : color);
         const std::string_view table = weapons::tableOfSkinName(blueprint->UniqueNameOfTheBlueprint);
         const bool hasModel = weapons::skinTableModel(table).has_value();

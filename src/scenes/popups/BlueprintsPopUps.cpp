@@ -22,6 +22,7 @@ constexpr core::Vec2 kTileSize{104, 128};
 
 constexpr float kPictureSize = 52;
 constexpr float kUncollectedPictureAlpha = 0.85f;
+constexpr std::string_view kSkinPickRecipe = "ui/skin_pick";
 
 } // namespace
 
@@ -73,6 +74,9 @@ void skinTile(scene::Object& root) {
     ring.setRingWidth(3);
     ring.setPointerTarget(false);
 
+    auto& pick = root.add<audio::AudioSource>();
+    pick.setClip(kSkinPickRecipe);
+    tile.skinClickedSound = pick;
     tile.blueprintsCounterText = counter;
     tile.fillAmmountImage = fill;
     tile.progressFrame = frame;

@@ -162,7 +162,11 @@ BlueprintsShell blueprintsShell(scene::World& world, std::string_view screen, st
     top.settings.object.setActive(false);
     kit::ButtonParts back = kit::iconButton(barCanvas, "BackToMainMenu", Icon::Back);
     kit::placeAt(back.object, {0, 1}, {Theme::space(1), -Theme::space(1)}, back.size);
-    back.button.onClick.subscribe(&upper, [&upper] { upper.changeScene(menus::kMainMenu); });
+    auto stepBack = std::make_shared<std::function<bool()>>();
+    back.button.onClick.subscribe(&upper, [&upper, stepBack] {
+        if (*stepBack && (*stepBack)()) return;
+        upper.changeScene(menus::kMainMenu);
+    });
 
     // The three blueprint screens, the current one chosen.
     scene::Object& row = kit::uiObject(canvas, "BlueprintScreens");
@@ -195,7 +199,7 @@ BlueprintsShell blueprintsShell(scene::World& world, std::string_view screen, st
     scene::Object& gold = shortPopup(world, "NotEnoughGoldPopUp", "Not enough gold!", Icon::Coin, Theme::gold);
     scene::Object& diamonds =
         shortPopup(world, "NotEnoughDiamondsPopUp", "Not enough diamonds!", Icon::Diamond, Theme::diamond);
-    return {canvas, page, upper, catalogue, gold, diamonds};
+    return {canvas, page, upper, catalogue, gold, diamonds, stepBack};
 }
 
 } // namespace scenes::blueprints

@@ -7,6 +7,9 @@
 #include "scenes/kit/Panels.h"
 #include "weapons/WeaponPictureImage.h"
 
+#include <functional>
+#include <memory>
+
 // What every blueprint scene holds: the loader, the catalogue, the server's time, the top bar with the wallet and a
 // way back, the row of the three blueprint screens, and the shared not-enough-gold and not-enough-diamonds popups.
 // A screen builds its content in `page`, between the top bar and the screens' row.
@@ -22,6 +25,9 @@ struct BlueprintsShell {
     ::blueprints::BlueprintDataClass& catalogue;
     scene::Object& notEnoughGold;
     scene::Object& notEnoughDiamonds;
+    // Asked first when the way back is pressed: true when the screen took a step back within itself, such as from a
+    // weapon's skins to the weapons, so that the scene stays.
+    std::shared_ptr<std::function<bool()>> stepBack;
 };
 
 // `screen` is the scene being built, whose tab shows as chosen.

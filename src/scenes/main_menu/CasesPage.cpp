@@ -15,7 +15,6 @@
 #include "rewards/cases/CaseAnimatorScript.h"
 #include "rewards/cases/CaseCounter.h"
 #include "rewards/cases/CaseObjectRepresenterInList.h"
-#include "rewards/cases/CaseWeaponStage.h"
 #include "rewards/cases/CasesMenuController.h"
 #include "rewards/cases/OpenWeaponsCaseMenuController.h"
 #include "rewards/cases/RepresentAllStickersController.h"
@@ -39,6 +38,7 @@
 #include "scenes/popups/RewardPopups.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/RotateObjectController.h"
+#include "weapons/ShowHighPolyWeaponController.h"
 #include "weapons/WeaponDressing.h"
 #include "weapons/WeaponPictures.h"
 
@@ -67,6 +67,7 @@ constexpr float kKeysHeight = 200;
 constexpr float kSocialHeight = 216;
 constexpr float kStickersHeight = 152;     // A title and a sticker large enough to read its design.
 constexpr float kShowcaseDistance = 1.15f; // Metres from the rented weapon to its camera.
+constexpr float kSwayDegrees = 28; // Either way of side-on: the whole side and both ends show, never the muzzle.
 constexpr float kLinkDot = 10;
 constexpr core::Vec2 kWeaponCard{148, 176};
 constexpr float kOpenButtonWidth = 280;
@@ -78,7 +79,8 @@ constexpr Vec3 kCardCasesPlace{0, -320, 0};
 constexpr Vec3 kOpeningPlace{0, -340, 0};
 constexpr Vec3 kRevealPlace{0, -360, 0};
 constexpr Vec3 kPreviewPlace{0, -380, 0};
-constexpr Vec3 kShowcasePlace{0, -400, 0};
+// Apart from every other menu stage, so that no stage camera sees another stage's weapon.
+constexpr Vec3 kShowcasePlace{0, -440, 0};
 
 constexpr std::array kOwnedTiers{CaseTier::Common, CaseTier::Rare, CaseTier::Epic, CaseTier::Special};
 
@@ -325,9 +327,10 @@ void showcasePanel(scene::Object& column, float bottom) {
         {.left = Theme::space(1), .right = Theme::space(1), .top = Theme::space(5), .bottom = Theme::space(5)});
     scene::Object& place = menuStagePlace(world, "ShowcaseStage", kShowcasePlace);
     scene::Object& turntable = world.create("Turntable", &place);
-    auto& stage = place.add<cases::CaseWeaponStage>();
+    auto& stage = place.add<weapons::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
     stage.frameLength = 0.8f;
+    stage.swayDegrees = kSwayDegrees;
     // Near enough that the weapon spans the wide, low view beside the sticker showcase.
     render::Camera& camera = menuStageCamera(world, place, {0, 0.12f, kShowcaseDistance}, {0, 0, 0}, 36);
     cameraView(holder, "View", {}, camera);
@@ -341,7 +344,7 @@ void showcasePanel(scene::Object& column, float bottom) {
 
     auto& showcase = panel.add<cases::RepresentRentedCaseWeaponsController>();
     showcase.weaponImagesHolder = holder;
-    showcase.showWeaponPicture = [stage = core::Handle<cases::CaseWeaponStage>{stage},
+    showcase.showWeaponPicture = [stage = core::Handle<weapons::ShowHighPolyWeaponController>{stage},
                                   label = core::Handle<ui::Text>{name}](const weapons::WeaponGenerated& weapon) {
         if (stage) stage->setAndReturnWeapon_3D_Object(weapon);
         if (label) {
@@ -544,8 +547,9 @@ Panel& weaponScreen(scene::World& world, std::string_view name, int sortOrder, V
 
     scene::Object& place = menuStagePlace(world, fmt::format("{}Stage", name), placeAt);
     scene::Object& turntable = world.create("Turntable", &place);
-    auto& stage = place.add<cases::CaseWeaponStage>();
+    auto& stage = place.add<weapons::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
+    stage.swayDegrees = kSwayDegrees;
     panel.ShowHighPolyWeaponControllerInst = stage;
     render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.0f}, {0, -0.02f, 0}, 38);
     plinth(world, place);

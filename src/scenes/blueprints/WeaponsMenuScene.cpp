@@ -2,7 +2,9 @@
 #include "blueprints/skins/SkinsScrollerController.h"
 #include "blueprints/skins/WeaponButton_CheckForNewSkin.h"
 #include "blueprints/skins/WeaponsMenu_Controller.h"
+#include "menus/FadeAlphaCanvasGroup.h"
 #include "platform/ui/CameraView.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/blueprints/BlueprintScenes.h"
@@ -44,6 +46,7 @@ constexpr float kPreviewShare = 0.36f, kCraftShare = 0.26f;
 constexpr core::Vec2 kCraftFace{176, 184};
 constexpr float kBelowTabs = kit::Theme::touchTarget + 16;
 constexpr core::Vec2 kObjectCard{160, 176};
+constexpr float kFlashAlpha = 0.7f, kFlashSeconds = 0.35f;
 constexpr float kObjectBar = 6, kObjectMark = 24;
 
 struct Category {
@@ -204,8 +207,21 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
     kit::fill(faceButton.object);
     faceButton.object.setSiblingIndex(0);
     faceButton.button.onClick.subscribe(&panel, &CraftingBlueprintsController::BlueprintClicked);
-    panel.representBlueprint = [face](const Blueprint* blueprint, std::string_view) {
+    // A white flash over the card each time it changes, so that the eye catches the new blueprint.
+    scene::Object& flash = kit::uiObject(face.object, "WhiteEffectObject");
+    kit::fill(flash);
+    kit::shape(flash, Theme::text).setPointerTarget(false);
+    auto& flashGroup = flash.add<ui::CanvasGroup>();
+    flashGroup.setAlpha(0);
+    flashGroup.setBlocksInput(false);
+    panel.representBlueprint = [face, runner = core::Handle<CraftingBlueprintsController>{panel},
+                                group = core::Handle<ui::CanvasGroup>{flashGroup}](const Blueprint* blueprint,
+                                                                                   std::string_view) {
         if (!blueprint) return;
+        if (runner && group) {
+            group->setAlpha(kFlashAlpha);
+            runner->startRoutine(menus::FadeAlphaCanvasGroup::alphaFadeTo(group, 0, kFlashSeconds, {}, {}, true));
+        }
         dressFace(face, *blueprint);
         face.name.setText(blueprint->NameOfTheObject);
         face.group.setText(blueprint->SubNameOfBlueprint);

@@ -70,6 +70,36 @@ TEST_F(WeaponPicturesTest, OnlyAFewPicturesAreDrawnEachFrame) {
     EXPECT_EQ(readyCount(sprites), static_cast<int>(sprites.size()));
 }
 
+TEST_F(WeaponPicturesTest, BrowsingManyLooksKeepsABoundedNumberOfPicturesAndTheHeldOnes) {
+    WeaponGenerated held;
+    held.modelOfWeapon = WeaponModel::AK47;
+    held.uniqueName = "AK47_Common_1";
+    const render::Sprite kept = pictures().card(held);
+    // Cards scrolled past: each look asked for once and dropped at once, a few of them drawn first.
+    std::weak_ptr<render::Texture> scrolledPast;
+    for (int look = 0; look < static_cast<int>(WeaponPictures::kKeptUnheld) * 3; ++look) {
+        WeaponGenerated record;
+        record.modelOfWeapon = WeaponModel::Glock;
+        record.uniqueName = "Glock_Common_1";
+        record.stickersOnWeapon = {{0, static_cast<float>(look)}};
+        render::Sprite shown = pictures().card(record);
+        if (look == 0) {
+            for (int frames = 0; frames < 3 && !pictures().isReady(shown); ++frames)
+                frame();
+            ASSERT_TRUE(pictures().isReady(shown));
+            scrolledPast = shown.texture;
+        }
+        if (look % 8 == 0) frame();
+    }
+    for (int frames = 0; frames < 40 && pictures().waiting() > 0; ++frames)
+        frame();
+    EXPECT_EQ(pictures().waiting(), 0u) << "pictures that nobody holds any longer are not drawn";
+    EXPECT_LE(pictures().pictureCount(), WeaponPictures::kKeptUnheld + 1);
+    EXPECT_TRUE(scrolledPast.expired()) << "the oldest picture nobody holds is let go, texture and all";
+    EXPECT_TRUE(pictures().isReady(kept));
+    EXPECT_EQ(pictures().card(held).texture, kept.texture) << "a held picture is never let go";
+}
+
 TEST_F(WeaponPicturesTest, TheFirstSilhouetteIsNeutralAndEveryModelHasItsOwn) {
     const CatalogueContent content = CatalogueContent::load();
     ASSERT_FALSE(content.silhouettes.empty());

@@ -174,6 +174,8 @@ struct FrameRenderer::Device {
     Program& surface(int variant);
     void ensureSceneBuffers(core::IVec2 size, int samples);
     TargetBuffers& targetOf(const RenderTexturePtr& texture);
+    // Deletes the buffers of the render textures that nobody but the renderer holds any longer.
+    void releaseUnheldTargets();
 
     void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY);
     void collect(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, core::Vec3 eye);
@@ -273,6 +275,18 @@ FrameRenderer::Device::TargetBuffers& FrameRenderer::Device::targetOf(const Rend
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     textures.adopt(texture->texture(), target.color);
     return target;
+}
+
+void FrameRenderer::Device::releaseUnheldTargets() {
+    std::erase_if(renderTargets, [&](const auto& item) {
+        const TargetBuffers& target = item.second;
+        if (target.texture.use_count() > 1) return false;
+        textures.forget(*target.texture->texture());
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.color);
+        glDeleteRenderbuffers(1, &target.depth);
+        return true;
+    });
 }
 
 void FrameRenderer::Device::setCameraUniforms(Program& program, const Graphics& graphics,
@@ -714,6 +728,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     for (auto& receive : graphics.takeCaptures())
         receive(capture(target));
 
+    device.releaseUnheldTargets();
     device.textures.collect(device.frame);
     device.meshes.collect(device.frame);
     ++device.frame;

@@ -155,6 +155,15 @@ TEST_F(FrameRendererTest, CameraDrawsIntoATextureThatMaterialsShow) {
     EXPECT_TRUE(support::isNear(picture.at(1, 1), kBlue));
     EXPECT_TRUE(support::isNear(centre(image), kRed)) << "the screen shows the picture";
     EXPECT_EQ(target->drawnCount(), 1u);
+
+    // A render texture that nobody but the renderer holds any longer is let go at the end of the frame.
+    const std::weak_ptr<render::RenderTexture> left = target;
+    studio.get<render::Camera>()->target = nullptr;
+    draw();
+    EXPECT_FALSE(left.expired()) << "its owner still holds it";
+    target.reset();
+    draw();
+    EXPECT_TRUE(left.expired());
 }
 
 } // namespace

@@ -75,29 +75,36 @@ TEST_F(WeaponPicturesTest, BrowsingManyLooksKeepsABoundedNumberOfPicturesAndTheH
     held.modelOfWeapon = WeaponModel::AK47;
     held.uniqueName = "AK47_Common_1";
     const render::Sprite kept = pictures().card(held);
-    // Cards scrolled past: each look asked for once and dropped at once, a few of them drawn first.
-    std::weak_ptr<render::Texture> scrolledPast;
-    for (int look = 0; look < static_cast<int>(WeaponPictures::kKeptUnheld) * 3; ++look) {
+    const auto look = [](int number) {
         WeaponGenerated record;
         record.modelOfWeapon = WeaponModel::Glock;
         record.uniqueName = "Glock_Common_1";
-        record.stickersOnWeapon = {{0, static_cast<float>(look)}};
-        render::Sprite shown = pictures().card(record);
-        if (look == 0) {
-            for (int frames = 0; frames < 3 && !pictures().isReady(shown); ++frames)
-                frame();
-            ASSERT_TRUE(pictures().isReady(shown));
-            scrolledPast = shown.texture;
-        }
-        if (look % 8 == 0) frame();
+        record.stickersOnWeapon = {{0, static_cast<float>(number)}};
+        return record;
+    };
+    // Cards looked at long enough to be drawn, then scrolled past.
+    std::weak_ptr<render::Texture> firstSeen;
+    const int looks = static_cast<int>(WeaponPictures::kKeptUnheld) * 2 + 10;
+    for (int number = 0; number < looks; ++number) {
+        const render::Sprite shown = pictures().card(look(number));
+        for (int frames = 0; frames < 4 && !pictures().isReady(shown); ++frames)
+            frame();
+        ASSERT_TRUE(pictures().isReady(shown)) << number;
+        if (number == 0) firstSeen = shown.texture;
     }
-    for (int frames = 0; frames < 40 && pictures().waiting() > 0; ++frames)
-        frame();
-    EXPECT_EQ(pictures().waiting(), 0u) << "pictures that nobody holds any longer are not drawn";
+    frame();
     EXPECT_LE(pictures().pictureCount(), WeaponPictures::kKeptUnheld + 1);
-    EXPECT_TRUE(scrolledPast.expired()) << "the oldest picture nobody holds is let go, texture and all";
+    EXPECT_TRUE(firstSeen.expired()) << "the picture asked for longest ago is let go, texture and all";
     EXPECT_TRUE(pictures().isReady(kept));
     EXPECT_EQ(pictures().card(held).texture, kept.texture) << "a held picture is never let go";
+    // One asked for again while still kept comes back drawn, without a new picture.
+    EXPECT_TRUE(pictures().isReady(pictures().card(look(looks - 1))));
+
+    // Cards scrolled past before their turn are not drawn at all.
+    for (int number = looks; number < looks + 20; ++number)
+        std::ignore = pictures().card(look(number));
+    frame();
+    EXPECT_EQ(pictures().waiting(), 0u);
 }
 
 TEST_F(WeaponPicturesTest, TheFirstSilhouetteIsNeutralAndEveryModelHasItsOwn) {

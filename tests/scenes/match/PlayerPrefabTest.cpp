@@ -1,8 +1,11 @@
 #include "scenes/match/player/PlayerPrefab.h"
+#include "combat/aim/CrosshairController.h"
 #include "combat/damage/DamageReceiver.h"
 #include "combat/fire/BulletPooling.h"
+#include "combat/fire/GunProperties.h"
 #include "combat/fire/zr_Bullet.h"
 #include "combat/pickups/zr_ItemPickup_modified.h"
+#include "combat/pickups/zr_Remover_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/GlobalFindObjects.h"
 #include "platform/animation/AnimationSystem.h"
@@ -186,6 +189,155 @@ TEST_F(PlayerPrefab, FallingOutOfTheMapKillsWithoutCreditingAnyone) {
     player->broadcast("FellOutOfTheWorld");
     runFrames(2);
     EXPECT_TRUE(player->get<combat::DamageReceiver>()->isDead());
+}
+
+// Degrees between the view and the way to the target's middle.
+float angleToTarget(const scene::Object& target) {
+    const scene::Object& eye = ::match::GlobalFindObjects::zr_FPCameraInst->object();
+    const Vec3 toward = glm::normalize(target.position() - eye.position());
+    return glm::degrees(std::acos(std::clamp(glm::dot(eye.forward(), toward), -1.0f, 1.0f)));
+}
+
+TEST_F(PlayerPrefab, AimHelpFollowsAMovingEnemyBesideTheViewAndNothingElse) {
+    auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
+    ASSERT_NE(aim, nullptr);
+    scene::Object& enemy = target->object();
+    runFrames(3);
+    EXPECT_TRUE(aim->TrackingEnemy());
+    EXPECT_TRUE(aim->highlighted()) << "the crosshair is red on the enemy";
+
+    struct Case {
+        const char* what;
+        float step; // The enemy's sideways move per frame, in metres.
+        bool walled;
+        bool pulled;
+    };
+    for (const Case& test :
+         {Case{"an enemy moving beside the view", 0.002f, false, true},
+          Case{"an enemy standing still", 0, false, false}, Case{"an enemy behind a wall", 0.002f, true, false}}) {
+        rig.hub->Rotation.set({0, 0});
+        enemy.setPosition({0.75f, 1.2f, 0});
+        scene::Object* wall = test.walled ? &box3("Wall", {0, 1.5f, -5}, {4, 3, 0.2f}) : nullptr;
+        runFrames(3); // The highlight shows the frame before.
+        EXPECT_FALSE(aim->highlighted()) << test.what;
+        const float before = angleToTarget(enemy);
+        const core::Vec2 view = rig.hub->Rotation.get();
+        for (int frame = 0; frame < 60; ++frame) {
+            enemy.setPosition(enemy.position() + Vec3{test.step, 0, 0});
+            runFrames(1, 1 / 60.0f);
+        }
+        const float after = angleToTarget(enemy);
+        if (test.pulled)
+            EXPECT_LT(after, before * 0.8f) << test.what;
+        else
+            EXPECT_EQ(rig.hub->Rotation.get(), view) << test.what;
+        EXPECT_EQ(aim->trackedEnemy() != nullptr, !test.walled) << test.what;
+        if (wall) wall->destroy();
+        runFrames(1);
+    }
+}
+
+TEST_F(PlayerPrefab, HeldFireSwitchesTheAimHelpOffUntilShortlyAfterIt) {
+    auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
+    ASSERT_NE(aim, nullptr);
+    input.keyChanged(Key::MouseLeft, true);
+    runFrames(24, 1 / 60.0f);
+    EXPECT_TRUE(aim->AssistedTargeting) << "a tap keeps the help";
+    runFrames(12, 1 / 60.0f);
+    EXPECT_FALSE(aim->AssistedTargeting) << "half a second of fire ends it";
+    input.keyChanged(Key::MouseLeft, false);
+    runFrames(36, 1 / 60.0f);
+    EXPECT_FALSE(aim->AssistedTargeting);
+    runFrames(12, 1 / 60.0f);
+    EXPECT_TRUE(aim->AssistedTargeting) << "three quarters of a second after the fire stops";
+}
+
+TEST_F(PlayerPrefab, DroppingBuyingAndDyingStopTheReloadFirst) {
+    const auto reloading = [&] {
+        for (auto* gun : player->getAllInChildren<first_person::WeaponViewModel>(scene::Inactive::Include))
+            if (gun->stateEnabled("Reload") || gun->stateEnabled("Reload2")) return true;
+        return rig.hub->Reload.isActive();
+    };
+    const auto startReload = [&] {
+        fire(0.2f);
+        press(Key::R);
+        ASSERT_TRUE(rig.hub->Reload.isActive());
+    };
+    startReload();
+    press(Key::G);
+    runFrames(40);
+    EXPECT_FALSE(reloading()) << "dropped";
+    EXPECT_NE(world.find<combat::zr_Remover_modified>(), nullptr) << "the rifle is on its way to the ground";
+    EXPECT_TRUE(!inHand() || inHand()->object().name() != "AK47") << "and not in hand as well";
+
+    auto* hands = player->get<combat::InstantiatePlayerWeapon>();
+    hands->WeaponToInstantiate(17);
+    runFrames(40);
+    ASSERT_TRUE(inHand() && inHand()->object().name() == "AK47");
+    startReload();
+    hands->WeaponToInstantiate(2);
+    runFrames(40);
+    EXPECT_FALSE(reloading()) << "bought";
+    EXPECT_TRUE(inHand() && inHand()->object().name() == "Glock");
+
+    startReload();
+    player->get<combat::DamageReceiver>()->Damage(2.0f);
+    runFrames(120); // Past the death's delay.
+    ASSERT_TRUE(rig.hub->Dead.isActive());
+    EXPECT_FALSE(reloading()) << "died";
+    EXPECT_EQ(inHand(), nullptr);
+}
+
+TEST_F(PlayerPrefab, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheView) {
+    first_person::WeaponViewModel* rifle = inHand();
+    ASSERT_NE(rifle, nullptr);
+    auto* rifleSpread = rifle->object().get<combat::GunProperties>();
+    ASSERT_NE(rifleSpread, nullptr);
+    first_person::MagazineRecord* magazine = player->get<first_person::ItemInventory>()->findMagazine(17);
+    ASSERT_NE(magazine, nullptr);
+    magazine->Count = magazine->Capacity;
+    input.keyChanged(Key::MouseLeft, true);
+    runFrames(4, 1 / 60.0f);
+    EXPECT_GT(rifleSpread->firingSpeadReached, 0);
+    press(Key::Digit2); // The pistol, while the trigger is still held.
+    input.keyChanged(Key::MouseLeft, false);
+    runFrames(40);
+    EXPECT_EQ(rifleSpread->firingSpeadReached, 0) << "no halved walking left behind";
+    EXPECT_FALSE(rifleSpread->isPlayerFiring);
+
+    // The scoped rifle: scoped in, then put away mid-reload, gives the whole view back every time.
+    auto* hands = player->get<combat::InstantiatePlayerWeapon>();
+    auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
+    const float base = camera->BaseFieldOfView;
+    for (const bool midReload : {false, true}) {
+        hands->WeaponToInstantiate(21);
+        runFrames(60);
+        ASSERT_TRUE(inHand() && inHand()->object().name() == "Scout");
+        if (midReload) {
+            fire(0.05f);
+            runFrames(60);
+            press(Key::R);
+            runFrames(50); // Into the reload's second pose.
+        }
+        press(Key::MouseRight);
+        runFrames(10);
+        if (!midReload) {
+            EXPECT_LT(camera->RenderingFieldOfView(), base) << "scoped";
+        }
+        press(Key::Digit1);
+        runFrames(40);
+        EXPECT_FLOAT_EQ(camera->RenderingFieldOfView(), base) << (midReload ? "mid-reload" : "scoped");
+        hands->WeaponToInstantiate(21);
+        runFrames(60);
+        EXPECT_FALSE(inHand()->stateEnabled("Reload2")) << "the scope is free again";
+        press(Key::MouseRight);
+        runFrames(10);
+        EXPECT_LT(camera->RenderingFieldOfView(), base) << "and scopes in";
+        press(Key::MouseRight);
+        runFrames(10);
+        press(Key::Digit1);
+        runFrames(40);
+    }
 }
 
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.

@@ -22,6 +22,7 @@ constexpr float kTickSize = 4;
 constexpr float kTickDistance = 12;
 constexpr core::Color kHitColor{1, 1, 1, 0.95f};
 constexpr core::Color kKillColor{0.95f, 0.2f, 0.15f, 0.95f};
+constexpr core::Color kOnEnemyColor{1, 0, 0, 1};
 
 void place(ui::Image* image, core::Vec2 at, core::Vec2 size, core::Color color, bool shown) {
     if (!image) return;
@@ -46,7 +47,7 @@ void HudCrosshair::restyle() {
     const float width = kBarWidth + settings.crosshairElementsAddWidth;
     const float gap = std::max(kGap + settings.crosshairElementsAddGap, 0.0f) + length / 2;
     const bool barsShown = style != Style::Dot;
-    const core::Color color = settings.crosshairColor;
+    const core::Color color = aim && aim->highlighted() ? kOnEnemyColor : settings.crosshairColor;
     place(bars[0].get(), {0, gap}, {width, length}, color, barsShown);
     place(bars[1].get(), {0, -gap}, {width, length}, color, barsShown);
     place(bars[2].get(), {-gap, 0}, {length, width}, color, barsShown);

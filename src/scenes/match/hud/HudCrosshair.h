@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/aim/CrosshairController.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
@@ -9,7 +10,8 @@
 // The crosshair in the middle of the HUD, drawn from the stored settings that the crosshair editor writes
 // (`GlobalVars`): the style (0 four bars and a dot, 1 the bars alone, 2 the dot alone; a stored number outside these
 // falls back to 0), the colour, the extra length and width of the bars and the dot, and the gap. A hit marker of four
-// short ticks flashes round it on each body hit of the player's bullets, red when the hit killed.
+// short ticks flashes round it on each body hit of the player's bullets, red when the hit killed. While the aim help
+// beside it (`aim`) says the view lies on an enemy, the crosshair is red.
 //
 // Sizes are canvas units (pixels on the 1280 x 720 reference screen).
 namespace scenes::match::hud {
@@ -24,6 +26,7 @@ public:
 
     std::array<core::Handle<ui::Image>, 4> bars; // Up, down, left, right.
     core::Handle<ui::Image> dot;
+    core::Handle<combat::CrosshairController> aim;
     std::array<core::Handle<ui::Image>, 4> ticks; // The hit marker's.
     float markerSeconds = 0.18f;
 

@@ -5,6 +5,7 @@
 #include "match/zr_VexaMobileDemo.h"
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/TouchLookPad.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "scenes/match/hud/HudNotice.h"
 #include "scenes/match/hud/HudReadouts.h"
 #include "scenes/match/hud/TouchControls.h"
+#include "state/GlobalVars.h"
 
 namespace scenes::match::hud {
 namespace {
@@ -78,9 +80,10 @@ void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
     }
 }
 
-void crosshair(scene::Object& canvas) {
+combat::CrosshairController& crosshair(scene::Object& canvas) {
     scene::Object& middle = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {0, 0});
     auto& shown = middle.add<HudCrosshair>();
+    shown.aim = &middle.add<combat::CrosshairController>();
     const auto mark = [&](std::string_view name) -> ui::Image* {
         auto& image = uiBox(middle, name, {0.5f, 0.5f}, {}, {1, 1}).add<ui::Image>();
         image.setPointerTarget(false);
@@ -91,6 +94,7 @@ void crosshair(scene::Object& canvas) {
     shown.dot = mark("Dot");
     for (std::size_t index = 0; index < shown.ticks.size(); ++index)
         shown.ticks[index] = mark(fmt::format("HitMarker {}", index + 1));
+    return *shown.aim;
 }
 
 } // namespace
@@ -108,7 +112,7 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     pain.add<ui::RectTransform>().fillParent();
     pain.add<first_person::PainOverlay>().player = hub;
 
-    lookPadAndMoveStick(canvas);
+    auto& look = lookPadAndMoveStick(canvas);
 
     actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
     actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
@@ -119,7 +123,10 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
     actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
 
-    crosshair(canvas);
+    combat::CrosshairController& aim = crosshair(canvas);
+    look.overTarget = [aim = core::Handle<combat::CrosshairController>(&aim)] {
+        return aim && aim->trackedEnemy() && state::GlobalVars.isAutoAimOn;
+    };
 
     auto& readouts = canvas.add<HudReadouts>();
     readouts.player = hub;

@@ -68,8 +68,8 @@ void actionButton(scene::Object& canvas, std::string_view name, std::string_view
     controlLabel(object, words, size * 0.22f);
 }
 
-void lookPadAndMoveStick(scene::Object& canvas) {
-    touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1}).add<first_person::TouchLookPad>();
+first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas) {
+    auto& look = touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1}).add<first_person::TouchLookPad>();
 
     scene::Object& stickArea = touchArea(canvas, "MoveStick", {0, 0}, {0.4f, 0.75f});
     auto& stick = stickArea.add<first_person::TouchMoveStick>();
@@ -80,6 +80,7 @@ void lookPadAndMoveStick(scene::Object& canvas) {
     disc(knob, kStickKnob, 0);
     stick.base = base;
     stick.knob = knob;
+    return look;
 }
 
 } // namespace scenes::match::hud

@@ -10,6 +10,10 @@
 
 // The touch controls of a fight, as every scene that lets the player fight builds them: thin translucent rings with
 // their words, on a canvas of 1280x720 reference units. Positions are in those units from the anchor.
+namespace first_person {
+class TouchLookPad;
+}
+
 namespace scenes::match::hud {
 
 // Controls are white at low opacity, so that the map shows through them.
@@ -28,6 +32,6 @@ void actionButton(scene::Object& canvas, std::string_view name, std::string_view
                   core::Vec2 at, float size);
 
 // The look pad over the right of the screen, under the buttons, and a floating move stick anywhere on the left.
-void lookPadAndMoveStick(scene::Object& canvas);
+first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas);
 
 } // namespace scenes::match::hud

@@ -1,6 +1,7 @@
 #include "combat/aim/CrosshairController.h"
 
 #include "match/GlobalFindObjects.h"
+#include "match/RootUI_Controller.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/CommonUtility.h"
 #include "platform/first_person/GlobalEventBus.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 #include "state/GlobalVars.h"
 
 namespace combat {
@@ -61,10 +63,16 @@ scene::LayerMask CrosshairController::viewBlockers() const {
 void CrosshairController::onEnable() {
     match::GlobalFindObjects::CrosshairControllerInst = this;
     first_person::GlobalEventBus::answer<bool>("Tracking Enemy", this, &CrosshairController::TrackingEnemy);
+    first_person::GlobalEventBus::subscribe<bool>("Display Crosshair", this, &CrosshairController::DisplayCrosshair);
+    if (auto* root = object().get<match::RootUI_Controller>()) {
+        root->CrosshairControllerInst = this;
+        root->crosshairOwner = this;
+    }
 }
 
 void CrosshairController::onDisable() {
     first_person::GlobalEventBus::unsubscribe("Tracking Enemy", this);
+    first_person::GlobalEventBus::unsubscribe("Display Crosshair", this);
     if (boundHub_) boundHub_->unregister(this);
     boundHub_ = nullptr;
 }
@@ -99,6 +107,33 @@ void CrosshairController::onUpdate() {
     checkEnemy();
     HandleCrosshairColor();
     TrackEnemy();
+    swayScope();
+}
+
+void CrosshairController::showBaseCrossHair(bool isActivated) {
+    isBaseActive = isActivated && (!isSniperActive || showBaseCrossAfterZoomOut);
+    if (baseCrosshair) baseCrosshair->setActive(isBaseActive);
+}
+
+void CrosshairController::showSniperCrossHair(bool isActivated, bool showBaseCross) {
+    isSniperActive = isActivated;
+    showBaseCrossAfterZoomOut = showBaseCross;
+    if (CrosshairSniper) CrosshairSniper->setActive(isActivated);
+    // The base crosshair follows: hidden under the scope unless asked for, back when the scope goes down.
+    showBaseCrossHair(!isActivated || showBaseCross);
+}
+
+void CrosshairController::swayScope() {
+    if (!CrosshairSniper || !CrosshairSniper->isActive()) return;
+    auto* rect = CrosshairSniper->get<ui::RectTransform>();
+    const auto* hub = match::GlobalFindObjects::playerFPPlayerEventHandlerInst.get();
+    if (!rect || !hub) return;
+    const core::Vec2 move = hub->InputMoveVector.get();
+    const float pace = std::max(std::abs(move.x), std::abs(move.y));
+    swayClock_ += time().delta() * scopeSwayRate * pace;
+    // A figure of eight, as the head bobs: twice as fast up and down as sideways.
+    const float turn = swayClock_ * 2 * glm::pi<float>();
+    rect->setAnchoredPosition(core::Vec2{std::sin(turn), std::sin(2 * turn) * 0.5f} * scopeSway * pace);
 }
 
 void CrosshairController::checkEnemy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/CrosshairControl.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Behaviour.h"
@@ -15,6 +16,10 @@
 // on every twentieth pass only, while the player looks around. Half a second into an attack the pull stops, until
 // three quarters of a second after the attack ends.
 //
+// It also shows and hides the base crosshair (`baseCrosshair`) and the sniper scope's picture (`CrosshairSniper`) for
+// the weapons and the scope, through the HUD root; while the scope is up the base crosshair shows only if the scope
+// asked for it. The scope's picture sways a little while the player walks.
+//
 // It reads the player's hub and camera from the match's look-ups (`match::GlobalFindObjects`), and registers itself
 // there as the crosshair. Distances are metres, angles degrees.
 namespace physics {
@@ -26,7 +31,7 @@ class PlayerEventHub;
 
 namespace combat {
 
-class CrosshairController : public scene::Behaviour {
+class CrosshairController : public scene::Behaviour, public match::CrosshairControl {
 public:
     scene::LayerMask EnemyMask;
     bool AssistedTargeting = true;
@@ -34,6 +39,12 @@ public:
     // Which crosshair shows; the pull acts only while one does.
     bool isBaseActive = true;
     bool isSniperActive = false;
+    bool showBaseCrossAfterZoomOut = false;
+    core::Handle<scene::Object> baseCrosshair;
+    core::Handle<scene::Object> CrosshairSniper;
+    // How far the scope's picture sways while walking, in canvas units, and how often, in sways a second.
+    float scopeSway = 6;
+    float scopeSwayRate = 1.6f;
 
     CrosshairController();
 
@@ -41,6 +52,10 @@ public:
     scene::Object* trackedEnemy() const { return m_CurrentTrackedEnemy.get(); }
     // Whether the crosshair shows the enemy highlight now.
     bool highlighted() const { return lookingInsideEnemyLastTime; }
+
+    void showBaseCrossHair(bool isActivated) override;
+    void showSniperCrossHair(bool isActivated, bool showBaseCross) override;
+    void DisplayCrosshair(bool val) { showBaseCrossHair(val); }
 
     virtual void HandleCrosshairColor();
     virtual void TrackEnemy();
@@ -61,6 +76,7 @@ private:
     void pull(float fraction);
     scene::Object* enemyOf(physics::Collider* collider);
     scene::LayerMask viewBlockers() const;
+    void swayScope();
 
     std::unordered_map<const physics::Collider*, core::Handle<scene::Object>> m_Enemies;
     core::Handle<scene::Object> m_CurrentTrackedEnemy;
@@ -69,6 +85,7 @@ private:
     bool lookingInsideEnemy = false;
     bool lookingInsideEnemyLastTime = false;
     int counterAutoAim = 0;
+    float swayClock_ = 0;
     core::Handle<first_person::PlayerEventHub> boundHub_;
 };
 

@@ -309,6 +309,8 @@ TEST_F(PlayerPrefab, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheVie
     auto* hands = player->get<combat::InstantiatePlayerWeapon>();
     auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
     const float base = camera->BaseFieldOfView;
+    auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
+    ASSERT_TRUE(aim && aim->CrosshairSniper && aim->baseCrosshair);
     for (const bool midReload : {false, true}) {
         hands->WeaponToInstantiate(21);
         runFrames(60);
@@ -323,10 +325,14 @@ TEST_F(PlayerPrefab, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheVie
         runFrames(10);
         if (!midReload) {
             EXPECT_LT(camera->RenderingFieldOfView(), base) << "scoped";
+            EXPECT_TRUE(aim->CrosshairSniper->isActiveSelf()) << "the scope's picture is up";
+            EXPECT_FALSE(aim->baseCrosshair->isActiveSelf());
         }
         press(Key::Digit1);
         runFrames(40);
         EXPECT_FLOAT_EQ(camera->RenderingFieldOfView(), base) << (midReload ? "mid-reload" : "scoped");
+        EXPECT_FALSE(aim->CrosshairSniper->isActiveSelf());
+        EXPECT_TRUE(aim->baseCrosshair->isActiveSelf()) << "the knife's crosshair is back";
         hands->WeaponToInstantiate(21);
         runFrames(60);
         EXPECT_FALSE(inHand()->stateEnabled("Reload2")) << "the scope is free again";

@@ -2,6 +2,7 @@
 
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
+#include "match/RootUI_Controller.h"
 #include "match/zr_VexaMobileDemo.h"
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
@@ -14,6 +15,7 @@
 #include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/HudNotice.h"
 #include "scenes/match/hud/HudReadouts.h"
+#include "scenes/match/hud/ScopeOverlay.h"
 #include "scenes/match/hud/TouchControls.h"
 #include "state/GlobalVars.h"
 
@@ -83,7 +85,9 @@ void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
 combat::CrosshairController& crosshair(scene::Object& canvas) {
     scene::Object& middle = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {0, 0});
     auto& shown = middle.add<HudCrosshair>();
-    shown.aim = &middle.add<combat::CrosshairController>();
+    // The control sits on the canvas, so that it runs while it hides the crosshair.
+    shown.aim = canvas.get<combat::CrosshairController>();
+    shown.aim->baseCrosshair = &middle;
     const auto mark = [&](std::string_view name) -> ui::Image* {
         auto& image = uiBox(middle, name, {0.5f, 0.5f}, {}, {1, 1}).add<ui::Image>();
         image.setPointerTarget(false);
@@ -108,6 +112,9 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     killFeed(canvas, canvas.add<::match::FragsGUI>());
     canvas.add<::match::zr_VexaMobileDemo>();
 
+    auto& root = canvas.add<::match::RootUI_Controller>();
+    canvas.add<combat::CrosshairController>().CrosshairSniper = &buildScopeOverlay(canvas);
+
     scene::Object& pain = canvas.addChild("PainOverlay");
     pain.add<ui::RectTransform>().fillParent();
     pain.add<first_person::PainOverlay>().player = hub;
@@ -118,7 +125,7 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
     actionButton(canvas, "CrouchButton", "CROUCH", Action::Crouch, {-300, 80}, 96);
     actionButton(canvas, "ReloadButton", "R", Action::Reload, {-320, 230}, 80);
-    actionButton(canvas, "ScopeButton", "SCOPE", Action::Zoom, {-200, 460}, 80);
+    root.zoomButtonInst = &actionButton(canvas, "ScopeButton", "SCOPE", Action::Zoom, {-200, 460}, 80);
     actionButton(canvas, "NextButton", "NEXT", Action::NextWeapon, {-340, 380}, 80);
     actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
     actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);

@@ -58,14 +58,15 @@ ui::Text& controlLabel(scene::Object& object, std::string_view words, float size
     return shown;
 }
 
-void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, first_person::Action action,
-                  Vec2 at, float size) {
+scene::Object& actionButton(scene::Object& canvas, std::string_view name, std::string_view words,
+                            first_person::Action action, Vec2 at, float size) {
     scene::Object& object = uiBox(canvas, name, {1, 0}, at, {size, size});
     auto& ring = object.add<ui::Image>();
     ring.setCornerRadius(size / 2);
     ring.setColor(kControl);
     object.add<first_person::TouchActionButton>().action = action;
     controlLabel(object, words, size * 0.22f);
+    return object;
 }
 
 first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas) {

@@ -28,8 +28,8 @@ scene::Object& uiBox(scene::Object& parent, std::string_view name, core::Vec2 an
 ui::Text& controlLabel(scene::Object& object, std::string_view words, float size, core::Color color = kControlText);
 
 // A round button at the bottom right that holds the action while pressed.
-void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, first_person::Action action,
-                  core::Vec2 at, float size);
+scene::Object& actionButton(scene::Object& canvas, std::string_view name, std::string_view words,
+                            first_person::Action action, core::Vec2 at, float size);
 
 // The look pad over the right of the screen, under the buttons, and a floating move stick anywhere on the left.
 first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas);

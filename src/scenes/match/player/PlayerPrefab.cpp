@@ -70,7 +70,7 @@ struct Hold {
 constexpr Hold kLongGunHold{2, {0.15f, -0.19f, 0.40f}, {}};
 constexpr Hold kPistolHold{1, {0.11f, -0.12f, 0.36f}, {}};
 constexpr Hold kKnifeHold{0, {0.2f, -0.2f, 0.42f}, {-35, -20, 0}};
-constexpr Hold kThrownHold{3, {0.2f, -0.2f, 0.42f}, {-25, -15, 0}};
+constexpr Hold kThrownHold{3, {0.2f, -0.17f, 0.46f}, {-25, -15, 0}};
 
 Hold holdOf(const combat::WeaponTuning& tuning) {
     return tuning.kind == "Knife"     ? kKnifeHold
@@ -149,6 +149,9 @@ void fitHand(scene::Object& hands, std::string_view side, Vec3 ownMount, Vec3 gr
     });
 }
 
+// Where a hand with nothing to hold goes: below and behind the eye, out of the view however the weapon is tipped.
+constexpr Vec3 kHandOutOfView{-0.1f, -0.6f, -0.5f};
+
 // The hands of the player's side, built under the gun's model, each palm on its grip mount; a knife or a grenade is
 // held in the right hand only, the left one kept out of the view.
 void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded, const std::string& team) {
@@ -165,7 +168,7 @@ void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded
         const Vec3 ownAt = shape->model.mountPosition(*own);
         const bool right = side == "right";
         if (!grip || (!right && !twoHanded)) {
-            fitHand(*hands.root, side, ownAt, Vec3{-0.1f, -0.4f, -0.3f}, core::Quat{});
+            fitHand(*hands.root, side, ownAt, kHandOutOfView, core::Quat{});
             continue;
         }
         const core::Quat turn = core::angleAxis(right ? kRightArmYaw : kLeftArmYaw, {0, 1, 0}) *
@@ -183,7 +186,9 @@ void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, c
     if (!model) return;
     const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, *model);
     if (!built.root) return;
-    weapons::addFirstPersonDresser(built, *model);
+    // A grenade has one look and no kinds to choose from; the dresser, which shows the kind of the base list's entry,
+    // would hide it.
+    if (tuning.kind != "Grenade") weapons::addFirstPersonDresser(built, *model);
     const weapons::WeaponShape* shape =
         weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model, weapons::SubWeaponModel::Bajonett));
     if (*model != state::WeaponModel::Melee) shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model));

@@ -4,14 +4,18 @@
 #include "combat/fire/BulletPooling.h"
 #include "combat/fire/GunProperties.h"
 #include "combat/fire/zr_Bullet.h"
+#include "combat/pickups/WeaponPickable.h"
 #include "combat/pickups/zr_ItemPickup_modified.h"
 #include "combat/pickups/zr_Remover_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/GlobalFindObjects.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Provided.h"
+#include "platform/core/WallClock.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/FirstPersonTest.h"
+#include "platform/first_person/GameplayFlags.h"
 #include "platform/first_person/GlobalEventBus.h"
 #include "platform/first_person/ItemInventory.h"
 #include "platform/first_person/PlayerCamera.h"
@@ -344,6 +348,39 @@ TEST_F(PlayerPrefab, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheVie
         press(Key::Digit1);
         runFrames(40);
     }
+}
+
+TEST_F(PlayerPrefab, OnlineOnlyTheDeviceWithAuthorityMakesAndAnnouncesADroppedGunsPickUp) {
+    struct Announced : core::Tracked {
+        std::vector<std::pair<std::string, int>> items; // Template path and id.
+    } announced;
+    first_person::GlobalEventBus::subscribe<std::string, scene::Object*, scene::Object*, int, int, int, std::string,
+                                            std::string>(
+        "TransmitPickUpItem", &announced,
+        [&](const std::string& path, scene::Object*, scene::Object*, const int& id, const int&, const int&,
+            const std::string&, const std::string&) { announced.items.emplace_back(path, id); });
+    const auto pickUps = [&] { return world.findAll<combat::WeaponPickable>().size(); };
+    core::WallClock clock;
+    core::Provided<core::WallClock> providedClock{clock};
+    state::GlobalVars.isSinglePlayer = false;
+    first_person::GameplayFlags::IsMultiplayer = true;
+    auto* hands = player->get<combat::InstantiatePlayerWeapon>();
+    for (const bool master : {false, true}) {
+        first_person::GameplayFlags::IsMaster = master;
+        const std::size_t before = pickUps();
+        hands->WeaponToInstantiate(17);
+        runFrames(40);
+        press(Key::G);
+        runFrames(120);
+        EXPECT_EQ(pickUps(), before + (master ? 1u : 0u)) << (master ? "master" : "not master");
+    }
+    first_person::GameplayFlags::IsMultiplayer = false;
+    first_person::GameplayFlags::IsMaster = true;
+    state::GlobalVars.isSinglePlayer = true;
+    first_person::GlobalEventBus::unsubscribe("TransmitPickUpItem", &announced);
+    ASSERT_EQ(announced.items.size(), 1u);
+    EXPECT_EQ(announced.items[0].first, "Prefabs/PickableWeapons/AK47");
+    EXPECT_NE(announced.items[0].second, 0);
 }
 
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.

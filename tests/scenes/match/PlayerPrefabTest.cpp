@@ -6,6 +6,7 @@
 #include "combat/fire/zr_Bullet.h"
 #include "combat/pickups/WeaponPickable.h"
 #include "combat/pickups/zr_ItemPickup_modified.h"
+#include "combat/pickups/zr_PlayerRespawner_modified.h"
 #include "combat/pickups/zr_Remover_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/GlobalFindObjects.h"
@@ -381,6 +382,30 @@ TEST_F(PlayerPrefab, OnlineOnlyTheDeviceWithAuthorityMakesAndAnnouncesADroppedGu
     ASSERT_EQ(announced.items.size(), 1u);
     EXPECT_EQ(announced.items[0].first, "Prefabs/PickableWeapons/AK47");
     EXPECT_NE(announced.items[0].second, 0);
+}
+
+TEST_F(PlayerPrefab, AnObstructedSurvivorIsPlacedWhenThePlaceClearsAndKeepsItsWeapons) {
+    auto* hands = player->get<combat::InstantiatePlayerWeapon>();
+    hands->WeaponToInstantiate(2);
+    runFrames(40);
+    ASSERT_TRUE(inHand() && inHand()->object().name() == "Glock");
+    auto* health = player->get<combat::DamageReceiver>();
+    health->Damage(0.4f);
+    // Walk off the start, and stand a crate on it: the round's end places the survivor there, which it cannot yet.
+    rig.hub->Position.set({3, 0, -10});
+    runFrames(5);
+    scene::Object& crate = box3("Crate", {0, 1, -10}, {1.5f, 2, 1.5f});
+    runFrames(1);
+    auto* respawner = player->get<combat::zr_PlayerRespawner_modified>();
+    ASSERT_NE(respawner, nullptr);
+    respawner->m_ObstructionSolver = combat::zr_Respawner::ObstructionSolver::Wait;
+    respawner->PickSpawnPointWithoutRespawn();
+    runFrames(10);
+    EXPECT_NEAR(health->CurrentHealth, 0.6f, 1e-4f) << "not yet placed";
+    crate.destroy();
+    runFrames(180);
+    EXPECT_FLOAT_EQ(health->CurrentHealth, 1.0f) << "healed as a survivor";
+    EXPECT_TRUE(inHand() && inHand()->object().name() == "Glock") << "the same move, not a respawn with new weapons";
 }
 
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.

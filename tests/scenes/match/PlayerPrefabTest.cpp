@@ -20,11 +20,13 @@
 #include "platform/first_person/GlobalEventBus.h"
 #include "platform/first_person/ItemInventory.h"
 #include "platform/first_person/PlayerCamera.h"
+#include "platform/first_person/PowerupBase.h"
 #include "platform/first_person/WeaponSelector.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/SphereCollider.h"
 #include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/MatchHud.h"
+#include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match::player {
@@ -406,6 +408,53 @@ TEST_F(PlayerPrefab, AnObstructedSurvivorIsPlacedWhenThePlaceClearsAndKeepsItsWe
     runFrames(180);
     EXPECT_FLOAT_EQ(health->CurrentHealth, 1.0f) << "healed as a survivor";
     EXPECT_TRUE(inHand() && inHand()->object().name() == "Glock") << "the same move, not a respawn with new weapons";
+}
+
+TEST_F(PlayerPrefab, AHealthKitHealsTheHurtAndIsLeftByTheHealthyAndTheDead) {
+    auto* health = player->get<combat::DamageReceiver>();
+    HudTexts texts;
+    const auto kitHere = [&] {
+        scene::Object& kit = *world.instantiate(world.templateAt(kHealthPickUpTemplate), player->position(), {});
+        runFrames(5);
+        const bool lying = kit.get<first_person::PowerupBase>()->isAvailable();
+        kit.destroy();
+        runFrames(1);
+        return lying;
+    };
+    EXPECT_TRUE(kitHere()) << "at full health it stays";
+    health->Damage(0.6f);
+    runFrames(2);
+    EXPECT_FALSE(kitHere()) << "hurt, the player takes it";
+    EXPECT_FLOAT_EQ(health->CurrentHealth, 1.0f);
+    EXPECT_THAT(texts.seen, testing::Contains("Health restored."));
+    health->Damage(2.0f);
+    runFrames(2);
+    EXPECT_TRUE(kitHere()) << "the dead take nothing";
+}
+
+TEST(HudTexts, ShowRoundsAndSharesAsThePlayerReadsThem) {
+    using Texts = hud::zr_SimpleHUDMobile_modified;
+    EXPECT_EQ(Texts::ammoText(0, 12, 40), "<size=22>0</size><size=16>/0</size>") << "nothing in hand";
+    EXPECT_EQ(Texts::ammoText(17, 25, 90), "<size=22>25</size><size=16>/90</size>");
+    for (const auto& [share, shown] : {std::pair{0.355f, "36"}, std::pair{0.0f, "0"}, std::pair{-0.2f, "0"},
+                                       std::pair{1.0f, "100"}, std::pair{0.001f, "1"}})
+        EXPECT_EQ(Texts::shareText(share), shown) << share;
+}
+
+TEST_F(PlayerPrefab, AHintFadesInAndOutAndANewOneStartsAgain) {
+    ui::Text* line = nullptr;
+    for (ui::Text* text : world.findAll<ui::Text>())
+        if (text->object().parent() && text->object().parent()->name() == "Hints") line = text;
+    ASSERT_NE(line, nullptr);
+    rig.hub->HUDText.send("First.");
+    runFrames(60);
+    rig.hub->HUDText.send("Second.");
+    runFrames(6);
+    EXPECT_EQ(line->text(), "Second.");
+    runFrames(180); // 3.1 s after the second.
+    EXPECT_EQ(line->text(), "Second.");
+    runFrames(12);
+    EXPECT_EQ(line->text(), "") << "gone 3.25 s after the last hint";
 }
 
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.

@@ -13,10 +13,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/match/hud/HudCrosshair.h"
-#include "scenes/match/hud/HudNotice.h"
-#include "scenes/match/hud/HudReadouts.h"
 #include "scenes/match/hud/ScopeOverlay.h"
 #include "scenes/match/hud/TouchControls.h"
+#include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match::hud {
@@ -31,6 +30,7 @@ constexpr Vec2 kReferenceSize{1280, 720};
 constexpr Color kPlate{0.04f, 0.05f, 0.06f, 0.38f};
 constexpr Color kTeam1Plate{0.16f, 0.34f, 0.58f, 0.45f};
 constexpr Color kTeam2Plate{0.62f, 0.3f, 0.1f, 0.45f};
+constexpr Color kHealthCross{0.92f, 0.22f, 0.2f, 0.95f};
 constexpr int kFeedRows = 4;
 constexpr float kFeedRowHeight = 30;
 
@@ -42,6 +42,20 @@ ui::Text& readout(scene::Object& canvas, std::string_view name, Vec2 anchor, Vec
     backing.setColor(kPlate);
     backing.setPointerTarget(false);
     return controlLabel(plate, "", 28);
+}
+
+// The health readout: a red cross before the number, so that it reads as health at a glance.
+ui::Text& healthReadout(scene::Object& canvas) {
+    ui::Text& number = readout(canvas, "Health", {0, 1}, {120, -40});
+    auto* rect = number.object().get<ui::RectTransform>();
+    if (rect) rect->setOffsets({44, 0}, {0, 0});
+    scene::Object& cross = uiBox(*number.object().parent(), "Cross", {0, 0.5f}, {30, 0}, {0, 0});
+    for (const Vec2& size : {Vec2{22, 7}, Vec2{7, 22}}) {
+        auto& bar = uiBox(cross, "Bar", {0.5f, 0.5f}, {}, size).add<ui::Image>();
+        bar.setColor(kHealthCross);
+        bar.setPointerTarget(false);
+    }
+    return number;
 }
 
 // The kill feed's rows down the top right, under the ammunition: killer, weapon, victim on a plate of the killer's
@@ -135,15 +149,13 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
         return aim && aim->trackedEnemy() && state::GlobalVars.isAutoAimOn;
     };
 
-    auto& readouts = canvas.add<HudReadouts>();
-    readouts.player = hub;
-    readouts.ammo = &readout(canvas, "Ammo", {1, 1}, {-120, -40});
-    readouts.health = &readout(canvas, "Health", {0, 1}, {120, -40});
-
-    scene::Object& noticeBox = uiBox(canvas, "Notice", {0.5f, 0.5f}, {0, -120}, {700, 40});
-    auto& notice = canvas.add<HudNotice>();
-    notice.player = &player;
-    notice.line = &controlLabel(noticeBox, "", 22);
+    scene::Object& hintBox = uiBox(canvas, "Hints", {0.5f, 0.5f}, {0, -120}, {700, 40});
+    canvas.addConfigured<zr_SimpleHUDMobile_modified>([&](zr_SimpleHUDMobile_modified& texts) {
+        texts.m_PlayerEventHandler = hub;
+        texts.AmmoLabel_text = &readout(canvas, "Ammo", {1, 1}, {-120, -40});
+        texts.HealthLabel_text = &healthReadout(canvas);
+        texts.HintsLabel = &controlLabel(hintBox, "", 22);
+    });
     return canvas;
 }
 

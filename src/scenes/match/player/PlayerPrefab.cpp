@@ -10,6 +10,7 @@
 #include "combat/fire/zr_Bullet.h"
 #include "combat/pickups/WeaponPickable.h"
 #include "combat/pickups/my_Remover.h"
+#include "combat/pickups/zr_HealthPowerup.h"
 #include "combat/pickups/zr_ItemPickup_modified.h"
 #include "combat/pickups/zr_PlayerRespawner_modified.h"
 #include "combat/pickups/zr_Remover_modified.h"
@@ -57,6 +58,9 @@ constexpr int kPooledBullets = 24;
 // nobody takes it (a full stock refuses it).
 constexpr float kAmmunitionReach = 1.0f;
 constexpr float kAmmunitionLifetime = 2.0f;
+// A health kit is taken from a step away, and is back in half a minute.
+constexpr float kHealthKitReach = 0.8f;
+constexpr float kHealthKitReturnSeconds = 30;
 // How a kind of weapon is held: its slot type for the selector and the HUD (knife 0, pistol 1, heavy 2, thrown 3),
 // and where it rests in the holder's space (x right, y up, z forward, metres): long guns low and right, so that they
 // leave the middle of the view free, pistols nearer and higher, held out in the right hand.
@@ -322,6 +326,24 @@ std::string pickUpTemplate(std::string_view gunName) { return "Match/PickUp/" + 
 std::string thrownTemplate(std::string_view gunName) { return "Match/Thrown/" + std::string{gunName}; }
 
 void registerCombatTemplates(scene::Registry& registry) {
+    // The health kit: a white case with a red cross on its lid, which heals to full and comes back after a while.
+    registry.addTemplate(std::string{kHealthPickUpTemplate}, [](scene::Object& kit) {
+        kit.setLayer(CollisionLayers::Pickup);
+        const auto part = [&](std::string_view name, Vec3 size, Vec3 at, Color color) {
+            scene::Object& piece = kit.addChild(name);
+            piece.setLocalPosition(at);
+            auto& renderer = piece.add<render::MeshRenderer>();
+            renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::box(size)));
+            renderer.setSharedMaterial(paint(color, 0.3f));
+        };
+        part("Case", {0.4f, 0.22f, 0.3f}, {0, 0.11f, 0}, Color::fromHex(0xE8E6E1));
+        part("CrossLong", {0.22f, 0.01f, 0.07f}, {0, 0.225f, 0}, Color::fromHex(0xC8261E));
+        part("CrossShort", {0.07f, 0.01f, 0.22f}, {0, 0.225f, 0}, Color::fromHex(0xC8261E));
+        kit.add<physics::SphereCollider>(kHealthKitReach).setTrigger(true);
+        auto& kitHeals = kit.add<combat::zr_HealthPowerup>();
+        kitHeals.PickupText = "Health restored.";
+        kitHeals.RespawnSeconds = kHealthKitReturnSeconds;
+    });
     // Pistols and heavy guns can be dropped and picked up; a knife stays in hand and a grenade is thrown, not dropped.
     for (int number = 2; number <= 22; ++number) {
         const combat::WeaponTuning* tuning = combat::WeaponTuning::ofNumber(number);

@@ -27,6 +27,7 @@
 #include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/MatchHud.h"
 #include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
+#include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match::player {
@@ -455,6 +456,33 @@ TEST_F(PlayerPrefab, AHintFadesInAndOutAndANewOneStartsAgain) {
     EXPECT_EQ(line->text(), "Second.");
     runFrames(12);
     EXPECT_EQ(line->text(), "") << "gone 3.25 s after the last hint";
+}
+
+TEST_F(PlayerPrefab, EachDeathLeavesABodyThatTheCameraWatchesUntilTheRespawn) {
+    auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
+    auto* health = player->get<combat::DamageReceiver>();
+    const auto bodies = [&] {
+        int count = 0;
+        for (scene::Object* root : world.roots())
+            count += root->name() == "PlayerRagdoll";
+        return count;
+    };
+    for (int death = 1; death <= 2; ++death) {
+        health->Damage(2.0f);
+        runFrames(60);
+        ASSERT_TRUE(rig.hub->Dead.isActive());
+        EXPECT_EQ(bodies(), death);
+        ASSERT_NE(camera->deathView(), nullptr) << "death " << death;
+        EXPECT_GT(camera->object().position().y, 1.0f) << "above the body";
+        runFrames(240); // The respawn.
+        EXPECT_FALSE(rig.hub->Dead.isActive());
+        EXPECT_EQ(camera->deathView(), nullptr) << "back in the player's eyes";
+    }
+    using Handler = zr_RagdollHandler;
+    for (const auto& [zone, impulse] :
+         {std::pair{"Head", 140.0f}, std::pair{"Spine1", 80.0f}, std::pair{"LeftUpLeg", 80.0f},
+          std::pair{"RightLeg", 50.0f}, std::pair{"", 80.0f}, std::pair{"LeftHand", 80.0f}})
+        EXPECT_FLOAT_EQ(Handler::impulseOf(zone), impulse) << zone;
 }
 
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.

@@ -38,6 +38,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "scenes/match/player/PlayerActions.h"
+#include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponModelBuilder.h"
@@ -426,6 +427,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
         hands.ammoObjectsArr = std::move(ammunition);
     });
     root.add<PlayerActions>();
+    root.add<zr_RagdollHandler>().side = setup.team;
     ::match::GlobalFindObjects::playerGameObjectInst = &root;
     ::match::GlobalFindObjects::playerFPPlayerEventHandlerInst = rig.hub;
     ::match::GlobalFindObjects::zr_FPCameraInst = rig.camera;

@@ -11,8 +11,8 @@
 // The local player of a match or a range, in one call: the first-person rig (motor, camera, view-model camera, weapon
 // holder, inventory), one weapon object per in-match number, the carried ones dressed with their first-person models
 // and armed with fire control, spread, recoil, reloader and scope from their tuning, the damage receiver with death
-// accounting, the respawner, the carousel and the slots strip ("Inventory"), and the touch and key actions that
-// select, drop and swap weapons.
+// accounting, the respawner, the fall as a ragdoll with the death camera on its head, the carousel and the slots strip
+// ("Inventory"), and the touch and key actions that select, drop and swap weapons.
 //
 // The combat templates go into the registry first (`registerCombatTemplates`): the pooled bullet, each gun's thrown
 // copy and pick-up, the health kit, and the grenade's blast; the player registers its guns' ammunition

@@ -485,6 +485,46 @@ TEST_F(PlayerPrefab, EachDeathLeavesABodyThatTheCameraWatchesUntilTheRespawn) {
         EXPECT_FLOAT_EQ(Handler::impulseOf(zone), impulse) << zone;
 }
 
+TEST_F(PlayerPrefab, FrozenThePlayerNeitherWalksNorCrouchesButStillFires) {
+    state::GlobalVars.isPlayerFreezed = true;
+    const Vec3 start = player->position();
+    input.keyChanged(Key::W, true);
+    runFrames(30);
+    input.keyChanged(Key::W, false);
+    press(Key::Ctrl);
+    runFrames(10);
+    EXPECT_LT(glm::length(player->position() - start), 0.01f) << "no step";
+    EXPECT_FALSE(rig.hub->Crouch.isActive());
+    first_person::MagazineRecord* magazine = player->get<first_person::ItemInventory>()->findMagazine(17);
+    magazine->Count = magazine->Capacity;
+    fire(0.3f);
+    EXPECT_LT(magazine->Count, magazine->Capacity) << "the trigger is not frozen";
+    state::GlobalVars.isPlayerFreezed = false;
+    input.keyChanged(Key::W, true);
+    runFrames(30);
+    input.keyChanged(Key::W, false);
+    EXPECT_GT(glm::length(player->position() - start), 0.5f);
+}
+
+TEST_F(PlayerPrefab, TheLookFollowsTheStoredSensitivity) {
+    const auto turnOf = [&](float sensitivity) {
+        state::GlobalVars.sensitivityLookValue = state::GlobalVars.sensitivityLookValue_Y = sensitivity;
+        world.findByName("LookPad")->setActive(false); // The settings are read as the pad comes up.
+        world.findByName("LookPad")->setActive(true);
+        rig.hub->Rotation.set({0, 0});
+        runFrames(2);
+        down(7, {900, 400});
+        move(7, {1000, 400});
+        up(7);
+        runFrames(2);
+        return rig.hub->Rotation.get().y;
+    };
+    const float plain = turnOf(50), doubled = turnOf(100);
+    EXPECT_GT(plain, 1);
+    EXPECT_NEAR(doubled, 2 * plain, 0.05f * plain);
+    state::GlobalVars.sensitivityLookValue = state::GlobalVars.sensitivityLookValue_Y = 50;
+}
+
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.
 class PlayerBeforeThePool : public PlayerPrefab {
 protected:

@@ -16,6 +16,7 @@
 #include "scenes/match/hud/ScopeOverlay.h"
 #include "scenes/match/hud/TouchControls.h"
 #include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
+#include "settings/GetSetGlobalVars.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match::hud {
@@ -134,6 +135,9 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     pain.add<first_person::PainOverlay>().player = hub;
 
     auto& look = lookPadAndMoveStick(canvas);
+    // The look follows the sensitivities the settings store.
+    look.object().addConfigured<::settings::GetSetGlobalVars>(
+        [&](::settings::GetSetGlobalVars& sense) { sense.lookPad = &look; });
 
     actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
     actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);

@@ -28,6 +28,7 @@
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerRig.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/BoxCollider.h"
@@ -402,6 +403,9 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     root.setTag(setup.team);
     root.setLayer(CollisionLayers::LocalPlayer);
     const first_person::PlayerRig rig = first_person::PlayerRig::build(root);
+    // Behind the match's still screens (the freeze before a round, the end) the player neither walks nor crouches.
+    if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
+        relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
     std::vector<combat::BulletAmmoObject> ammunition;
     for (int number = 1; number <= kWeaponSlots; ++number) {
         const bool carried = std::ranges::find(setup.carried, number) != setup.carried.end();

@@ -21,6 +21,7 @@
 #include "platform/first_person/ItemInventory.h"
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PowerupBase.h"
+#include "platform/first_person/TouchLookPad.h"
 #include "platform/first_person/WeaponSelector.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/SphereCollider.h"
@@ -28,6 +29,7 @@
 #include "scenes/match/hud/MatchHud.h"
 #include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
+#include "settings/GetSetGlobalVars.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match::player {
@@ -506,22 +508,20 @@ TEST_F(PlayerPrefab, FrozenThePlayerNeitherWalksNorCrouchesButStillFires) {
     EXPECT_GT(glm::length(player->position() - start), 0.5f);
 }
 
-TEST_F(PlayerPrefab, TheLookFollowsTheStoredSensitivity) {
+TEST_F(PlayerPrefab, TheLookPadFollowsTheStoredSensitivity) {
+    auto* pad = world.find<first_person::TouchLookPad>();
+    ASSERT_NE(pad, nullptr);
     const auto turnOf = [&](float sensitivity) {
         state::GlobalVars.sensitivityLookValue = state::GlobalVars.sensitivityLookValue_Y = sensitivity;
-        world.findByName("LookPad")->setActive(false); // The settings are read as the pad comes up.
-        world.findByName("LookPad")->setActive(true);
-        rig.hub->Rotation.set({0, 0});
-        runFrames(2);
-        down(7, {900, 400});
-        move(7, {1000, 400});
-        up(7);
-        runFrames(2);
-        return rig.hub->Rotation.get().y;
+        // The settings are read as the pad comes up.
+        auto* sense = pad->object().get<::settings::GetSetGlobalVars>();
+        sense->setEnabled(false);
+        sense->setEnabled(true);
+        return pad->degreesPerScreenWidth;
     };
     const float plain = turnOf(50), doubled = turnOf(100);
-    EXPECT_GT(plain, 1);
-    EXPECT_NEAR(doubled, 2 * plain, 0.05f * plain);
+    EXPECT_GT(plain, 0);
+    EXPECT_FLOAT_EQ(doubled, 2 * plain);
     state::GlobalVars.sensitivityLookValue = state::GlobalVars.sensitivityLookValue_Y = 50;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/match/player/PlayerPrefab.h"
 #include "combat/aim/CrosshairController.h"
 #include "combat/damage/DamageReceiver.h"
+#include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/fire/BulletPooling.h"
 #include "combat/fire/GunProperties.h"
 #include "combat/fire/zr_Bullet.h"
@@ -523,6 +524,27 @@ TEST_F(PlayerPrefab, TheLookPadFollowsTheStoredSensitivity) {
     EXPECT_GT(plain, 0);
     EXPECT_FLOAT_EQ(doubled, 2 * plain);
     state::GlobalVars.sensitivityLookValue = state::GlobalVars.sensitivityLookValue_Y = 50;
+}
+
+TEST_F(PlayerPrefab, OutOfARoundThePlayerWatchesThroughAFreeCameraUntilPlacedAgain) {
+    state::GlobalVars.gameModeChoosed = "DefaultMatch";
+    auto* health = player->get<combat::PlayerDamageReceiver>();
+    ASSERT_TRUE(health->spectatorPlayerInst);
+    scene::Object& eye = *health->spectatorPlayerInst;
+    health->Damage(2.0f);
+    runFrames(150);
+    EXPECT_FALSE(player->isActive());
+    ASSERT_TRUE(eye.isActive()) << "the spectator's camera took over";
+    const Vec3 from = eye.position();
+    input.keyChanged(Key::W, true);
+    runFrames(30);
+    input.keyChanged(Key::W, false);
+    EXPECT_GT(glm::length(eye.position() - from), 1.5f) << "it flies where it looks";
+    player->get<combat::zr_PlayerRespawner_modified>()->PickSpawnPoint();
+    runFrames(5);
+    EXPECT_TRUE(player->isActive());
+    EXPECT_FALSE(eye.isActive());
+    state::GlobalVars.gameModeChoosed = "DeathMatch";
 }
 
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.

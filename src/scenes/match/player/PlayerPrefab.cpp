@@ -26,14 +26,17 @@
 #include "match/WeaponsType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/KeyboardMouseInput.h"
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerRig.h"
+#include "platform/first_person/SpectatorCamera.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -322,6 +325,19 @@ void addCarousel(scene::World& world, scene::Object& player) {
     carousel.InstantiatePlayerWeaponInst = &hands;
 }
 
+// The free camera of a player out of the round, off until a death in a round-based match switches it on.
+scene::Object& spectator(scene::World& world) {
+    scene::Object& eye = world.create("SpectatorPlayer");
+    eye.setLayer(CollisionLayers::SpectatorPlayer);
+    eye.setTag(render::kMainCameraTag);
+    eye.add<render::Camera>().cullingMask = ~scene::layerMask(CollisionLayers::Weapon, CollisionLayers::LocalPlayer);
+    eye.add<first_person::SpectatorCamera>();
+    // The keys and the mouse steer it while the player, who holds them otherwise, is switched off.
+    eye.add<first_person::KeyboardMouseInput>();
+    eye.setActive(false);
+    return eye;
+}
+
 } // namespace
 
 std::string pickUpTemplate(std::string_view gunName) { return "Match/PickUp/" + std::string{gunName}; }
@@ -421,6 +437,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     record.ai_Data->ai_Name = state::GlobalVars.playerName.get();
     auto& health = root.add<combat::PlayerDamageReceiver>();
     health.MinDeathDelay = health.MaxDeathDelay = 0.5f;
+    health.spectatorPlayerInst = &spectator(world);
     auto& respawner = root.add<combat::zr_PlayerRespawner_modified>();
     respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
     root.addConfigured<combat::InstantiatePlayerWeapon>([&](combat::InstantiatePlayerWeapon& hands) {

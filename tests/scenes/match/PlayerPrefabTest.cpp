@@ -23,6 +23,7 @@
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PowerupBase.h"
 #include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchWeaponPicker.h"
 #include "platform/first_person/WeaponSelector.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/SphereCollider.h"
@@ -310,14 +311,16 @@ TEST_F(PlayerPrefab, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheVie
     input.keyChanged(Key::MouseLeft, true);
     runFrames(4, 1 / 60.0f);
     EXPECT_GT(rifleSpread->firingSpeadReached, 0);
-    press(Key::Digit2); // The pistol, while the trigger is still held.
+    auto* hands = player->get<combat::InstantiatePlayerWeapon>();
+    hands->WeaponToInstantiate(2); // The pistol, while the trigger is still held.
+    runFrames(20);
     input.keyChanged(Key::MouseLeft, false);
-    runFrames(40);
+    runFrames(20);
+    ASSERT_TRUE(inHand() && inHand()->object().name() == "Glock");
     EXPECT_EQ(rifleSpread->firingSpeadReached, 0) << "no halved walking left behind";
     EXPECT_FALSE(rifleSpread->isPlayerFiring);
 
     // The scoped rifle: scoped in, then put away mid-reload, gives the whole view back every time.
-    auto* hands = player->get<combat::InstantiatePlayerWeapon>();
     auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
     const float base = camera->BaseFieldOfView;
     auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
@@ -545,6 +548,20 @@ TEST_F(PlayerPrefab, OutOfARoundThePlayerWatchesThroughAFreeCameraUntilPlacedAga
     EXPECT_TRUE(player->isActive());
     EXPECT_FALSE(eye.isActive());
     state::GlobalVars.gameModeChoosed = "DeathMatch";
+}
+
+TEST_F(PlayerPrefab, TheWeaponPickerShowsTheWeaponInHandAndNothingOnceDead) {
+    auto* picker = world.find<first_person::TouchWeaponPicker>();
+    ASSERT_NE(picker, nullptr);
+    const auto shown = [&] { return picker->shownItem() ? picker->shownItem()->name : std::string{"none"}; };
+    EXPECT_EQ(shown(), "AK47");
+    player->get<combat::InstantiatePlayerWeapon>()->WeaponToInstantiate(2);
+    runFrames(30);
+    EXPECT_EQ(shown(), "Glock");
+    EXPECT_EQ(picker->weaponIndex(), 2);
+    player->get<combat::DamageReceiver>()->Damage(2.0f);
+    runFrames(60);
+    EXPECT_EQ(shown(), "none");
 }
 
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.

@@ -3,11 +3,15 @@
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
 #include "match/RootUI_Controller.h"
+#include "match/spawn/GenericSpawnManager_modified.h"
 #include "match/zr_VexaMobileDemo.h"
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/TouchLookPad.h"
 #include "platform/first_person/TouchUiManager.h"
+#include "platform/first_person/TouchWeaponPicker.h"
+#include "platform/first_person/WeaponSelector.h"
+#include "platform/first_person/WeaponViewModel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -116,6 +120,36 @@ combat::CrosshairController& crosshair(scene::Object& canvas) {
     return *shown.aim;
 }
 
+// The weapon in hand by name, on a plate at the bottom of the screen between the thumbs.
+void weaponPicker(scene::Object& canvas, scene::Object& player) {
+    auto* selector = player.getInChildren<first_person::WeaponSelector>(scene::Inactive::Include);
+    if (!selector) return;
+    scene::Object& strip = uiBox(canvas, "WeaponPicker", {0.5f, 0}, {0, 34}, {220, 40});
+    std::vector<first_person::TouchWeaponPicker::Item> items;
+    for (int index = 1; index <= selector->weaponCount(); ++index) {
+        const first_person::WeaponViewModel* weapon = selector->weaponAt(index);
+        if (!weapon || !weapon->weaponModel) continue;
+        const std::string& name = weapon->object().name();
+        scene::Object& item = uiBox(strip, name, {0.5f, 0.5f}, {}, {220, 40});
+        auto& plate = item.add<ui::Image>();
+        plate.setCornerRadius(10);
+        plate.setColor(kPlate);
+        plate.setPointerTarget(false);
+        controlLabel(item, name, 20);
+        item.setActive(false);
+        items.push_back({name, &item});
+    }
+    strip.addConfigured<first_person::TouchWeaponPicker>([&](first_person::TouchWeaponPicker& picker) {
+        picker.player = first_person::PlayerEventHub::of(player);
+        picker.items = std::move(items);
+        picker.paused = [&world = canvas.world()] {
+            const scene::Object* rounds = world.findByName("SpawnManager");
+            const auto* manager = rounds ? rounds->get<::match::GenericSpawnManager_modified>() : nullptr;
+            return manager && manager->roundHasEnded();
+        };
+    });
+}
+
 } // namespace
 
 scene::Object& buildHud(scene::World& world, scene::Object& player) {
@@ -152,6 +186,8 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     look.overTarget = [aim = core::Handle<combat::CrosshairController>(&aim)] {
         return aim && aim->trackedEnemy() && state::GlobalVars.isAutoAimOn;
     };
+
+    weaponPicker(canvas, player);
 
     scene::Object& hintBox = uiBox(canvas, "Hints", {0.5f, 0.5f}, {0, -120}, {700, 40});
     canvas.addConfigured<zr_SimpleHUDMobile_modified>([&](zr_SimpleHUDMobile_modified& texts) {

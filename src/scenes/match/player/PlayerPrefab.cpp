@@ -76,7 +76,7 @@ struct Hold {
     Vec3 rest;
     Vec3 turn; // Degrees: pitch, yaw, roll.
 };
-constexpr Hold kLongGunHold{2, {0.15f, -0.19f, 0.40f}, {}};
+constexpr Hold kLongGunHold{2, {0.17f, -0.165f, 0.38f}, {}};
 constexpr Hold kPistolHold{1, {0.11f, -0.12f, 0.36f}, {}};
 constexpr Hold kKnifeHold{0, {0.2f, -0.2f, 0.42f}, {-35, -20, 0}};
 constexpr Hold kThrownHold{3, {0.2f, -0.17f, 0.46f}, {-25, -15, 0}};

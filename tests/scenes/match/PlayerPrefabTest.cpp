@@ -564,6 +564,24 @@ TEST_F(PlayerPrefab, TheWeaponPickerShowsTheWeaponInHandAndNothingOnceDead) {
     EXPECT_EQ(shown(), "none");
 }
 
+TEST_F(PlayerPrefab, TheCrosshairOpensWithTheSpreadAndClosesAgainAtRest) {
+    auto* shown = world.find<hud::HudCrosshair>();
+    ASSERT_NE(shown, nullptr);
+    runFrames(20);
+    const float rest = shown->spreadShown();
+    EXPECT_GT(rest, 0) << "a rifle's resting spread";
+    input.keyChanged(Key::W, true);
+    runFrames(30);
+    EXPECT_GT(shown->spreadShown(), rest + 20) << "walking opens it";
+    input.keyChanged(Key::W, false);
+    runFrames(30);
+    EXPECT_NEAR(shown->spreadShown(), rest, 0.5f) << "and standing closes it";
+    state::GlobalVars.isCrosshairDynamic = false;
+    runFrames(2);
+    EXPECT_EQ(shown->spreadShown(), 0) << "a still crosshair does not follow the spread";
+    state::GlobalVars.isCrosshairDynamic = true;
+}
+
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.
 class PlayerBeforeThePool : public PlayerPrefab {
 protected:

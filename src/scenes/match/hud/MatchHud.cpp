@@ -101,9 +101,10 @@ void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
     }
 }
 
-combat::CrosshairController& crosshair(scene::Object& canvas) {
+combat::CrosshairController& crosshair(scene::Object& canvas, scene::Object& player) {
     scene::Object& middle = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {0, 0});
     auto& shown = middle.add<HudCrosshair>();
+    shown.weapons = player.getInChildren<first_person::WeaponSelector>(scene::Inactive::Include);
     // The control sits on the canvas, so that it runs while it hides the crosshair.
     shown.aim = canvas.get<combat::CrosshairController>();
     shown.aim->baseCrosshair = &middle;
@@ -182,7 +183,7 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
     actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
 
-    combat::CrosshairController& aim = crosshair(canvas);
+    combat::CrosshairController& aim = crosshair(canvas, player);
     look.overTarget = [aim = core::Handle<combat::CrosshairController>(&aim)] {
         return aim && aim->trackedEnemy() && state::GlobalVars.isAutoAimOn;
     };

@@ -33,8 +33,8 @@ using first_person::Action;
 constexpr Vec2 kReferenceSize{1280, 720};
 // The readouts sit on dark plates, so that they read over snow as well as over shadow.
 constexpr Color kPlate{0.04f, 0.05f, 0.06f, 0.38f};
-constexpr Color kTeam1Plate{0.16f, 0.34f, 0.58f, 0.45f};
-constexpr Color kTeam2Plate{0.62f, 0.3f, 0.1f, 0.45f};
+constexpr Color kTeam1Plate{0.05f, 0.08f, 0.13f, 0.55f};
+constexpr Color kTeam2Plate{0.14f, 0.08f, 0.04f, 0.55f};
 constexpr Color kHealthCross{0.92f, 0.22f, 0.2f, 0.95f};
 constexpr int kFeedRows = 4;
 constexpr float kFeedRowHeight = 30;

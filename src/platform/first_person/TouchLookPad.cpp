@@ -14,7 +14,8 @@ void TouchLookPad::contribute(PlayerInput& input) {
     const auto* fingers = world().findSystem<input::Input>();
     const auto* application = world().findSystem<window::Application>();
     if (!fingers || !application || application->screenSize().x <= 0) return;
-    const core::Vec2 scale = overTarget && overTarget() ? targetSlowdown : core::Vec2{1, 1};
+    const core::Vec2 scale = (overTarget && overTarget() ? targetSlowdown : core::Vec2{1, 1}) *
+                             (extraScale ? extraScale() : core::Vec2{1, 1});
     for (const input::Finger& finger : fingers->fingers()) {
         if (finger.id != fingerId() || finger.phase != input::Finger::Phase::Held) continue;
         const float perPixel = degreesPerScreenWidth / static_cast<float>(application->screenSize().x);

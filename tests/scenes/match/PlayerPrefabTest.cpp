@@ -527,6 +527,17 @@ TEST_F(PlayerPrefab, TheLookPadFollowsTheStoredSensitivity) {
     EXPECT_GT(plain, 0);
     EXPECT_FLOAT_EQ(doubled, 2 * plain);
     state::GlobalVars.sensitivityLookValue = state::GlobalVars.sensitivityLookValue_Y = 50;
+
+    // Through the scope, the scope's sensitivities (10 against the plain 50 by default) slow the look.
+    ASSERT_TRUE(pad->extraScale);
+    EXPECT_EQ(pad->extraScale(), core::Vec2(1, 1));
+    player->get<combat::InstantiatePlayerWeapon>()->WeaponToInstantiate(21);
+    runFrames(60);
+    press(Key::MouseRight);
+    runFrames(10);
+    ASSERT_TRUE(rig.hub->Zoom.isActive());
+    EXPECT_NEAR(pad->extraScale().x, 10.0f / 50, 1e-5f);
+    EXPECT_NEAR(pad->extraScale().y, 10.0f / 50, 1e-5f);
 }
 
 TEST_F(PlayerPrefab, OutOfARoundThePlayerWatchesThroughAFreeCameraUntilPlacedAgain) {

@@ -187,6 +187,14 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     look.overTarget = [aim = core::Handle<combat::CrosshairController>(&aim)] {
         return aim && aim->trackedEnemy() && state::GlobalVars.isAutoAimOn;
     };
+    // Through a scope the look turns by the scope's own sensitivities, over the plain ones the pad is set to.
+    look.extraScale = [hub = core::Handle<first_person::PlayerEventHub>(hub)] {
+        const auto& sense = state::GlobalVars;
+        if (!hub || !hub->Zoom.isActive() || sense.sensitivityLookValue <= 0 || sense.sensitivityLookValue_Y <= 0)
+            return core::Vec2{1, 1};
+        return core::Vec2{std::max(sense.sensitivityLookValue_Zoom_X, 0.0f) / sense.sensitivityLookValue,
+                          std::max(sense.sensitivityLookValue_Zoom_Y, 0.0f) / sense.sensitivityLookValue_Y};
+    };
 
     weaponPicker(canvas, player);
 

@@ -11,10 +11,18 @@ namespace drive {
 void addFirstPersonCommands(Driver& driver) {
     registerFirstPersonYard(driver.world().registry());
     registerCombatRange(driver.world().registry());
+    // "autopilot on" walks and looks round, "autopilot fight" also finds, aims at and shoots enemies.
     driver.addCommand("autopilot", [&](Arguments& arguments) {
-        const bool on = arguments.either("on", "off");
+        const bool fight = arguments.take("fight");
+        const bool on = fight || arguments.either("on", "off");
         first_person::Autopilot* autopilot = first_person::Autopilot::of(driver.world());
         if (!autopilot) throw Failure{"this scene has no touch controls to play through"};
+        autopilot->setFighting(fight);
+        // An enemy counts until its health is gone, though it keeps its colliders while it falls.
+        autopilot->targetAlive = [](const scene::Object& enemy) {
+            const auto* health = enemy.getInChildren<combat::DamageReceiver>();
+            return !health || !health->isDead();
+        };
         autopilot->setOn(on);
     });
     // A test hook: puts a gun in the player's hand as buying it would, by in-match number.

@@ -1,6 +1,9 @@
 #include "scenes/match/hud/HudCrosshair.h"
 
+#include "combat/fire/WeaponFireControl.h"
 #include "combat/fire/zr_Bullet.h"
+#include "platform/first_person/WeaponSelector.h"
+#include "platform/first_person/WeaponViewModel.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GlobalVars.h"
@@ -22,6 +25,7 @@ constexpr float kTickSize = 4;
 constexpr float kTickDistance = 12;
 constexpr core::Color kHitColor{1, 1, 1, 0.95f};
 constexpr core::Color kKillColor{0.95f, 0.2f, 0.15f, 0.95f};
+constexpr core::Color kOnEnemyColor{1, 0, 0, 1};
 
 void place(ui::Image* image, core::Vec2 at, core::Vec2 size, core::Color color, bool shown) {
     if (!image) return;
@@ -44,9 +48,9 @@ void HudCrosshair::restyle() {
     const Style style = styleOf(settings.crosshairStyleChoosed);
     const float length = kBarLength + settings.crosshairElementsAddHeight;
     const float width = kBarWidth + settings.crosshairElementsAddWidth;
-    const float gap = std::max(kGap + settings.crosshairElementsAddGap, 0.0f) + length / 2;
+    const float gap = std::max(kGap + settings.crosshairElementsAddGap, 0.0f) + length / 2 + spreadShown_;
     const bool barsShown = style != Style::Dot;
-    const core::Color color = settings.crosshairColor;
+    const core::Color color = aim && aim->highlighted() ? kOnEnemyColor : settings.crosshairColor;
     place(bars[0].get(), {0, gap}, {width, length}, color, barsShown);
     place(bars[1].get(), {0, -gap}, {width, length}, color, barsShown);
     place(bars[2].get(), {-gap, 0}, {length, width}, color, barsShown);
@@ -73,7 +77,30 @@ void HudCrosshair::onEnable() {
 
 void HudCrosshair::onDisable() { combat::zr_Bullet::bodyHit.unsubscribe(this); }
 
+void HudCrosshair::followSpread() {
+    if (!state::GlobalVars.isCrosshairDynamic) {
+        spreadShown_ = 0;
+        return;
+    }
+    const first_person::WeaponViewModel* weapon = weapons ? weapons->currentWeapon() : nullptr;
+    const auto* shooter = weapon ? weapon->object().get<combat::WeaponFireControl>() : nullptr;
+    if (!shooter) return;
+    const float now = time().now();
+    if (shooter->ProjectileSpread != lastSpreadValue) {
+        _isLerping = true;
+        _timeStartedLerping = now;
+        lastSpreadValue = shooter->ProjectileSpread;
+    }
+    if (!_isLerping) return;
+    // Each frame closes a growing share of what is left, so the bars ease out and arrive as the time is up.
+    const float t = std::clamp((now - _timeStartedLerping) / std::max(timeTakenDuringLerp, 1e-4f), 0.0f, 1.0f);
+    const float target = shooter->ProjectileSpread * static_cast<float>(spreadMultiplierFactor);
+    spreadShown_ += t * (target - spreadShown_);
+    if (t >= 1) _isLerping = false;
+}
+
 void HudCrosshair::onUpdate() {
+    followSpread();
     // The editor may change the settings at any time; restyling is a handful of assignments.
     restyle();
     if (markerLeft_ <= 0) return;

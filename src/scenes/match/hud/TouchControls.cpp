@@ -71,14 +71,16 @@ scene::Object& touchButton(scene::Object& parent, std::string_view name, std::st
     return object;
 }
 
-void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, first_person::Action action,
-                  Vec2 at, float size) {
+scene::Object& actionButton(scene::Object& canvas, std::string_view name, std::string_view words,
+                            first_person::Action action, Vec2 at, float size) {
     // Placed by its centre.
-    touchButton(canvas, name, words, action, {1, 0}, at, {size, size}).get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
+    scene::Object& object = touchButton(canvas, name, words, action, {1, 0}, at, {size, size});
+    object.get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
+    return object;
 }
 
-void lookPadAndMoveStick(scene::Object& canvas) {
-    touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1}).add<first_person::TouchLookPad>();
+first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas) {
+    auto& look = touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1}).add<first_person::TouchLookPad>();
 
     scene::Object& stickArea = touchArea(canvas, "MoveStick", {0, 0}, {0.4f, 0.75f});
     auto& stick = stickArea.add<first_person::TouchMoveStick>();
@@ -89,6 +91,7 @@ void lookPadAndMoveStick(scene::Object& canvas) {
     disc(knob, kStickKnob, 0);
     stick.base = base;
     stick.knob = knob;
+    return look;
 }
 
 } // namespace scenes::match::hud

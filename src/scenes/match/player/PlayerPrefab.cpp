@@ -10,6 +10,7 @@
 #include "combat/fire/zr_Bullet.h"
 #include "combat/pickups/WeaponPickable.h"
 #include "combat/pickups/my_Remover.h"
+#include "combat/pickups/zr_HealthPowerup.h"
 #include "combat/pickups/zr_ItemPickup_modified.h"
 #include "combat/pickups/zr_PlayerRespawner_modified.h"
 #include "combat/pickups/zr_Remover_modified.h"
@@ -25,20 +26,24 @@
 #include "match/WeaponsType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/KeyboardMouseInput.h"
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerRig.h"
+#include "platform/first_person/SpectatorCamera.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "scenes/match/player/PlayerActions.h"
+#include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponModelBuilder.h"
@@ -62,6 +67,9 @@ constexpr int kPooledBullets = 24;
 // nobody takes it (a full stock refuses it).
 constexpr float kAmmunitionReach = 1.0f;
 constexpr float kAmmunitionLifetime = 2.0f;
+// A health kit is taken from a step away, and is back in half a minute.
+constexpr float kHealthKitReach = 0.8f;
+constexpr float kHealthKitReturnSeconds = 30;
 // How a kind of weapon is held: its slot type for the selector and the HUD (knife 0, pistol 1, heavy 2, thrown 3),
 // and where it rests in the holder's space (x right, y up, z forward, metres): long guns low and right, so that they
 // leave the middle of the view free, pistols nearer and higher, held out in the right hand.
@@ -72,10 +80,10 @@ struct Hold {
     Vec3 rest;
     Vec3 turn; // Degrees: pitch, yaw, roll.
 };
-constexpr Hold kLongGunHold{2, {0.15f, -0.19f, 0.40f}, {}};
+constexpr Hold kLongGunHold{2, {0.17f, -0.165f, 0.38f}, {}};
 constexpr Hold kPistolHold{1, {0.11f, -0.12f, 0.36f}, {}};
 constexpr Hold kKnifeHold{0, {0.2f, -0.2f, 0.42f}, {-35, -20, 0}};
-constexpr Hold kThrownHold{3, {0.2f, -0.2f, 0.42f}, {-25, -15, 0}};
+constexpr Hold kThrownHold{3, {0.2f, -0.17f, 0.46f}, {-25, -15, 0}};
 
 Hold holdOf(const combat::WeaponTuning& tuning) {
     return tuning.kind == "Knife"     ? kKnifeHold
@@ -154,6 +162,9 @@ void fitHand(scene::Object& hands, std::string_view side, Vec3 ownMount, Vec3 gr
     });
 }
 
+// Where a hand with nothing to hold goes: below and behind the eye, out of the view however the weapon is tipped.
+constexpr Vec3 kHandOutOfView{-0.1f, -0.6f, -0.5f};
+
 // The hands of the player's side, built under the gun's model, each palm on its grip mount; a knife or a grenade is
 // held in the right hand only, the left one kept out of the view.
 void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded, const std::string& team) {
@@ -170,7 +181,7 @@ void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded
         const Vec3 ownAt = shape->model.mountPosition(*own);
         const bool right = side == "right";
         if (!grip || (!right && !twoHanded)) {
-            fitHand(*hands.root, side, ownAt, Vec3{-0.1f, -0.4f, -0.3f}, core::Quat{});
+            fitHand(*hands.root, side, ownAt, kHandOutOfView, core::Quat{});
             continue;
         }
         const core::Quat turn = core::angleAxis(right ? kRightArmYaw : kLeftArmYaw, {0, 1, 0}) *
@@ -188,7 +199,9 @@ void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, c
     if (!model) return;
     const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, *model);
     if (!built.root) return;
-    weapons::addFirstPersonDresser(built, *model);
+    // A grenade has one look and no kinds to choose from; the dresser, which shows the kind of the base list's entry,
+    // would hide it.
+    if (tuning.kind != "Grenade") weapons::addFirstPersonDresser(built, *model);
     const weapons::WeaponShape* shape =
         weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model, weapons::SubWeaponModel::Bajonett));
     if (*model != state::WeaponModel::Melee) shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model));
@@ -316,12 +329,43 @@ void addCarousel(scene::World& world, scene::Object& player) {
     carousel.InstantiatePlayerWeaponInst = &hands;
 }
 
+// The free camera of a player out of the round, off until a death in a round-based match switches it on.
+scene::Object& spectator(scene::World& world) {
+    scene::Object& eye = world.create("SpectatorPlayer");
+    eye.setLayer(CollisionLayers::SpectatorPlayer);
+    eye.setTag(render::kMainCameraTag);
+    eye.add<render::Camera>().cullingMask = ~scene::layerMask(CollisionLayers::Weapon, CollisionLayers::LocalPlayer);
+    eye.add<first_person::SpectatorCamera>();
+    // The keys and the mouse steer it while the player, who holds them otherwise, is switched off.
+    eye.add<first_person::KeyboardMouseInput>();
+    eye.setActive(false);
+    return eye;
+}
+
 } // namespace
 
 std::string pickUpTemplate(std::string_view gunName) { return "Match/PickUp/" + std::string{gunName}; }
 std::string thrownTemplate(std::string_view gunName) { return "Match/Thrown/" + std::string{gunName}; }
 
 void registerCombatTemplates(scene::Registry& registry) {
+    // The health kit: a white case with a red cross on its lid, which heals to full and comes back after a while.
+    registry.addTemplate(std::string{kHealthPickUpTemplate}, [](scene::Object& kit) {
+        kit.setLayer(CollisionLayers::Pickup);
+        const auto part = [&](std::string_view name, Vec3 size, Vec3 at, Color color) {
+            scene::Object& piece = kit.addChild(name);
+            piece.setLocalPosition(at);
+            auto& renderer = piece.add<render::MeshRenderer>();
+            renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::box(size)));
+            renderer.setSharedMaterial(paint(color, 0.3f));
+        };
+        part("Case", {0.4f, 0.22f, 0.3f}, {0, 0.11f, 0}, Color::fromHex(0xE8E6E1));
+        part("CrossLong", {0.22f, 0.01f, 0.07f}, {0, 0.225f, 0}, Color::fromHex(0xC8261E));
+        part("CrossShort", {0.07f, 0.01f, 0.22f}, {0, 0.225f, 0}, Color::fromHex(0xC8261E));
+        kit.add<physics::SphereCollider>(kHealthKitReach).setTrigger(true);
+        auto& kitHeals = kit.add<combat::zr_HealthPowerup>();
+        kitHeals.PickupText = "Health restored.";
+        kitHeals.RespawnSeconds = kHealthKitReturnSeconds;
+    });
     // Pistols and heavy guns can be dropped and picked up; a knife stays in hand and a grenade is thrown, not dropped.
     for (int number = 2; number <= 22; ++number) {
         const combat::WeaponTuning* tuning = combat::WeaponTuning::ofNumber(number);
@@ -379,6 +423,9 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     root.setTag(setup.team);
     root.setLayer(CollisionLayers::LocalPlayer);
     const first_person::PlayerRig rig = first_person::PlayerRig::build(root);
+    // Behind the match's still screens (the freeze before a round, the end) the player neither walks nor crouches.
+    if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
+        relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
     std::vector<combat::BulletAmmoObject> ammunition;
     for (int number = 1; number <= kWeaponSlots; ++number) {
         const bool carried = std::ranges::find(setup.carried, number) != setup.carried.end();
@@ -402,6 +449,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     // Behind the match's still screens (the choice of side, the boards, the pause) the player's input waits.
     if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
         relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
+    health.spectatorPlayerInst = &spectator(world);
     auto& respawner = root.add<combat::zr_PlayerRespawner_modified>();
     respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
     root.addConfigured<combat::InstantiatePlayerWeapon>([&](combat::InstantiatePlayerWeapon& hands) {
@@ -412,6 +460,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
         hands.ammoObjectsArr = std::move(ammunition);
     });
     root.add<PlayerActions>();
+    root.add<zr_RagdollHandler>().side = setup.team;
     ::match::GlobalFindObjects::playerGameObjectInst = &root;
     ::match::GlobalFindObjects::playerFPPlayerEventHandlerInst = rig.hub;
     ::match::GlobalFindObjects::zr_FPCameraInst = rig.camera;

@@ -22,18 +22,31 @@ constexpr float kMemorySeconds = 12;
 // Looking around at a searched place.
 constexpr float kLookAroundSeconds = 2;
 constexpr float kSearchSpread = 2.5f;
-// A strafe step: how far to the side, and how long before the next.
+// A strafe step: how far to the side, and how long it stands and fires before the next.
 constexpr float kStrafeShortest = 1.5f;
 constexpr float kStrafeLongest = 3.5f;
-constexpr float kStrafeSecondsShortest = 0.8f;
-constexpr float kStrafeSecondsLongest = 2.0f;
+constexpr float kStrafeSecondsShortest = 0.4f;
+constexpr float kStrafeSecondsLongest = 1.2f;
+// The share of steps that go the other way than the last.
+constexpr float kStrafeReversal = 0.7f;
+// A step at fighting speed takes under two seconds; one that takes longer is blocked.
+constexpr float kLongestStepSeconds = 2.0f;
 // It fires only once it faces the target this closely.
 constexpr float kFiringYawError = 12;
 // Roaming: how far the bend of a route lies to the side of the straight way, and how near counts as there.
 constexpr float kRouteBend = 14;
+constexpr int kRouteBends = 3;
 constexpr float kSideReached = 8;
 constexpr float kRoamRadius = 12;
 constexpr float kWanderRadius = 10;
+// A roaming bot stops this long at each bend and goal, its eyes sweeping this far to either side.
+constexpr float kPauseShortest = 1.0f;
+constexpr float kPauseLongest = 3.0f;
+constexpr float kLookSweep = 50;
+// The share of bots that hold their side when they appear, and for how long.
+constexpr float kHoldShare = 0.6f;
+constexpr float kHoldShortest = 6;
+constexpr float kHoldLongest = 20;
 // A hunch is this far off.
 constexpr float kHunchError = 6;
 // Cover is left after this long even when the reload is not done.
@@ -67,6 +80,9 @@ void BotBrain::onStart() {
     nextThink_ = time().now() + core::random().range(0.0f, kThinkSeconds);
     if (const BotHealth* health = health_.get()) startHealth_ = std::max(health->healthPoints, 0.001f);
     lastContact_ = time().now();
+    // Some of a side hold their ground a while before they go, so that not all of it walks into the first fight.
+    if (core::random().value() < kHoldShare)
+        holdUntil_ = time().now() + core::random().range(kHoldShortest, kHoldLongest);
 }
 
 bool BotBrain::hasEnemies() const { return !tagOfEnemy.empty() && world().countWithTag(tagOfEnemy) > 0; }
@@ -248,7 +264,7 @@ void BotBrain::act(float now) {
         // The legs could not get there: another goal.
         stuckSeen_ = motor->stuckCount();
         roamGoal_.reset();
-        roamVia_.reset();
+        roamWay_.clear();
         if (mode_ == Mode::Search && motor->stuckCount() % 3 == 0) searchAt_.reset();
     }
     switch (mode_) {
@@ -309,35 +325,67 @@ void BotBrain::roam(float now) {
     if (!navigator_) return;
     core::Random& random = core::random();
     // Its hunch: after a long quiet it heads for where some enemy is, give or take.
+    bool hunch = false;
     if (now - lastContact_ > kHunchAfterSeconds) {
         const std::vector<scene::Object*>& enemies = world().findAllWithTag(tagOfEnemy);
         if (!enemies.empty()) {
             const core::Vec3 guess = random.pick(enemies)->position();
             roamGoal_ = navigator_->randomPointNear(guess, kHunchError, random).value_or(guess);
-            roamVia_.reset();
+            roamWay_.clear();
             lastContact_ = now - kHunchAfterSeconds * 0.5f;
+            hunch = true;
         }
     }
-    if (roamGoal_ && motor.wantsToMove() && !motor.hasArrived()) return;
-    if (roamVia_) {
-        roamVia_.reset();
-    } else if (roamGoal_ && enemySide && glm::distance(*roamGoal_, *enemySide) < kSideReached + kRoamRadius) {
-        reachedEnemySide_ = true;
+    if (!hunch && now < holdUntil_) {
+        // Holding its side: it stands and watches the way the enemy comes.
+        motor.hold();
+        if (enemySide) lookAt_ = *enemySide + core::Vec3{0, kEyeHeight, 0};
+        return;
     }
-    if (!roamGoal_ || motor.hasArrived()) {
+    if (!hunch) {
+        if (roamGoal_ && motor.wantsToMove()) return;
+        if (roamGoal_ && lookAroundUntil_ < 0) {
+            // At a bend or a goal it stops a moment and looks about before it goes on, as one who walks into the
+            // unknown does.
+            lookAroundUntil_ = now + random.range(kPauseShortest, kPauseLongest);
+            lookFrom_ = yaw_;
+        }
+        if (now < lookAroundUntil_) {
+            motor.hold();
+            lookAt_ = object().position() + core::Vec3{0, kEyeHeight, 0} +
+                      core::fromEuler({0, lookFrom_ + kLookSweep * std::sin((lookAroundUntil_ - now) * 2.0f), 0}) *
+                          core::kForward;
+            return;
+        }
+        lookAroundUntil_ = -1;
+        if (!roamWay_.empty()) {
+            // The bend is behind it, or out of reach: on to the next, or to the goal.
+            roamWay_.erase(roamWay_.begin());
+        } else {
+            if (roamGoal_ && enemySide && glm::distance(*roamGoal_, *enemySide) < kSideReached + kRoamRadius)
+                reachedEnemySide_ = true;
+            roamGoal_.reset();
+        }
+    }
+    if (!roamGoal_) {
         const core::Vec3 at = object().position();
         if (enemySide && !reachedEnemySide_) {
-            // A route of its own: through a point beside the straight way to the enemy's side.
+            // A route of its own: through bends beside the straight way to the enemy's side, each off to a side of
+            // its own, so that a side spreads over the lanes of the map.
             roamGoal_ = navigator_->randomPointNear(*enemySide, kRoamRadius, random);
             const core::Vec3 way = *enemySide - at;
             const core::Vec3 side = glm::normalize(core::Vec3{-way.z, 0, way.x} + core::Vec3{0.0001f, 0, 0});
-            const core::Vec3 bend = at + way * random.range(0.3f, 0.6f) + side * random.range(-kRouteBend, kRouteBend);
-            roamVia_ = navigator_->nearestPoint(bend, {6, 4, 6});
+            for (int bend = 0; bend < kRouteBends; ++bend) {
+                const float along = (static_cast<float>(bend) + random.range(0.6f, 1.2f)) / (kRouteBends + 1);
+                const core::Vec3 point = at + way * along + side * random.range(-kRouteBend, kRouteBend);
+                if (const std::optional<core::Vec3> onSurface = navigator_->nearestPoint(point, {6, 4, 6}))
+                    roamWay_.push_back(*onSurface);
+            }
         } else {
             roamGoal_ = navigator_->randomPoint(random);
         }
     }
-    if (const std::optional<core::Vec3> next = roamVia_ ? roamVia_ : roamGoal_) {
+    if (const std::optional<core::Vec3> next = roamWay_.empty() ? roamGoal_ : roamWay_.front()) {
         motor.goTo(*next, aiSpeeds.defaultSpeed);
         lookAt_.reset();
     }
@@ -347,7 +395,7 @@ void BotBrain::wander(float) {
     BotMotor& motor = *motor_;
     target_ = nullptr;
     if (!navigator_) return;
-    if (motor.wantsToMove() && !motor.hasArrived()) return;
+    if (motor.wantsToMove()) return;
     if (const auto point = navigator_->randomPointNear(object().position(), kWanderRadius, core::random()))
         motor.goTo(*point, aiSpeeds.defaultSpeed);
     lookAt_.reset();
@@ -355,18 +403,32 @@ void BotBrain::wander(float) {
 
 void BotBrain::strafe(float now) {
     BotMotor& motor = *motor_;
-    if (now < nextStrafe_ || !navigator_) return;
+    if (!navigator_) return;
     core::Random& random = core::random();
-    nextStrafe_ = now + random.range(kStrafeSecondsShortest, kStrafeSecondsLongest);
+    if (motor.wantsToMove()) {
+        if (now < stepEnds_) return;
+        // A step that takes too long is blocked: it ends here and another is tried at once.
+        motor.hold();
+        nextStrafe_ = std::min(nextStrafe_, now);
+    } else if (stepping_) {
+        // Stepped: it stands and fires a moment before the next step.
+        nextStrafe_ = std::min(nextStrafe_, now + random.range(kStrafeSecondsShortest, kStrafeSecondsLongest));
+    }
+    stepping_ = false;
+    if (now < nextStrafe_) return;
+    // The pause begins when the step ends; until then only a team-mate in the way brings the next step sooner.
+    nextStrafe_ = now + kLongestStepSeconds + kStrafeSecondsLongest;
     const core::Vec3 at = object().position();
     const core::Vec3 toTarget = targetPoint_ - at;
     const core::Vec3 side = glm::normalize(core::Vec3{-toTarget.z, 0, toTarget.x} + core::Vec3{0.0001f, 0, 0});
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const float sign = random.value() < 0.5f ? -1.0f : 1.0f;
-        const core::Vec3 step = at + side * sign * random.range(kStrafeShortest, kStrafeLongest);
+    // Mostly the other way than the last step, so that it dodges about one place instead of drifting off.
+    strafeSign_ = random.value() < kStrafeReversal ? -strafeSign_ : strafeSign_;
+    for (int attempt = 0; attempt < 2; ++attempt, strafeSign_ = -strafeSign_) {
+        const core::Vec3 step = at + side * strafeSign_ * random.range(kStrafeShortest, kStrafeLongest);
         const std::optional<core::Vec3> onSurface = navigator_->nearestPoint(step, {1, 2, 1});
-        if (onSurface && navigator_->isStraightWalk(at, *onSurface)) {
-            motor.goTo(*onSurface, aiSpeeds.engageSpeed);
+        if (onSurface && navigator_->isStraightWalk(at, *onSurface) && motor.goTo(*onSurface, aiSpeeds.engageSpeed)) {
+            stepping_ = true;
+            stepEnds_ = now + kLongestStepSeconds;
             return;
         }
     }
@@ -432,18 +494,22 @@ void BotBrain::shoot(float now) {
     const core::Vec3 at = object().position() + core::Vec3{0, kEyeHeight, 0};
     if (std::abs(core::deltaAngle(yaw_, yawOf(targetPoint_ - at))) > kFiringYawError) return;
     if (glm::distance(targetPoint_, weapon->muzzle()) > weapon->maxDistanceToShoot) return;
-    if (!lineOfFireIsClear(targetPoint_)) {
-        ++heldFire_;
-        burstPauseUntil_ = now + skill.burstPauseSeconds;
-        nextStrafe_ = 0; // Step out of the team-mate's way.
-        return;
-    }
+    // The shot goes where the aim, with its error, points: that way must be free of team-mates, not only the straight
+    // one to the target.
     if (burstLeft_ <= 0) {
         burstLeft_ = core::random().range(skill.burstShortest, skill.burstLongest + 1);
         burstShots_ = 0;
     }
+    const core::Vec3 aim = aimPoint();
+    if (!lineOfFireIsClear(targetPoint_) || !lineOfFireIsClear(aim)) {
+        ++heldFire_;
+        burstLeft_ = 0;
+        burstPauseUntil_ = now + skill.burstPauseSeconds;
+        nextStrafe_ = 0; // Step out of the team-mate's way.
+        return;
+    }
     if (scene::Object* muzzle = weapon->bulletCreationPosition.get())
-        muzzle->setRotation(core::lookRotation(aimPoint() - muzzle->position()));
+        muzzle->setRotation(core::lookRotation(aim - muzzle->position()));
     if (weapon->Fire()) {
         if (model_) model_->fire();
     }

@@ -26,14 +26,15 @@ class Navigator;
 // It thinks ten times a second, at a moment of its own so that a team's bots spread their thinking over the frames;
 // between thoughts it only turns, aims and pulls the trigger. What it does:
 // - With no carrier of its enemy tag in the world (training) it wanders about and never fires.
-// - It roams toward the enemy's side by a route that bends through a point of its own choosing, and past it about
-//   the map; after a long while without contact it follows its hunch of where an enemy is, so that a round without
-//   a clock ends even when nobody fights near anyone.
+// - It roams toward the enemy's side by a route that bends through points of its own choosing, stopping at each to
+//   look about, and past it about the map; some of a side first hold their ground a while, watching the way the
+//   enemy comes. After a long while without contact it follows its hunch of where an enemy is, so that a round
+//   without a clock ends even when nobody fights near anyone.
 // - What it hears, the place of its last sight of an enemy and the direction of a hit send it to search there. A hit
 //   also turns it toward the shooter at once.
 // - It engages an enemy it sees: it waits its reaction time, turns at its turn rate, strafes on the walkable surface
-//   and fires in bursts, with an aim error that grows with distance and the target's speed across its view. It holds
-//   its fire while a team-mate stands in the line of fire.
+//   in steps with a stand between them, and fires in bursts, with an aim error that grows with distance and the
+//   target's speed across its view. It holds its fire while a team-mate stands in the way of its aim.
 // - It takes cover from the enemy it knows of to reload, and once when it is badly hurt; a bot that has run dry
 //   restocks once it is out of contact.
 //
@@ -115,10 +116,16 @@ private:
     std::optional<core::Vec3> searchSpot_;
     std::optional<core::Vec3> searchSpotOf_;
     std::optional<core::Vec3> roamGoal_;
-    std::optional<core::Vec3> roamVia_;
+    std::vector<core::Vec3> roamWay_; // The bends still ahead on the way to the goal.
     bool reachedEnemySide_ = false;
+    float holdUntil_ = 0;
+    float lookAroundUntil_ = -1; // Below 0 while it walks.
+    float lookFrom_ = 0;
     std::optional<core::Vec3> lookAt_;
     float nextStrafe_ = 0;
+    float stepEnds_ = 0;
+    bool stepping_ = false;
+    float strafeSign_ = 1;
     std::optional<core::Vec3> coverAt_;
     float coverUntil_ = 0;
     bool tookCoverHurt_ = false;

@@ -23,10 +23,11 @@ bool BotMotor::goTo(core::Vec3 goal, float speed) {
     if (!agent) return false;
     if (speed != speed_) agent->setSpeed(speed);
     speed_ = speed;
-    if (wantsToMove_ && glm::distance(goal, goal_) < kSameGoal) return true;
+    if ((wantsToMove_ || standsAtGoal_) && glm::distance(goal, goal_) < kSameGoal) return true;
     if (!wantsToMove_) sampled_ = 0;
     goal_ = goal;
     wantsToMove_ = true;
+    standsAtGoal_ = false;
     unstickTries_ = 0;
     if (time().now() < asideUntil_) return true;
     // A goal off the surface is no goal: the bot stands, and does not count as stuck.
@@ -37,6 +38,7 @@ bool BotMotor::goTo(core::Vec3 goal, float speed) {
 void BotMotor::hold() {
     if (NavAgent* agent = agent_.get()) agent->stop();
     wantsToMove_ = false;
+    standsAtGoal_ = false;
     stuck_ = false;
     sampled_ = 0;
 }
@@ -62,6 +64,14 @@ void BotMotor::onUpdate() {
     if (asideUntil_ > 0 && now >= asideUntil_) {
         asideUntil_ = 0;
         agent->setGoal(goal_);
+    }
+    if (asideUntil_ == 0 && hasArrived()) {
+        agent->stop();
+        wantsToMove_ = false;
+        standsAtGoal_ = true;
+        stuck_ = false;
+        sampled_ = 0;
+        return;
     }
     if (now >= nextSample_) {
         nextSample_ = now + kSampleSeconds;

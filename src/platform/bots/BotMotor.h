@@ -10,6 +10,9 @@ namespace bots {
 // A bot's legs: it walks its navigation agent toward the goal that the brain gives, makes the noise of its steps,
 // and notices when it makes no progress.
 //
+// Once there it stands: it no longer wants to move, and asking again for the same goal keeps it standing, so that a
+// brain may repeat its wish every time it thinks.
+//
 // Stuck means that the bot wanted to move for `kStuckAfterSeconds` and gained under `kLeastProgress` in that time.
 // Anything that gains under that distance in two seconds is therefore noticed within 1.5 s. The motor then unsticks
 // itself: first it asks for a new path, then it steps aside to a free point near by, and the brain hears of it
@@ -23,7 +26,7 @@ public:
     static constexpr float kAudibleSpeed = 3.0f; // m/s
     static constexpr float kStepSeconds = 0.4f;
 
-    // Goes toward the goal; asking again for the same goal (within a step) keeps the path.
+    // Goes toward the goal; asking again for the same goal (within a step) keeps the path, or the standing there.
     bool goTo(core::Vec3 goal, float speed);
     void hold();
 
@@ -47,6 +50,7 @@ private:
     core::Vec3 goal_;
     float speed_ = 0;
     bool wantsToMove_ = false;
+    bool standsAtGoal_ = false; // Arrived at `goal_`, and stopped there.
     bool stuck_ = false;
     int stuckCount_ = 0;
     int unstickTries_ = 0;

@@ -7,29 +7,36 @@ void RectTransform::changed() {
 }
 
 void RectTransform::setAnchors(core::Vec2 min, core::Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
     changed();
 }
 
 void RectTransform::setPivot(core::Vec2 pivot) {
+    if (pivot == pivot_) return;
     pivot_ = pivot;
     changed();
 }
 
 void RectTransform::setAnchoredPosition(core::Vec2 position) {
+    if (position == anchoredPosition_) return;
     anchoredPosition_ = position;
     changed();
 }
 
 void RectTransform::setSizeDelta(core::Vec2 size) {
+    if (size == sizeDelta_) return;
     sizeDelta_ = size;
     changed();
 }
 
 void RectTransform::setOffsets(core::Vec2 min, core::Vec2 max) {
-    sizeDelta_ = max - min;
-    anchoredPosition_ = min + sizeDelta_ * pivot_;
+    const core::Vec2 size = max - min;
+    const core::Vec2 position = min + size * pivot_;
+    if (size == sizeDelta_ && position == anchoredPosition_) return;
+    sizeDelta_ = size;
+    anchoredPosition_ = position;
     changed();
 }
 

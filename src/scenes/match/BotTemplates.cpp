@@ -42,6 +42,9 @@ void buildBot(scene::Object& root, int team) {
     SoldierBotModel::arm(root);
     if (auto* gun = root.getInChildren<bots::BotWeapon>(scene::Inactive::Include)) {
         gun->shotLayers = CollisionLayers::IgnoreWalkThru_mod;
+        // A bot holds its fire while a team-mate is in the way; a stray shot that finds one anyway does it no harm,
+        // so that no bot ever costs its own side a frag.
+        gun->allowTeamKilling = true;
         gun->weaponsShotSounds = kShotSounds;
         gun->bulletShotSounds = {kShotSounds[7]};
     }

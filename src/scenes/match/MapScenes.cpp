@@ -6,6 +6,7 @@
 #include "platform/level/MapFile.h"
 #include "platform/level/MapScene.h"
 #include "scenes/match/MatchSceneObjects.h"
+#include "state/GlobalVars.h"
 
 namespace scenes::match {
 namespace {
@@ -52,6 +53,9 @@ void addNavigation(scene::World& world, std::string_view name) {
 const level::MapGeometry* currentMap() { return lastMap ? &*lastMap : nullptr; }
 
 bool buildMapScene(scene::World& world, std::string_view name) {
+    // Every match on a map is played against bots. The menu says so before it loads the map; a map opened any other
+    // way must not count its money as an online match does.
+    state::GlobalVars.isSinglePlayer = true;
     lastMap = level::loadMap(name);
     if (!lastMap) return false;
     const level::BuiltMap built = level::buildMapObjects(world, *lastMap, level::bakedLightFor(*lastMap));

@@ -11,12 +11,18 @@
 #include "blueprints/reel/SlotMachineReel.h"
 #include "blueprints/skins/SkinsScrollerController.h"
 #include "blueprints/skins/WeaponButton_CheckForNewSkin.h"
+#include "combat/weapons/InMatchWeaponIndex.h"
 #include "platform/core/ProcessState.h"
+#include "platform/core/Strings.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "scenes/blueprints/SkinPreviewStage.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
 #include "support/WorldTest.h"
+#include "weapons/GlobalDataForSkins.h"
+#include "weapons/SetSkinOnGun.h"
+#include "weapons/WeaponDressing.h"
 
 #include <set>
 
@@ -525,6 +531,28 @@ TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
     EXPECT_EQ(wallet(), left);
     EXPECT_EQ(collected(), counts);
     EXPECT_NE(std::ranges::find(GlobalVars.skinsSelectedArr, bought), GlobalVars.skinsSelectedArr.end());
+
+    // In a match the player wears it: the gloves, or the gun of that skin in hand (handed over as buying it would),
+    // on the training map.
+    const std::string gun{core::split(bought, "_").front()};
+    int number = gun == "Hand" ? 2 : 0;
+    for (int candidate = 1; candidate <= 23 && !number; ++candidate)
+        if (combat::weaponNameOfNumber(candidate) == gun) number = candidate;
+    ASSERT_NE(number, 0) << gun;
+    ASSERT_TRUE(play(fmt::format("scene MainMenu\nwait 1\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
+                                 "until text \"NEXT\" 30\nwait 1\ngive weapon {}\nwait 1.5",
+                                 number)));
+    const weapons::SetSkinOnGun* skinned = nullptr;
+    for (auto* candidate : world().findAll<weapons::SetSkinOnGun>())
+        if (candidate->uniqueNameOfWeapon == gun) skinned = candidate;
+    ASSERT_NE(skinned, nullptr) << gun << " is in view";
+    const std::string path = weapons::GlobalDataForSkins::pathOfSkinName(gun, bought);
+    ASSERT_FALSE(path.empty());
+    const render::TexturePtr worn = weapons::dressing::loadTexture(skinned->object(), path);
+    const auto renderers = weapons::SetSkinOnGun::skinRenderersOf(skinned->object());
+    ASSERT_FALSE(renderers.empty());
+    for (render::Renderer* renderer : renderers)
+        EXPECT_EQ(renderer->material().texture(render::kMainTexture), worn);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "combat/pickups/zr_Remover_modified.h"
+#include "weapons/SkinOnGunThrowed.h"
 
 #include "combat/pickups/GenerateUniqueID.h"
 #include "combat/pickups/WeaponPickable.h"
@@ -34,6 +35,9 @@ void zr_Remover_modified::replace() {
             InstantiateGameObjectOnRemove, object().position() + core::Vec3{0, kPickUpLift, 0}, core::Quat{}, holder);
         auto* pickable = pickUp ? pickUp->get<WeaponPickable>() : nullptr;
         if (pickable) pickable->setSkinOnThePickable(skinChoosedName, weaponURLonThePickable);
+        // The pick-up looks like the weapon that lay there.
+        if (auto* looks = pickUp ? pickUp->getInChildren<weapons::SkinOnGunThrowed>(scene::Inactive::Include) : nullptr)
+            looks->setSkinOnThePickable(skinChoosedName, weaponURLonThePickable);
         if (pickable && online) {
             pickable->ID = GenerateUniqueID::GetUniqueID();
             pickable->AmmoInWeapon = ammoInTheWeapon;

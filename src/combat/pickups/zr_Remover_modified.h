@@ -3,6 +3,7 @@
 #include "platform/first_person/CallbackTimer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Registry.h"
+#include "weapons/FirstPersonLinks.h"
 
 // On a thrown weapon: about a second after it left the hand (once the player is registered) it is replaced by the
 // weapon's pick-up, half a metre above where it lay, dressed with the record and skin it carried. A thrown weapon
@@ -14,13 +15,11 @@
 // record) for whatever carries it to the other players.
 namespace combat {
 
-class zr_Remover_modified : public scene::Behaviour {
+class zr_Remover_modified : public scene::Behaviour, public weapons::PickupRemoverFields {
 public:
     core::Handle<scene::Object> playerInst;
     float LifeTime = 1;
     scene::Template InstantiateGameObjectOnRemove;
-    std::string skinChoosedName;
-    std::string weaponURLonThePickable;
     int ammoInTheWeapon = 0;
     int ammoInTheWeaponsMagazine = 0;
 

@@ -45,6 +45,7 @@
 #include "scenes/match/player/PlayerActions.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
+#include "weapons/SetSkinOnGun.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponModelBuilder.h"
 
@@ -171,6 +172,8 @@ void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded
     const state::WeaponModel handsModel = team == "Team2" ? state::WeaponModel::T_Hands : state::WeaponModel::CT_Hands;
     const weapons::BuiltWeaponModel hands = weapons::buildWeaponModel(holder, handsModel, {.withAttachables = false});
     if (!hands.root) return;
+    // The gloves wear the glove skin selected in the blueprints; the sleeves keep the side's cloth.
+    hands.root->add<weapons::SetSkinOnGun>().uniqueNameOfWeapon = "Hand";
     const weapons::WeaponShape* shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(handsModel));
     if (!shape) return;
     for (const std::string_view side : {std::string_view{"right"}, std::string_view{"left"}}) {
@@ -202,6 +205,9 @@ void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, c
     // A grenade has one look and no kinds to choose from; the dresser, which shows the kind of the base list's entry,
     // would hide it.
     if (tuning.kind != "Grenade") weapons::addFirstPersonDresser(built, *model);
+    // Over the base look of a gun the player has no owned weapon chosen for, the skin selected in the blueprints shows.
+    if (tuning.kind != "Knife" && tuning.kind != "Grenade")
+        built.root->add<weapons::SetSkinOnGun>().uniqueNameOfWeapon = tuning.name;
     const weapons::WeaponShape* shape =
         weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model, weapons::SubWeaponModel::Bajonett));
     if (*model != state::WeaponModel::Melee) shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model));
@@ -379,7 +385,10 @@ void registerCombatTemplates(scene::Registry& registry) {
             if (const std::optional<state::WeaponModel> model = modelOf(*tuning)) {
                 const weapons::BuiltWeaponModel built =
                     weapons::buildWeaponModel(lying, *model, {.withAttachables = false, .withClips = false});
-                if (built.root) renderer.setEnabled(false);
+                if (built.root) {
+                    renderer.setEnabled(false);
+                    weapons::addPickupDresser(built, *model, tuning->name);
+                }
             }
             lying.add<physics::SphereCollider>(0.9f).setTrigger(true);
             auto& pickable = lying.add<combat::WeaponPickable>();
@@ -390,8 +399,11 @@ void registerCombatTemplates(scene::Registry& registry) {
         registry.addTemplate(thrownTemplate(tuning->name), [pickUp, tuning](scene::Object& thrown) {
             thrown.setLayer(CollisionLayers::ThrowableWeapon);
             thrown.add<physics::BoxCollider>(Vec3{0.15f, 0.1f, 0.5f});
-            if (const std::optional<state::WeaponModel> model = modelOf(*tuning))
-                weapons::buildWeaponModel(thrown, *model, {.withAttachables = false, .withClips = false});
+            if (const std::optional<state::WeaponModel> model = modelOf(*tuning)) {
+                const weapons::BuiltWeaponModel built =
+                    weapons::buildWeaponModel(thrown, *model, {.withAttachables = false, .withClips = false});
+                if (built.root) weapons::addPickupDresser(built, *model, tuning->name);
+            }
             thrown.add<physics::RigidBody>(2.0f);
             thrown.add<combat::zr_Remover_modified>().InstantiateGameObjectOnRemove = scene::world().templateAt(pickUp);
         });

@@ -41,7 +41,8 @@ void aimAtEnemySide(::match::GenericSpawnManager_modified& manager, scene::Objec
 // first pistol, and stands on its side's markers once the spawn manager places it.
 player::PlayerSetup matchPlayer() {
     player::PlayerSetup setup;
-    setup.team = state::GlobalVars.teamChoosed.empty() ? std::string{"Team1"} : state::GlobalVars.teamChoosed;
+    // The side is chosen once the match stands.
+    setup.team.clear();
     setup.carried.clear();
     for (int number = 1; number <= kWeaponNumbers; ++number)
         if (combat::WeaponTuning::ofNumber(number)) setup.carried.push_back(number);

@@ -74,3 +74,26 @@ TEST_F(MatchFight, ABotsShotHurtsThePlayer) {
 
 } // namespace
 } // namespace scenes::match
+
+namespace scenes::match {
+namespace {
+
+class MatchSides : public support::GameTest {};
+
+// The player is built before the side is chosen; the hands in view are the chosen side's.
+TEST_F(MatchSides, ThePlayerWearsTheChosenSidesHands) {
+    ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 2"));
+    std::vector<std::string> shown;
+    scene::Object* player = world().findByName("AdvancedPlayerMobile");
+    ASSERT_NE(player, nullptr);
+    player->walk(scene::Inactive::Skip, [&](scene::Object& object) {
+        if (object.name() == "T_Hands" || object.name() == "CT_Hands") shown.push_back(object.name());
+        return true;
+    });
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& name : shown)
+        EXPECT_EQ(name, "T_Hands");
+}
+
+} // namespace
+} // namespace scenes::match

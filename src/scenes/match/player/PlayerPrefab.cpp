@@ -163,6 +163,9 @@ void fitHand(scene::Object& hands, std::string_view side, Vec3 ownMount, Vec3 gr
     });
 }
 
+// The holders of each side's hands under a gun's model are named by the side and this.
+constexpr std::string_view kHandsSuffix = "Hands";
+
 // Where a hand with nothing to hold goes: below and behind the eye, out of the view however the weapon is tipped.
 constexpr Vec3 kHandOutOfView{-0.1f, -0.6f, -0.5f};
 
@@ -193,6 +196,33 @@ void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded
     }
 }
 
+// Shows the hands of the side the player chose, as the choice comes after the player is built and may change between
+// matches of one scene's life.
+class HandsOfChosenSide : public scene::Behaviour {
+protected:
+    void onEnable() override { show(); }
+    void onUpdate() override {
+        if (shown_ != state::GlobalVars.teamChoosed) show();
+    }
+
+private:
+    void show() {
+        shown_ = state::GlobalVars.teamChoosed;
+        for (scene::Object* hands : object().children())
+            if (hands->name().ends_with(kHandsSuffix)) hands->setActive(hands->name().starts_with(shown_));
+    }
+
+    std::string shown_;
+};
+
+// The hands of a side, or of both sides when the side is not known yet (an empty name), shown as chosen.
+void addSideHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded, const std::string& team) {
+    if (!team.empty()) return addHands(holder, gun, twoHanded, team);
+    for (const std::string side : {"Team1", "Team2"})
+        addHands(holder.addChild(side + std::string{kHandsSuffix}), gun, twoHanded, side);
+    holder.add<HandsOfChosenSide>();
+}
+
 // The dressed first-person model of a gun, with its muzzle flash and shell point found on the model's mounts.
 void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, const combat::WeaponTuning& tuning,
               const std::string& team) {
@@ -211,7 +241,7 @@ void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, c
     const weapons::WeaponShape* shape =
         weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model, weapons::SubWeaponModel::Bajonett));
     if (*model != state::WeaponModel::Melee) shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model));
-    if (shape) addHands(holder, shape->model, tuning.kind != "Knife" && tuning.kind != "Grenade", team);
+    if (shape) addSideHands(holder, shape->model, tuning.kind != "Knife" && tuning.kind != "Grenade", team);
 
     const std::string muzzleMount = std::string{"muzzle"} + std::string{weapons::kMountSuffix};
     if (scene::Object* muzzle = findNamed(*built.root, muzzleMount)) {
@@ -432,7 +462,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     scene::Object& root = world.create("AdvancedPlayerMobile");
     root.setPosition(setup.position);
     root.setEulerAngles({0, setup.yawDegrees, 0});
-    root.setTag(setup.team);
+    root.setTag(setup.team.empty() ? state::GlobalVars.teamChoosed : setup.team);
     root.setLayer(CollisionLayers::LocalPlayer);
     const first_person::PlayerRig rig = first_person::PlayerRig::build(root);
     // Behind the match's still screens (the freeze before a round, the end) the player neither walks nor crouches.

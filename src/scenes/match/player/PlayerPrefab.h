@@ -35,6 +35,8 @@ void registerCombatTemplates(scene::Registry& registry);
 struct PlayerSetup {
     core::Vec3 position;
     float yawDegrees = 0;
+    // The player's side, for its hands and its fallen body; empty: the side the player chooses in the match
+    // (`GlobalVars::teamChoosed`), read as it changes.
     std::string team = "Team1";
     // In-match numbers of the guns the player may hold; the others stay empty slots. 1 is the knife.
     std::vector<int> carried{1, 2, 17, 21, 23};

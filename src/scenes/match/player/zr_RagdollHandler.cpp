@@ -1,5 +1,7 @@
 #include "scenes/match/player/zr_RagdollHandler.h"
 
+#include "state/GlobalVars.h"
+
 #include "platform/character/Soldier.h"
 #include "platform/character/Spawn.h"
 #include "platform/first_person/CollisionLayers.h"
@@ -68,7 +70,7 @@ void zr_RagdollHandler::onLateUpdate() {
 }
 
 void zr_RagdollHandler::CreateRigidbodiesPose() {
-    const auto spawned = character::spawn(world(), side, nullptr,
+    const auto spawned = character::spawn(world(), side.empty() ? state::GlobalVars.teamChoosed : side, nullptr,
                                           {.hitZones = false, .ragdollLayer = first_person::CollisionLayers::Ragdoll});
     if (!spawned) return;
     // A body never shoves the living, who may stand where it fell.

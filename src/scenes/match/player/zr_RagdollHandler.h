@@ -18,7 +18,7 @@ namespace scenes::match::player {
 
 class zr_RagdollHandler : public scene::Behaviour {
 public:
-    std::string side = "Team1";
+    std::string side = "Team1"; // Empty: the side the player chose.
     std::string bloodZone;
     std::string HeadBone = "Head";
     float BodyMass = 70;

@@ -51,6 +51,10 @@ const WholeMatchCase kCases[] = {
      &state::StatisticsFields::DeathMatchGamesPlayed, &state::StatisticsFields::GamesPlayedAsTerrorist},
     {"RoundsAsCounterTerrorist", "Team Game", "District", 278, "Team1", 1800, &state::StatisticsFields::TeamGamesPlayed,
      &state::StatisticsFields::GamesPlayedAsCounterTerrorist},
+    {"DeathmatchAsCounterTerrorist", "Deathmatch", "Morocco", 560, "Team1", 330,
+     &state::StatisticsFields::DeathMatchGamesPlayed, &state::StatisticsFields::GamesPlayedAsCounterTerrorist},
+    {"RoundsAsTerrorist", "Team Game", "SnowYard", 838, "Team2", 1800, &state::StatisticsFields::TeamGamesPlayed,
+     &state::StatisticsFields::GamesPlayedAsTerrorist},
 };
 
 class WholeMatch : public support::GameTest, public testing::WithParamInterface<WholeMatchCase> {};

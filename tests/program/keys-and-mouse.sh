@@ -1,7 +1,8 @@
 #!/bin/sh
 # Starts the real game on a virtual display, clicks its way from the first launch to the training map, and plays it
-# with the keyboard and the captured mouse: W walks, the mouse turns the view, the left button fires, R reloads, Esc
-# pauses and resumes, Tab shows the scoreboard and B the buy menu. What each did is read off the window: the view moves, the ammunition readout changes.
+# with the keyboard and the captured mouse: W walks, the mouse turns the view, the left button fires, R reloads, the
+# wheel and the number keys switch weapons, G drops one, Esc pauses and resumes, Tab shows the scoreboard and B the
+# buy menu. What each did is read off the window: the view moves, the ammunition readout changes.
 set -eu
 game=$1
 folder=$(mktemp -d)
@@ -52,6 +53,15 @@ xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     test "$(differ looked fired $ammo)" -gt 0 || { echo "the left button did not fire"; exit 1; }
     xdotool key r; sleep 3; shot reloaded
     test "$(differ fired reloaded $ammo)" -gt 0 || { echo "R did not reload"; exit 1; }
+    # The weapon in hand is named under the readouts: the wheel, the number keys and G change it.
+    name=220x40+530+112
+    xdotool click 5; sleep 1; shot wheeled
+    test "$(differ reloaded wheeled $name)" -gt 0 || { echo "the wheel did not switch the weapon"; exit 1; }
+    xdotool key 2; sleep 1; shot second
+    test "$(differ wheeled second $name)" -gt 0 || { echo "2 did not take the pistol"; exit 1; }
+    test "$(differ reloaded second $name)" = 0 || { echo "2 did not bring back the pistol"; exit 1; }
+    xdotool key g; sleep 1; shot dropped
+    test "$(differ second dropped $name)" -gt 0 || { echo "G did not drop the pistol"; exit 1; }
     xdotool key Escape; sleep 1; shot paused
     test "$(pixel paused 640,360)" != "srgb(21,255,0)" || { echo "Esc did not pause"; exit 1; }
     # Each screen key opens its screen over the fight and closes it again; the crosshair shows which is on top.

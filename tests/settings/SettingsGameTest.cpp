@@ -62,6 +62,15 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
     EXPECT_NEAR(jump->localScale().x, 1.75f, 0.02f);
     EXPECT_NE(world().findByName("UpRightArrowImage"), nullptr) << "the diagonal style";
     EXPECT_EQ(world().findByName("UpArrowImage"), nullptr) << "the classic cross is gone";
+
+    // And the match's own jump button stands there too: the training map, whose fight starts at once.
+    ASSERT_TRUE(play("tap CloseLayout\nwait 0.5\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
+                     "until text \"NEXT\" 30\nwait 1"));
+    jump = world().findByName("jumpButton");
+    ASSERT_NE(jump, nullptr);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().x, moved.x, 0.01f);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().y, moved.y, 0.01f);
+    EXPECT_NEAR(jump->localScale().x, 1.75f, 0.02f);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/first_person/TouchWeaponPicker.h"
 #include "platform/first_person/WeaponSelector.h"
@@ -21,6 +22,8 @@
 #include "scenes/match/hud/TouchControls.h"
 #include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
 #include "settings/GetSetGlobalVars.h"
+#include "settings/ReorderShooterControls.h"
+#include "settings/TouchLayout.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match::hud {
@@ -51,7 +54,7 @@ ui::Text& readout(scene::Object& canvas, std::string_view name, Vec2 anchor, Vec
 
 // The health readout: a red cross before the number, so that it reads as health at a glance.
 ui::Text& healthReadout(scene::Object& canvas) {
-    ui::Text& number = readout(canvas, "Health", {0, 1}, {120, -40});
+    ui::Text& number = readout(canvas, "Health", {0.5f, 1}, {-100, -84});
     auto* rect = number.object().get<ui::RectTransform>();
     if (rect) rect->setOffsets({44, 0}, {0, 0});
     scene::Object& cross = uiBox(*number.object().parent(), "Cross", {0, 0.5f}, {30, 0}, {0, 0});
@@ -151,39 +154,75 @@ void weaponPicker(scene::Object& canvas, scene::Object& player) {
     });
 }
 
+// The buttons of the stored layout that the fight has, by their names in the layout, with their words and actions.
+// The grenade button takes the grenade into the hands, as its number on the keys does.
+struct LaidOutButton {
+    std::string_view name;
+    std::string_view words;
+    Action action;
+};
+constexpr std::array<LaidOutButton, 9> kLaidOutButtons{{
+    {"attackButton", "FIRE", Action::Attack},
+    {"attackButton_secondary", "FIRE", Action::Attack},
+    {"jumpButton", "JUMP", Action::Jump},
+    {"crouchButton", "CROUCH", Action::Crouch},
+    {"reloadButton", "R", Action::Reload},
+    {"runButton", "RUN", Action::Run},
+    {"zoomButton", "SCOPE", Action::Zoom},
+    {"grenadeButton", "NADE", Action::Weapon4},
+    {"changeWeaponButton", "NEXT", Action::NextWeapon},
+}};
+
+// The stick floats under the thumb, or stays where it is drawn when the player chose a fixed one.
+class StickMode : public scene::Behaviour {
+public:
+    core::Handle<first_person::TouchMoveStick> stick;
+
+protected:
+    void onEnable() override {
+        if (stick) stick->floating = !state::GlobalVars.movementJoystickIsStatic;
+    }
+};
+
 } // namespace
 
-scene::Object& buildHud(scene::World& world, scene::Object& player) {
+scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     auto* hub = player.get<first_person::PlayerEventHub>();
-    scene::Object& canvas = world.create("RootUI");
-    canvas.add<ui::RectTransform>();
-    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
-    canvas.add<first_person::TouchUiManager>().Player = hub;
-    killFeed(canvas, canvas.add<::match::FragsGUI>());
-    canvas.add<::match::zr_VexaMobileDemo>();
+    scene::Object& controls = screen.addChild("FightControls");
+    controls.add<ui::RectTransform>().fillParent();
+    controls.add<first_person::TouchUiManager>().Player = hub;
 
-    auto& root = canvas.add<::match::RootUI_Controller>();
-    canvas.add<combat::CrosshairController>().CrosshairSniper = &buildScopeOverlay(canvas);
+    auto& root = controls.add<::match::RootUI_Controller>();
+    controls.add<combat::CrosshairController>().CrosshairSniper = &buildScopeOverlay(controls);
 
-    scene::Object& pain = canvas.addChild("PainOverlay");
+    scene::Object& pain = controls.addChild("PainOverlay");
     pain.add<ui::RectTransform>().fillParent();
     pain.add<first_person::PainOverlay>().player = hub;
 
-    auto& look = lookPadAndMoveStick(canvas);
+    auto& look = lookPadAndMoveStick(controls);
     // The look follows the sensitivities the settings store.
     look.object().addConfigured<::settings::GetSetGlobalVars>(
         [&](::settings::GetSetGlobalVars& sense) { sense.lookPad = &look; });
+    auto& stickMode = controls.add<StickMode>();
+    stickMode.stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
 
-    actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
-    actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
-    actionButton(canvas, "CrouchButton", "CROUCH", Action::Crouch, {-300, 80}, 96);
-    actionButton(canvas, "ReloadButton", "R", Action::Reload, {-320, 230}, 80);
-    root.zoomButtonInst = &actionButton(canvas, "ScopeButton", "SCOPE", Action::Zoom, {-200, 460}, 80);
-    actionButton(canvas, "NextButton", "NEXT", Action::NextWeapon, {-340, 380}, 80);
-    actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
-    actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
+    auto& layout = controls.add<::settings::ReorderShooterControls>();
+    const auto& specs = ::settings::TouchLayout::buttons();
+    for (const LaidOutButton& button : kLaidOutButtons) {
+        const auto* spec = ::settings::TouchLayout::find(button.name);
+        if (!spec) continue;
+        scene::Object& made = touchButton(controls, spec->name, button.words, button.action, spec->anchor,
+                                          spec->defaultPosition, spec->extent);
+        layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
+        // The scope button shows only for a gun with a scope.
+        if (button.action == Action::Zoom) root.zoomButtonInst = &made;
+    }
+    // Dropping and swapping are not in the stored layout; they stand in one row with the grenade above the fire
+    // button, dropping where the bomb button would be in a mode that has a bomb.
+    touchButton(controls, "DropButton", "DROP", Action::Drop, {1, 0.5f}, {-83, 98}, {88, 88});
+    touchButton(controls, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
 
-    combat::CrosshairController& aim = crosshair(canvas, player);
+    combat::CrosshairController& aim = crosshair(controls, player);
     look.overTarget = [aim = core::Handle<combat::CrosshairController>(&aim)] {
         return aim && aim->trackedEnemy() && state::GlobalVars.isAutoAimOn;
     };
@@ -196,15 +235,27 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
                           std::max(sense.sensitivityLookValue_Zoom_Y, 0.0f) / sense.sensitivityLookValue_Y};
     };
 
-    weaponPicker(canvas, player);
+    weaponPicker(controls, player);
 
-    scene::Object& hintBox = uiBox(canvas, "Hints", {0.5f, 0.5f}, {0, -120}, {700, 40});
-    canvas.addConfigured<zr_SimpleHUDMobile_modified>([&](zr_SimpleHUDMobile_modified& texts) {
+    scene::Object& hintBox = uiBox(controls, "Hints", {0.5f, 0.5f}, {0, -120}, {700, 40});
+    controls.addConfigured<zr_SimpleHUDMobile_modified>([&](zr_SimpleHUDMobile_modified& texts) {
         texts.m_PlayerEventHandler = hub;
-        texts.AmmoLabel_text = &readout(canvas, "Ammo", {1, 1}, {-120, -40});
-        texts.HealthLabel_text = &healthReadout(canvas);
+        // Under the score at the top middle, either side: where the eyes pass on the way to the crosshair, clear of
+        // the gun in hand and of both thumbs.
+        texts.HealthLabel_text = &healthReadout(controls);
+        texts.AmmoLabel_text = &readout(controls, "Ammo", {0.5f, 1}, {100, -84});
         texts.HintsLabel = &controlLabel(hintBox, "", 22);
     });
+    return controls;
+}
+
+scene::Object& buildHud(scene::World& world, scene::Object& player) {
+    scene::Object& canvas = world.create("RootUI");
+    canvas.add<ui::RectTransform>();
+    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
+    killFeed(canvas, canvas.add<::match::FragsGUI>());
+    canvas.add<::match::zr_VexaMobileDemo>();
+    addFightControls(canvas, player);
     return canvas;
 }
 

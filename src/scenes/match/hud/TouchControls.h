@@ -27,6 +27,10 @@ scene::Object& uiBox(scene::Object& parent, std::string_view name, core::Vec2 an
 // Bold words centred on the object, which they leave pressable.
 ui::Text& controlLabel(scene::Object& object, std::string_view words, float size, core::Color color = kControlText);
 
+// A button that holds the action while pressed, its anchor also its pivot: round when its extent is square.
+scene::Object& touchButton(scene::Object& parent, std::string_view name, std::string_view words,
+                           first_person::Action action, core::Vec2 anchor, core::Vec2 at, core::Vec2 extent);
+
 // A round button at the bottom right that holds the action while pressed.
 scene::Object& actionButton(scene::Object& canvas, std::string_view name, std::string_view words,
                             first_person::Action action, core::Vec2 at, float size);

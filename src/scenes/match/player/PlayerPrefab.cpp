@@ -34,6 +34,7 @@
 #include "platform/first_person/SpectatorCamera.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
@@ -57,6 +58,9 @@ using core::Vec3;
 using first_person::CollisionLayers;
 
 constexpr int kWeaponSlots = 23;
+// The player's body as the bots' shots meet it, metres.
+constexpr float kBodyRadius = 0.35f;
+constexpr float kBodyHeight = 1.8f;
 // The pool keeps enough bullets for the fastest gun's magazine and the bots' shots in the air at once.
 constexpr int kPooledBullets = 24;
 // The refill's ammunition is put where the player stands: it reaches the capsule at once, and goes after a while if
@@ -419,9 +423,6 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     root.setTag(setup.team);
     root.setLayer(CollisionLayers::LocalPlayer);
     const first_person::PlayerRig rig = first_person::PlayerRig::build(root);
-    // Behind the match's still screens (the freeze before a round, the end) the player neither walks nor crouches.
-    if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
-        relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
     std::vector<combat::BulletAmmoObject> ammunition;
     for (int number = 1; number <= kWeaponSlots; ++number) {
         const bool carried = std::ranges::find(setup.carried, number) != setup.carried.end();
@@ -438,6 +439,14 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     auto& health = root.add<combat::PlayerDamageReceiver>();
     health.MinDeathDelay = health.MaxDeathDelay = 0.5f;
     health.spectatorPlayerInst = &spectator(world);
+    // The bots' shots meet the player's body here; the player's own bullets pass through it.
+    scene::Object& zone = root.addChild("HealthZone");
+    zone.setLocalPosition({0, kBodyHeight / 2, 0});
+    zone.add<physics::CapsuleCollider>(kBodyRadius, kBodyHeight).setTrigger(true);
+    zone.setLayer(CollisionLayers::HealthZoneLocal);
+    // Behind the match's still screens (the choice of side, the boards, the pause) the player's input waits.
+    if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
+        relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
     auto& respawner = root.add<combat::zr_PlayerRespawner_modified>();
     respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
     root.addConfigured<combat::InstantiatePlayerWeapon>([&](combat::InstantiatePlayerWeapon& hands) {

@@ -10,6 +10,7 @@
 #include "blueprints/market/BlackMarketRefreshTimer.h"
 #include "blueprints/reel/SlotMachineReel.h"
 #include "blueprints/skins/SkinsScrollerController.h"
+#include "blueprints/skins/WeaponButton_CheckForNewSkin.h"
 #include "platform/core/ProcessState.h"
 #include "platform/scene/Object.h"
 #include "scenes/blueprints/SkinPreviewStage.h"
@@ -99,6 +100,60 @@ TEST_F(Catalogue, BarsStayWithinEmptyAndFull) {
     runFrames(70);
     EXPECT_TRUE(bar.isFinished());
     EXPECT_EQ(fill.fillAmount(), 1);
+}
+
+// An object's button sums the copies of every blueprint whose name holds the object's name, goes green when all are
+// collected, and marks new and crafted skins by the same rule; an object without blueprints fills nothing.
+TEST_F(Catalogue, AnObjectsButtonShowsItsSkinsCollectedNewAndCrafted) {
+    GlobalVars.skinsNewlyUnlockedArr = {"USP_Rare_2"};
+    GlobalVars.craftingBlueprintName = "Glock_Epic_1";
+    BlueprintDataClass& catalogue = make();
+    struct Case {
+        std::string_view object;
+        bool fresh, crafting;
+    };
+    for (const Case& c : {Case{"USP", true, false}, Case{"Glock", false, true}, Case{"Nothing", false, false}}) {
+        scene::Object& button = world.create(std::string{c.object});
+        auto& fill = world.create("Fill", &button).add<ui::Image>();
+        scene::Object& badge = world.create("Badge", &button);
+        scene::Object& crafting = world.create("Crafting", &button);
+        auto& marks = button.addConfigured<skins::WeaponButton_CheckForNewSkin>([&](auto& m) {
+            m.nameOfWeapon = c.object;
+            m.fillBarImage = fill;
+            m.exclamationMarkInst = badge;
+            m.craftingThisWeaponIcon = crafting;
+            m.blueprintDataClassInst = catalogue;
+        });
+        runFrames(2);
+        int won = 0, total = 0;
+        for (const Blueprint_Class tier : kTiers)
+            for (const Blueprint& blueprint : catalogue.fullList(tier))
+                if (blueprint.UniqueNameOfTheBlueprint.find(c.object) != std::string::npos) {
+                    won += blueprint.blueprintsCollected;
+                    total += blueprint.numOfBlueprintsToCollect;
+                }
+        EXPECT_EQ(marks.skinsWon, won) << c.object;
+        EXPECT_EQ(marks.totalSkinsToWin, total) << c.object;
+        EXPECT_FLOAT_EQ(fill.fillAmount(), total ? static_cast<float>(won) / total : 0.0f) << c.object;
+        EXPECT_EQ(badge.isActiveSelf(), c.fresh) << c.object;
+        EXPECT_EQ(crafting.isActiveSelf(), c.crafting) << c.object;
+    }
+
+    // Every copy of the object's skins collected: the bar is full and green.
+    for (const Blueprint_Class tier : kTiers)
+        for (Blueprint& blueprint : catalogue.fullList(tier))
+            if (blueprint.UniqueNameOfTheBlueprint.starts_with("Scout_"))
+                blueprint.blueprintsCollected = blueprint.numOfBlueprintsToCollect;
+    scene::Object& button = world.create("Scout");
+    auto& fill = world.create("Fill", &button).add<ui::Image>();
+    button.addConfigured<skins::WeaponButton_CheckForNewSkin>([&](auto& m) {
+        m.nameOfWeapon = "Scout";
+        m.fillBarImage = fill;
+        m.blueprintDataClassInst = catalogue;
+    });
+    runFrames(2);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 1);
+    EXPECT_EQ(fill.color(), (core::Color{0, 1, 0, 1}));
 }
 
 TEST(RefreshPeriods, DecideFromTheKeptStart) {
@@ -319,7 +374,7 @@ TEST_F(BlueprintsGame, AClosedMarketSellsNothingAndChargesNoRefresh) {
 // again, and runs for its own tier's time.
 TEST_F(BlueprintsGame, APaidCraftSurvivesARestartAndRunsForItsOwnTier) {
     launchWith(30000, 0);
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
     auto& panel = found<crafting::CraftingBlueprintsController>();
     auto& browser = found<skins::SkinsScrollerController>();
     browser.changeSkinOf3DItem("Rare", 0);
@@ -335,7 +390,7 @@ TEST_F(BlueprintsGame, APaidCraftSurvivesARestartAndRunsForItsOwnTier) {
     ASSERT_TRUE(play("wait 0.2"));
     EXPECT_EQ(GlobalVars.craftingBlueprintName, "Glock_Rare_1");
     EXPECT_EQ(GlobalVars.goldCurrencyCurrent, 20000);
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
     auto& timer = found<crafting::CraftingBlueprintsTimer>();
     EXPECT_NE(GlobalVars.craftingBlueprintsTimerStartTime, "") << "recorded at the first reply";
     // Viewing a Basic skin changes nothing: the Rare craft keeps its two hours.
@@ -355,7 +410,7 @@ TEST_F(BlueprintsGame, ACraftOfAnUnknownSkinIsRefunded) {
     GlobalVars.craftingBlueprintsTimerStartTime = core::toTimeStampText(core::utcNow());
     GlobalVars.SaveGameData();
     const std::vector<std::string> before = collected();
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
     auto& panel = found<crafting::CraftingBlueprintsController>();
     EXPECT_TRUE(panel.isCraftingReadyToClaim());
     panel.StartFinishButtonClicked();
@@ -369,7 +424,7 @@ TEST_F(BlueprintsGame, AnUnreadableCraftStartIsRecordedAtTheNextReply) {
     launchWith(5000, 0);
     GlobalVars.craftingBlueprintName = "Glock_Rare_2";
     GlobalVars.craftingBlueprintsTimerStartTime = "yesterday-ish";
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
     EXPECT_TRUE(core::parseTimeStampText(GlobalVars.craftingBlueprintsTimerStartTime).has_value());
     EXPECT_TRUE(found<crafting::CraftingBlueprintsController>().isCurrentlyCrafting());
     EXPECT_GT(found<crafting::CraftingBlueprintsTimer>().secondsLeft(), 7000);
@@ -434,14 +489,16 @@ TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
     EXPECT_EQ(collected(), counts);
 
     // Crafting: paid, recorded at the server's reply, finished after a restart and a moved clock, claimed.
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\ntap Glock_Basic_2\nwait 0.3\nexpect text \"Ready to Craft\"\n"
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\ntap Object_Glock\nwait 0.3\ntap Glock_Basic_2\nwait 0.3\nexpect text "
+                     "\"Ready to Craft\"\n"
                      "tap StartFinishButton\nwait 1\nexpect text \"Currently Crafting\""));
     EXPECT_EQ(GlobalVars.craftingBlueprintName, "Glock_Basic_2");
     left = wallet();
     restart();
     ASSERT_TRUE(play("wait 0.2"));
     EXPECT_EQ(wallet(), left);
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\nexpect text \"Currently Crafting\"\nclock +3700\nwait 4\n"
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\ntap Object_Glock\nwait 0.3\nexpect text \"Currently Crafting\"\nclock "
+                     "+3700\nwait 4\n"
                      "expect text \"Crafting Finished!\"\ntap StartFinishButton\nwait 1.5\nexpect text \"1/3\""));
     EXPECT_EQ(GlobalVars.craftingBlueprintName, "");
     EXPECT_NE(std::ranges::find(GlobalVars.basicBlueprintsCollected, "Glock_Basic_2***1"),

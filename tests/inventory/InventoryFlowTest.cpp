@@ -191,13 +191,14 @@ wait 0.5)"));
 
     support::Sparring target;
     ASSERT_TRUE(target.take(world(), "Team2"));
-    const float pointsBefore = GlobalVars.PlayerCurrentBattlePoints();
-    for (int shot = 0; shot < 30 && !target.health().isDead(); ++shot) {
+    const float pointsBefore = GlobalVars.battlePointsEarnedCurrentGame();
+    for (int shot = 0; shot < 30 && !target.isDead(); ++shot) {
         target.standBeforeThePlayer();
         ASSERT_TRUE(play("wait 0.1\ndown 3 885 433\nwait 0.05\nup 3\nwait 0.1"));
     }
-    ASSERT_TRUE(target.health().isDead());
-    EXPECT_EQ(inventory::battlePointsText(GlobalVars.PlayerCurrentBattlePoints() - pointsBefore), promised);
+    ASSERT_TRUE(target.isDead());
+    EXPECT_EQ(inventory::battlePointsText(GlobalVars.battlePointsEarnedCurrentGame() - pointsBefore), promised)
+        << "the match's battle points, paid at its end";
 }
 
 } // namespace

@@ -25,7 +25,10 @@ public:
         if (!player || !match::GlobalFindObjects::zr_FPCameraInst) return false;
         eye = &match::GlobalFindObjects::zr_FPCameraInst->object();
         for (scene::Object* root : world.findAllWithTag(side))
-            if (root->getInChildren<bots::BotHealth>()) bot = root;
+            if (auto* found = root->getInChildren<bots::BotHealth>()) {
+                bot = root;
+                health_ = found;
+            }
         if (!bot) return false;
         if (auto* brain = bot->getInChildren<bots::BotBrain>()) brain->setEnabled(false);
         auto& physics = world.system<physics::PhysicsWorld>();
@@ -37,6 +40,7 @@ public:
 
     // Puts the bot back in front of the player, as a shot's push or its own fall may have moved it.
     void standBeforeThePlayer() const {
+        if (!bot) return;
         core::Vec3 ahead = eye->forward();
         ahead.y = 0;
         ahead = glm::normalize(ahead);
@@ -46,12 +50,17 @@ public:
         bot->setRotation(core::lookRotation(-ahead));
     }
 
-    bots::BotHealth& health() const { return *bot->getInChildren<bots::BotHealth>(); }
+    // The bot's health while it is there; a dead bot's body is cleared away after a while.
+    bots::BotHealth* health() const { return health_.get(); }
+    bool isDead() const { return !health_ || health_->isDead(); }
 
     scene::Object* player = nullptr;
     scene::Object* eye = nullptr;
-    scene::Object* bot = nullptr;
+    core::Handle<scene::Object> bot;
     float distance = 0;
+
+private:
+    core::Handle<bots::BotHealth> health_;
 };
 
 } // namespace support

@@ -15,7 +15,16 @@ struct StaticBatch {
     TexturePtr lightmap;
     int layer = 0;
     Bounds bounds;
+    // A large batch holds its triangles `orders` times over, one run after another in its indices: each run sorted
+    // near to far for an eye looking one of the four ways along the ground, so that hidden pixels are rejected by
+    // depth before they are shaded. A small one holds them once.
+    int orders = 1;
 };
+
+inline constexpr int kDrawOrders = 4;
+
+// Which run of a sorted batch suits an eye looking along `forward`: +x, -x, +z or -z, whichever is nearest.
+int drawOrderFor(core::Vec3 forward);
 
 // The renderers that are not static are passed over.
 std::vector<StaticBatch> buildStaticBatches(std::span<Renderer* const> renderers);

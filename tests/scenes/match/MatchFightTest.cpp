@@ -39,18 +39,19 @@ protected:
 };
 
 TEST_F(MatchFight, ThePlayersShotsKillABotAndCreditThePlayer) {
-    bots::BotHealth& health = enemy.health();
+    ASSERT_NE(enemy.health(), nullptr);
+    bots::BotHealth& health = *enemy.health();
     const auto* record = ::match::AI_DataClass_Component::recordOf(enemy.player);
     ASSERT_NE(record, nullptr);
     const int killsBefore = state::PlayerSaveData.TerroristsKilled;
     const float full = health.healthPoints;
     ASSERT_TRUE(play(kOneShot));
     EXPECT_LT(health.healthPoints, full) << "a pistol shot from a few metres hurts";
-    for (int shot = 0; shot < 12 && !health.isDead(); ++shot) {
+    for (int shot = 0; shot < 12 && !enemy.isDead(); ++shot) {
         enemy.standBeforeThePlayer();
         ASSERT_TRUE(play(kOneShot));
     }
-    EXPECT_TRUE(health.isDead());
+    EXPECT_TRUE(enemy.isDead());
     EXPECT_EQ(record->fragsMade, 1) << "the kill is the player's";
     EXPECT_EQ(state::PlayerSaveData.TerroristsKilled, killsBefore + 1);
 }

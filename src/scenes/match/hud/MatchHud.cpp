@@ -53,8 +53,8 @@ ui::Text& readout(scene::Object& canvas, std::string_view name, Vec2 anchor, Vec
 }
 
 // The health readout: a red cross before the number, so that it reads as health at a glance.
-ui::Text& healthReadout(scene::Object& canvas) {
-    ui::Text& number = readout(canvas, "Health", {0.5f, 1}, {-100, -84});
+ui::Text& healthReadout(scene::Object& canvas, Vec2 anchor, Vec2 at) {
+    ui::Text& number = readout(canvas, "Health", anchor, at);
     auto* rect = number.object().get<ui::RectTransform>();
     if (rect) rect->setOffsets({44, 0}, {0, 0});
     scene::Object& cross = uiBox(*number.object().parent(), "Cross", {0, 0.5f}, {30, 0}, {0, 0});
@@ -124,11 +124,11 @@ combat::CrosshairController& crosshair(scene::Object& canvas, scene::Object& pla
     return *shown.aim;
 }
 
-// The weapon in hand by name, on a plate at the bottom of the screen between the thumbs.
+// The weapon in hand by name, on a plate under the readouts at the top middle, where no thumb rests.
 void weaponPicker(scene::Object& canvas, scene::Object& player) {
     auto* selector = player.getInChildren<first_person::WeaponSelector>(scene::Inactive::Include);
     if (!selector) return;
-    scene::Object& strip = uiBox(canvas, "WeaponPicker", {0.5f, 0}, {0, 34}, {220, 40});
+    scene::Object& strip = uiBox(canvas, "WeaponPicker", {0.5f, 1}, {0, -132}, {220, 40});
     std::vector<first_person::TouchWeaponPicker::Item> items;
     for (int index = 1; index <= selector->weaponCount(); ++index) {
         const first_person::WeaponViewModel* weapon = selector->weaponAt(index);
@@ -203,8 +203,7 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     // The look follows the sensitivities the settings store.
     look.object().addConfigured<::settings::GetSetGlobalVars>(
         [&](::settings::GetSetGlobalVars& sense) { sense.lookPad = &look; });
-    auto& stickMode = controls.add<StickMode>();
-    stickMode.stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
+    controls.add<StickMode>().stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
 
     auto& layout = controls.add<::settings::ReorderShooterControls>();
     const auto& specs = ::settings::TouchLayout::buttons();
@@ -214,7 +213,6 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
         scene::Object& made = touchButton(controls, spec->name, button.words, button.action, spec->anchor,
                                           spec->defaultPosition, spec->extent);
         layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
-        // The scope button shows only for a gun with a scope.
         if (button.action == Action::Zoom) root.zoomButtonInst = &made;
     }
     // Dropping and swapping are not in the stored layout; they stand in one row with the grenade above the fire
@@ -237,13 +235,13 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
 
     weaponPicker(controls, player);
 
+    // The readouts under the score at the top middle, either side: where the eyes pass on the way to the crosshair,
+    // clear of the gun in hand and of both thumbs; the top corners belong to the match's money and kill feed.
     scene::Object& hintBox = uiBox(controls, "Hints", {0.5f, 0.5f}, {0, -120}, {700, 40});
     controls.addConfigured<zr_SimpleHUDMobile_modified>([&](zr_SimpleHUDMobile_modified& texts) {
         texts.m_PlayerEventHandler = hub;
-        // Under the score at the top middle, either side: where the eyes pass on the way to the crosshair, clear of
-        // the gun in hand and of both thumbs.
-        texts.HealthLabel_text = &healthReadout(controls);
         texts.AmmoLabel_text = &readout(controls, "Ammo", {0.5f, 1}, {100, -84});
+        texts.HealthLabel_text = &healthReadout(controls, {0.5f, 1}, {-100, -84});
         texts.HintsLabel = &controlLabel(hintBox, "", 22);
     });
     return controls;

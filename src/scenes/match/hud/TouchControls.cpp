@@ -74,9 +74,9 @@ scene::Object& touchButton(scene::Object& parent, std::string_view name, std::st
 scene::Object& actionButton(scene::Object& canvas, std::string_view name, std::string_view words,
                             first_person::Action action, Vec2 at, float size) {
     // Placed by its centre.
-    scene::Object& button = touchButton(canvas, name, words, action, {1, 0}, at, {size, size});
-    button.get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
-    return button;
+    scene::Object& object = touchButton(canvas, name, words, action, {1, 0}, at, {size, size});
+    object.get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
+    return object;
 }
 
 first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas) {

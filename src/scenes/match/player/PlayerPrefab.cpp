@@ -423,6 +423,9 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     root.setTag(setup.team);
     root.setLayer(CollisionLayers::LocalPlayer);
     const first_person::PlayerRig rig = first_person::PlayerRig::build(root);
+    // Behind the match's still screens (the freeze before a round, the end) the player neither walks nor crouches.
+    if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
+        relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
     std::vector<combat::BulletAmmoObject> ammunition;
     for (int number = 1; number <= kWeaponSlots; ++number) {
         const bool carried = std::ranges::find(setup.carried, number) != setup.carried.end();
@@ -438,7 +441,6 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     record.ai_Data->ai_Name = state::GlobalVars.playerName.get();
     auto& health = root.add<combat::PlayerDamageReceiver>();
     health.MinDeathDelay = health.MaxDeathDelay = 0.5f;
-    health.spectatorPlayerInst = &spectator(world);
     // The bots' shots meet the player's body here; the player's own bullets pass through it.
     scene::Object& zone = root.addChild("HealthZone");
     zone.setLocalPosition({0, kBodyHeight / 2, 0});
@@ -447,6 +449,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     // Behind the match's still screens (the choice of side, the boards, the pause) the player's input waits.
     if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
         relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
+    health.spectatorPlayerInst = &spectator(world);
     auto& respawner = root.add<combat::zr_PlayerRespawner_modified>();
     respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
     root.addConfigured<combat::InstantiatePlayerWeapon>([&](combat::InstantiatePlayerWeapon& hands) {

@@ -4,6 +4,7 @@
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "drive/CombatRange.h"
 #include "drive/FirstPersonYard.h"
+#include "platform/bots/BotHealth.h"
 #include "platform/first_person/Autopilot.h"
 
 namespace drive {
@@ -20,6 +21,7 @@ void addFirstPersonCommands(Driver& driver) {
         autopilot->setFighting(fight);
         // An enemy counts until its health is gone, though it keeps its colliders while it falls.
         autopilot->targetAlive = [](const scene::Object& enemy) {
+            if (const auto* bot = enemy.getInChildren<bots::BotHealth>()) return !bot->isDead();
             const auto* health = enemy.getInChildren<combat::DamageReceiver>();
             return !health || !health->isDead();
         };

@@ -51,6 +51,10 @@ float squared(core::Vec3 v) { return glm::dot(v, v); }
 
 CrosshairController::CrosshairController() : EnemyMask(scene::layerMask(CollisionLayers::Enemy)) {}
 
+physics::CastFilter CrosshairController::enemies() const {
+    return {.layers = EnemyMask, .triggers = physics::Triggers::Hit};
+}
+
 scene::LayerMask CrosshairController::viewBlockers() const {
     scene::LayerMask mask = scene::kAllLayers & ~EnemyMask;
     for (int layer : {CollisionLayers::BombPlantedDefuseZoneLayer, CollisionLayers::BombZoneLayer,
@@ -85,7 +89,8 @@ void CrosshairController::onDestroy() {
 scene::Object* CrosshairController::enemyOf(physics::Collider* collider) {
     if (!collider) return nullptr;
     auto [entry, added] = m_Enemies.try_emplace(collider, &collider->object());
-    return entry->second.get();
+    scene::Object* enemy = entry->second.get();
+    return enemy && counts && !counts(enemy->root()) ? nullptr : enemy;
 }
 
 bool CrosshairController::canAssist() const {
@@ -142,7 +147,7 @@ void CrosshairController::checkEnemy() {
     if (!physics) return;
     const scene::Object& eye = match::GlobalFindObjects::zr_FPCameraInst->object();
     const auto hit = physics->sphereCast(eye.position(), GlobalVars.autoAimSensitivityValue, eye.forward(),
-                                         kCheckDistance, {.layers = EnemyMask});
+                                         kCheckDistance, enemies());
     if (!hit) return;
     scene::Object* candidate = enemyOf(hit->collider);
     if (!candidate) return;
@@ -166,14 +171,14 @@ void CrosshairController::TrackEnemy() {
     const scene::Object& eye = match::GlobalFindObjects::zr_FPCameraInst->object();
     const core::Vec3 from = eye.position(), along = eye.forward();
     const float radius = GlobalVars.autoAimSensitivityValue;
-    const bool onEnemy = physics->raycast(from, along, kViewDistance, {.layers = EnemyMask}).has_value();
-    for (const physics::Hit& hit :
-         physics->sphereCastAll(from, radius, along, physics::kUnlimited, {.layers = EnemyMask})) {
+    const auto straight = physics->raycast(from, along, kViewDistance, enemies());
+    const bool onEnemy = straight && enemyOf(straight->collider);
+    for (const physics::Hit& hit : physics->sphereCastAll(from, radius, along, physics::kUnlimited, enemies())) {
         if (enemyOf(hit.collider) != m_CurrentTrackedEnemy.get()) continue;
         lookingInsideEnemy = onEnemy;
         m_Tracking = true;
         if (radius <= 0 || onEnemy) return;
-        const auto near = physics->sphereCast(from, kNearRadius, along, physics::kUnlimited, {.layers = EnemyMask});
+        const auto near = physics->sphereCast(from, kNearRadius, along, physics::kUnlimited, enemies());
         if ((near ? near->distance : 0.0f) < kNearestPulled) return;
         if (AssistedTargeting && (isSniperActive || isBaseActive)) {
             auto& input = first_person::InputRegistry::of(world());

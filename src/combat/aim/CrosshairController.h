@@ -6,6 +6,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
 
+#include <functional>
 #include <unordered_map>
 
 // The crosshair's aim help on a touch screen. Each frame it picks the enemy in front of the player's camera (a ball
@@ -24,7 +25,8 @@
 // there as the crosshair. Distances are metres, angles degrees.
 namespace physics {
 class Collider;
-}
+struct CastFilter;
+} // namespace physics
 namespace first_person {
 class PlayerEventHub;
 }
@@ -40,6 +42,9 @@ public:
     bool isBaseActive = true;
     bool isSniperActive = false;
     bool showBaseCrossAfterZoomOut = false;
+    // Which bodies count as enemies, by the root of the collider that was met: such as those of the other side. All
+    // do when it is not set. Hit zones on `EnemyMask` may be triggers.
+    std::function<bool(const scene::Object& root)> counts;
     core::Handle<scene::Object> baseCrosshair;
     core::Handle<scene::Object> CrosshairSniper;
     // How far the scope's picture sways while walking, in canvas units, and how often, in sways a second.
@@ -76,6 +81,7 @@ private:
     void pull(float fraction);
     scene::Object* enemyOf(physics::Collider* collider);
     scene::LayerMask viewBlockers() const;
+    physics::CastFilter enemies() const;
     void swayScope();
 
     std::unordered_map<const physics::Collider*, core::Handle<scene::Object>> m_Enemies;

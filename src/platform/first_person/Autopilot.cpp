@@ -40,6 +40,8 @@ constexpr float kJumpAt = 1.5f;
 constexpr float kAimGain = 0.5f;
 constexpr float kAimPixelsPerFrame = 60;
 constexpr float kLookFingerReach = 150;
+// A solid this near the aim point is the enemy's own body around it, not a wall before it.
+constexpr float kAimPointDepth = 0.3f;
 // A target to turn round for counts as this much farther away per degree of turn.
 constexpr float kMetresPerDegreeOfTurn = 0.2f;
 
@@ -87,7 +89,9 @@ std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() con
     auto* camera = hub ? hub->object().getInChildren<PlayerCamera>() : nullptr;
     if (!hub || !physics || !camera) return std::nullopt;
     const core::Vec3 eye = camera->object().position();
-    const physics::CastFilter enemies{.layers = scene::layerMask(CollisionLayers::Enemy)};
+    // Hit zones may be triggers that only the shots see.
+    const physics::CastFilter enemies{.layers = enemyLayers, .triggers = physics::Triggers::Hit};
+    const std::string& side = hub->object().root().tag();
     // Each enemy is aimed at by its largest collider, the body rather than a hand.
     struct Candidate {
         scene::Object* enemy;
@@ -97,7 +101,7 @@ std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() con
     std::vector<Candidate> candidates;
     for (physics::Collider* collider : physics->overlapSphere(eye, sightDistance, enemies)) {
         scene::Object& enemy = collider->object().root();
-        if (&enemy == &hub->object().root() || (targetAlive && !targetAlive(enemy))) continue;
+        if (&enemy == &hub->object().root() || enemy.tag() == side || (targetAlive && !targetAlive(enemy))) continue;
         const physics::Bounds bounds = collider->bounds();
         const core::Vec3 size = bounds.size();
         const float volume = size.x * size.y * size.z;
@@ -108,6 +112,7 @@ std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() con
             *known = {&enemy, bounds.centre(), volume};
     }
     // The one that asks the least of the player: near, and little to turn; seen only when a shot would meet it first.
+    // Solids only: a hit zone is often a trigger, and what stands behind the aim point does not hide it.
     const physics::CastFilter shots{.layers = CollisionLayers::BulletBlockers_mod};
     const core::Vec3 looking = CommonUtility::directionOf(hub->Rotation.get());
     std::optional<std::pair<scene::Object*, core::Vec3>> best;
@@ -119,8 +124,8 @@ std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() con
         const float turn = glm::degrees(std::acos(std::clamp(glm::dot(toward / distance, looking), -1.0f, 1.0f)));
         const float cost = distance + turn * kMetresPerDegreeOfTurn;
         if (cost >= bestCost) continue;
-        const auto hit = physics->raycast(eye, toward, distance + 1, shots);
-        if (!hit || &hit->object().root() != candidate.enemy) continue;
+        const auto hit = physics->raycast(eye, toward, distance, shots);
+        if (hit && &hit->object().root() != candidate.enemy && hit->distance < distance - kAimPointDepth) continue;
         bestCost = cost;
         best = std::pair{candidate.enemy, candidate.aimAt};
     }

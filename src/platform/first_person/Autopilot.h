@@ -2,6 +2,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
+#include "platform/first_person/CollisionLayers.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
 
@@ -13,10 +14,11 @@
 // forward, a finger on the look pad turns away from walls and sweeps the view now and then, and the fire and jump
 // buttons are tapped in bursts. A script switches it on and off; switched off it lifts its fingers.
 //
-// Fighting, it also looks for the enemy it can see that is nearest and least turned from (colliders on the `Enemy`
-// layer within `sightDistance` that a shot would meet first), turns the view onto the middle of its largest collider by
-// dragging on the look pad, closes in while farther than `fightDistance`, and holds the fire button while the view lies
-// within `fireCone` degrees of it; with nobody in sight it wanders as before. The game says which enemies still count
+// Fighting, it also looks for the enemy it can see that is nearest and least turned from (colliders on
+// `enemyLayers` within `sightDistance` that a shot would meet first, of another side than the player's), turns the view
+// onto the middle of its largest collider by dragging on the look pad, closes in while farther than `fightDistance`,
+// and holds the fire button while the view lies within `fireCone` degrees of it; with nobody in sight it wanders as
+// before. The game says which enemies still count
 // (`targetAlive`), since a dying enemy keeps its colliders for a moment. Distances are metres, angles degrees.
 namespace input {
 class Input;
@@ -38,6 +40,8 @@ public:
     float sightDistance = 60;
     float fightDistance = 30;
     float fireCone = 1.5f;
+    // What enemies are made of; a body of the player's own side (its root's tag) is never one.
+    scene::LayerMask enemyLayers = scene::layerMask(CollisionLayers::Enemy);
     std::function<bool(const scene::Object& enemy)> targetAlive;
 
     // The enemy it is after now, if any; the root of its colliders.

@@ -249,6 +249,30 @@ TEST_F(PlayerPrefab, AimHelpFollowsAMovingEnemyBesideTheViewAndNothingElse) {
     }
 }
 
+TEST_F(PlayerPrefab, TheAimHelpTracksBotsByTheirHitZonesButNeverTheOwnSide) {
+    auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
+    ASSERT_NE(aim, nullptr);
+    target->object().setPosition({30, 1.2f, 0}); // The paper target is out of the way.
+    const auto zoneOf = [&](std::string_view side) -> scene::Object& {
+        return world.build("Soldier", [&](scene::Object& soldier) {
+            soldier.setTag(side);
+            scene::Object& zone = soldier.addChild("Spine");
+            zone.setLocalPosition({0, 1.6f, 0}); // At eye height, in the middle of the view.
+            zone.setLayer(first_person::CollisionLayers::HitZone);
+            zone.add<physics::BoxCollider>(Vec3{0.5f, 0.7f, 0.3f}).setTrigger(true);
+        });
+    };
+    scene::Object& mate = zoneOf("Team1");
+    runFrames(5);
+    EXPECT_EQ(aim->trackedEnemy(), nullptr) << "a teammate in the sights";
+    EXPECT_FALSE(aim->highlighted());
+    mate.destroy();
+    zoneOf("Team2");
+    runFrames(5);
+    EXPECT_NE(aim->trackedEnemy(), nullptr) << "an enemy's hit zone";
+    EXPECT_TRUE(aim->highlighted());
+}
+
 TEST_F(PlayerPrefab, HeldFireSwitchesTheAimHelpOffUntilShortlyAfterIt) {
     auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
     ASSERT_NE(aim, nullptr);

@@ -5,6 +5,7 @@
 #include "match/RootUI_Controller.h"
 #include "match/spawn/GenericSpawnManager_modified.h"
 #include "match/zr_VexaMobileDemo.h"
+#include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/TouchLookPad.h"
@@ -32,6 +33,7 @@ namespace {
 using core::Color;
 using core::Vec2;
 using first_person::Action;
+using first_person::CollisionLayers;
 
 constexpr Vec2 kReferenceSize{1280, 720};
 // The readouts sit on dark plates, so that they read over snow as well as over shadow.
@@ -193,7 +195,14 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     controls.add<first_person::TouchUiManager>().Player = hub;
 
     auto& root = controls.add<::match::RootUI_Controller>();
-    controls.add<combat::CrosshairController>().CrosshairSniper = &buildScopeOverlay(controls);
+    controls.addConfigured<combat::CrosshairController>([&](combat::CrosshairController& aim) {
+        aim.CrosshairSniper = &buildScopeOverlay(controls);
+        // Targets on the enemies' layer and the bots' hit zones, but never a body of the player's own side.
+        aim.EnemyMask = scene::layerMask(CollisionLayers::Enemy, CollisionLayers::HitZone);
+        aim.counts = [own = core::Handle<scene::Object>(&player.root())](const scene::Object& root) {
+            return !own || root.tag() != own->tag();
+        };
+    });
 
     scene::Object& pain = controls.addChild("PainOverlay");
     pain.add<ui::RectTransform>().fillParent();

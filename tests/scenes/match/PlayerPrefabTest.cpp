@@ -31,6 +31,7 @@
 #include "scenes/match/hud/MatchHud.h"
 #include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
+#include "settings/CrosshairStyles.h"
 #include "settings/GetSetGlobalVars.h"
 #include "state/GlobalVars.h"
 
@@ -637,12 +638,26 @@ TEST_F(PlayerBeforeThePool, FiresNothingAndSpendsNothingUntilThePoolStands) {
     EXPECT_LT(rig.hub->CurrentWeaponAmmoCount.get(), loaded);
 }
 
-TEST(HudCrosshair, AStoredStyleOutsideTheKnownOnesFallsBackToTheFirst) {
-    using Style = hud::HudCrosshair::Style;
-    for (const auto& [stored, style] :
-         {std::pair{0, Style::BarsAndDot}, std::pair{1, Style::Bars}, std::pair{2, Style::Dot},
-          std::pair{3, Style::BarsAndDot}, std::pair{-1, Style::BarsAndDot}, std::pair{1000, Style::BarsAndDot}})
-        EXPECT_EQ(hud::HudCrosshair::styleOf(stored), style) << stored;
+TEST_F(PlayerPrefab, TheCrosshairDrawsTheStoredStyleAndTheFirstForANumberOutsideTheCatalogue) {
+    auto* shown = world.find<hud::HudCrosshair>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->shape.get(), nullptr);
+    const auto elementShown = [&](std::string_view name) {
+        const scene::Object* element = shown->shape->findChild(name);
+        return element && element->isActiveSelf();
+    };
+    for (const int stored : {4, 1000, -1}) {
+        state::GlobalVars.crosshairStyleChoosed = stored;
+        runFrames(2);
+        const ::settings::CrosshairStyle& style = ::settings::CrosshairStyles::at(stored);
+        EXPECT_EQ(elementShown("UpRightArrowImage"), style.piece(::settings::CrosshairElement::UpRight).has_value())
+            << stored;
+        EXPECT_EQ(elementShown("UpArrowImage"), style.piece(::settings::CrosshairElement::Up).has_value()) << stored;
+    }
+    EXPECT_NE(::settings::CrosshairStyles::at(4).piece(::settings::CrosshairElement::UpRight).has_value(),
+              ::settings::CrosshairStyles::at(0).piece(::settings::CrosshairElement::UpRight).has_value())
+        << "the test tells the two styles apart";
+    state::GlobalVars.crosshairStyleChoosed = 0;
 }
 
 } // namespace

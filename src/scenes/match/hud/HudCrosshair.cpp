@@ -6,6 +6,8 @@
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "settings/CrosshairPreview.h"
+#include "settings/ReorderShooterControls.h"
 #include "state/GlobalVars.h"
 
 #include <algorithm>
@@ -13,12 +15,7 @@
 namespace scenes::match::hud {
 namespace {
 
-// The bars' and the dot's plain size before the settings add to them, and the plain gap from the middle.
-constexpr float kBarLength = 9;
-constexpr float kBarWidth = 2;
-constexpr float kDotSize = 3;
-constexpr float kGap = 5;
-// The settings' additions can shrink a part, never below a pixel.
+// A tick is never drawn smaller than a pixel.
 constexpr float kSmallest = 1;
 // The hit marker's ticks sit on the diagonals, beyond the bars.
 constexpr float kTickSize = 4;
@@ -39,25 +36,12 @@ void place(ui::Image* image, core::Vec2 at, core::Vec2 size, core::Color color, 
 
 } // namespace
 
-HudCrosshair::Style HudCrosshair::styleOf(int stored) {
-    return stored >= 0 && stored < kStyleCount ? static_cast<Style>(stored) : Style::BarsAndDot;
-}
-
 void HudCrosshair::restyle() {
-    const auto& settings = state::GlobalVars;
-    const Style style = styleOf(settings.crosshairStyleChoosed);
-    const float length = kBarLength + settings.crosshairElementsAddHeight;
-    const float width = kBarWidth + settings.crosshairElementsAddWidth;
-    const float gap = std::max(kGap + settings.crosshairElementsAddGap, 0.0f) + length / 2 + spreadShown_;
-    const bool barsShown = style != Style::Dot;
-    const core::Color color = aim && aim->highlighted() ? kOnEnemyColor : settings.crosshairColor;
-    place(bars[0].get(), {0, gap}, {width, length}, color, barsShown);
-    place(bars[1].get(), {0, -gap}, {width, length}, color, barsShown);
-    place(bars[2].get(), {-gap, 0}, {length, width}, color, barsShown);
-    place(bars[3].get(), {gap, 0}, {length, width}, color, barsShown);
-    place(dot.get(), {},
-          {kDotSize + settings.crosshairCenterElementAddWidth, kDotSize + settings.crosshairCenterElementAddHeight},
-          color, style != Style::Bars);
+    if (!shape) return;
+    ::settings::CrosshairSettings drawn = ::settings::CrosshairSettings::fromStored(state::GlobalVars);
+    drawn.gap += spreadShown_;
+    ::settings::CrosshairPreview::draw(*shape, drawn);
+    if (aim && aim->highlighted()) ::settings::CrosshairPreview::paint(*shape, kOnEnemyColor);
 }
 
 void HudCrosshair::showHit(bool killed) {
@@ -69,6 +53,7 @@ void HudCrosshair::showHit(bool killed) {
 }
 
 void HudCrosshair::onEnable() {
+    ::settings::ReorderShooterControls::setAlpha(object(), state::GlobalVars.crosshairButtonAlpha);
     restyle();
     for (const auto& tick : ticks)
         if (tick) tick->setEnabled(false);

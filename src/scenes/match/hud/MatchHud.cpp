@@ -118,9 +118,8 @@ combat::CrosshairController& crosshair(scene::Object& canvas, scene::Object& pla
         image.setPointerTarget(false);
         return &image;
     };
-    for (std::size_t index = 0; index < shown.bars.size(); ++index)
-        shown.bars[index] = mark(fmt::format("Bar {}", index + 1));
-    shown.dot = mark("Dot");
+    scene::Object& pieces = uiBox(middle, "Shape", {0.5f, 0.5f}, {}, {0, 0});
+    shown.shape = &pieces;
     for (std::size_t index = 0; index < shown.ticks.size(); ++index)
         shown.ticks[index] = mark(fmt::format("HitMarker {}", index + 1));
     return *shown.aim;

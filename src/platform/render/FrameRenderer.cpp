@@ -306,10 +306,31 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     const int order = drawOrderFor(camera.object().forward());
     const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
                            const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
-                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves, int orders = 1) {
+                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves,
+                           const StaticBatch* batch = nullptr) {
         if (!frustum.sees(bounds)) {
             ++stats.culled;
             return;
+        }
+        // Of a sorted batch, the run for this eye from the first chunk it sees to the last.
+        GLsizei count = buffers.indexCount;
+        std::size_t first = 0;
+        if (batch && batch->orders > 1) {
+            const std::size_t triangles = static_cast<std::size_t>(buffers.indexCount) / 3 / kDrawOrders;
+            const std::size_t perRun = (triangles + kChunkTriangles - 1) / kChunkTriangles;
+            const Bounds* chunks = batch->chunks.data() + perRun * static_cast<std::size_t>(order);
+            std::size_t low = 0;
+            std::size_t high = perRun;
+            while (low < high && !frustum.sees(chunks[low]))
+                ++low;
+            while (high > low && !frustum.sees(chunks[high - 1]))
+                --high;
+            if (low == high) {
+                ++stats.culled;
+                return;
+            }
+            first = (triangles * static_cast<std::size_t>(order) + low * kChunkTriangles) * 3;
+            count = static_cast<GLsizei>((std::min(high * kChunkTriangles, triangles) - low * kChunkTriangles) * 3);
         }
         if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
         if (material.hasStickers()) variant |= kStickered;
@@ -324,8 +345,6 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
                                             (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
                                             (depthBucket(distance, 20) << 12)
                                       : 0;
-        const GLsizei count = buffers.indexCount / orders;
-        const std::size_t first = orders > 1 ? static_cast<std::size_t>(count) * static_cast<std::size_t>(order) : 0;
         (isOpaque ? opaque : transparent)
             .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
                         first});
@@ -334,7 +353,7 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     for (const StaticBatch& batch : staticBatches) {
         if (!(camera.cullingMask & (scene::LayerMask{1} << batch.layer))) continue;
         place(batch.lightmap ? kLightmapped : 0, *batch.material, meshes.get(batch.mesh), core::Mat4{1}, batch.bounds,
-              &batch.lightmap, {1, 1, 0, 0}, nullptr, false, batch.orders);
+              &batch.lightmap, {1, 1, 0, 0}, nullptr, false, &batch);
     }
     for (Renderer* renderer : graphics.renderers()) {
         const scene::Object& object = renderer->object();

@@ -336,14 +336,17 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
         if (material.hasStickers()) variant |= kStickered;
         if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
         const float distance = glm::distance(eye, bounds.centre());
+        // Opaque draws go near to far by the nearest point of their bounds: a large batch that holds the eye is
+        // drawn first, whatever the distance to its middle.
+        const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
         // What moves takes the baked light of where it stands, read once a frame at the middle of its bounds.
         const core::Vec4 probe =
             moves && !(variant & (kLightmapped | kUnlit)) ? graphics.lightAt(bounds.centre()) : core::Vec4{1};
         const bool isOpaque = material.blend == Blend::Opaque;
         const std::uint64_t key = isOpaque
-                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(distance, 6) << 52) |
+                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(nearest, 6) << 52) |
                                             (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
-                                            (depthBucket(distance, 20) << 12)
+                                            (depthBucket(nearest, 20) << 12)
                                       : 0;
         (isOpaque ? opaque : transparent)
             .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,

@@ -13,7 +13,7 @@ namespace {
 // What each kind of file is made by. A revision is raised whenever the baker's own code would make a different file of
 // the same map, and the files of older revisions are baked again; rebuilding the baker alone changes nothing, so a
 // build after an unrelated change bakes nothing.
-constexpr std::uint64_t kLightRevision = 3;
+constexpr std::uint64_t kLightRevision = 5;
 constexpr std::uint64_t kNavigationRevision = 2;
 constexpr std::uint64_t kPictureRevision = 3;
 

@@ -33,7 +33,7 @@ constexpr float kSamePlaneDistance = 0.03f;
 constexpr float kSeenLight = 1 / 2.2f;
 // The light of the bounces beyond the last one gathered, as a share of the open sky that every texel receives: it
 // matters only where little else arrives, deep in rooms.
-constexpr float kFurtherBounces = 0.1f;
+constexpr float kFurtherBounces = 0.3f;
 
 struct Triangle {
     std::array<Vec3, 3> corners;

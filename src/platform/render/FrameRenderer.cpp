@@ -320,26 +320,48 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     const int order = drawOrderFor(camera.object().forward());
     const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
                            const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
-                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves, int orders = 1) {
+                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves,
+                           const StaticBatch* batch = nullptr) {
         if (!frustum.sees(bounds)) {
             ++stats.culled;
             return;
+        }
+        // Of a sorted batch, the run for this eye from the first chunk it sees to the last.
+        GLsizei count = buffers.indexCount;
+        std::size_t first = 0;
+        if (batch && batch->orders > 1) {
+            const std::size_t triangles = static_cast<std::size_t>(buffers.indexCount) / 3 / kDrawOrders;
+            const std::size_t perRun = (triangles + kChunkTriangles - 1) / kChunkTriangles;
+            const Bounds* chunks = batch->chunks.data() + perRun * static_cast<std::size_t>(order);
+            std::size_t low = 0;
+            std::size_t high = perRun;
+            while (low < high && !frustum.sees(chunks[low]))
+                ++low;
+            while (high > low && !frustum.sees(chunks[high - 1]))
+                --high;
+            if (low == high) {
+                ++stats.culled;
+                return;
+            }
+            first = (triangles * static_cast<std::size_t>(order) + low * kChunkTriangles) * 3;
+            count = static_cast<GLsizei>((std::min(high * kChunkTriangles, triangles) - low * kChunkTriangles) * 3);
         }
         if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
         if (material.hasStickers()) variant |= kStickered;
         if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
         const float distance = glm::distance(eye, bounds.centre());
+        // Opaque draws go near to far by the nearest point of their bounds: a large batch that holds the eye is
+        // drawn first, whatever the distance to its middle.
+        const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
         // What moves takes the baked light of where it stands, read once a frame at the middle of its bounds.
         const core::Vec4 probe =
             moves && !(variant & (kLightmapped | kUnlit)) ? graphics.lightAt(bounds.centre()) : core::Vec4{1};
         const bool isOpaque = material.blend == Blend::Opaque;
         const std::uint64_t key = isOpaque
-                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(distance, 6) << 52) |
+                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(nearest, 6) << 52) |
                                             (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
-                                            (depthBucket(distance, 20) << 12)
+                                            (depthBucket(nearest, 20) << 12)
                                       : 0;
-        const GLsizei count = buffers.indexCount / orders;
-        const std::size_t first = orders > 1 ? static_cast<std::size_t>(count) * static_cast<std::size_t>(order) : 0;
         (isOpaque ? opaque : transparent)
             .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
                         first});
@@ -348,7 +370,7 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     for (const StaticBatch& batch : staticBatches) {
         if (!(camera.cullingMask & (scene::LayerMask{1} << batch.layer))) continue;
         place(batch.lightmap ? kLightmapped : 0, *batch.material, meshes.get(batch.mesh), core::Mat4{1}, batch.bounds,
-              &batch.lightmap, {1, 1, 0, 0}, nullptr, false, batch.orders);
+              &batch.lightmap, {1, 1, 0, 0}, nullptr, false, &batch);
     }
     for (Renderer* renderer : graphics.renderers()) {
         const scene::Object& object = renderer->object();

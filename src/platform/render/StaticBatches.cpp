@@ -38,6 +38,26 @@ std::vector<std::uint32_t> inDrawOrders(const MeshData& data) {
     return sorted;
 }
 
+// The bounds of every kChunkTriangles triangles of the indices, the last chunk of each run cut short.
+std::vector<Bounds> chunkBounds(const MeshData& data) {
+    const std::size_t perRun = data.indices.size() / 3 / kDrawOrders;
+    std::vector<Bounds> chunks;
+    for (int run = 0; run < kDrawOrders; ++run) {
+        for (std::size_t first = 0; first < perRun; first += kChunkTriangles) {
+            const std::size_t start = (static_cast<std::size_t>(run) * perRun + first) * 3;
+            const std::size_t end =
+                (static_cast<std::size_t>(run) * perRun + std::min(first + kChunkTriangles, perRun)) * 3;
+            Bounds box{data.vertices[data.indices[start]].position, data.vertices[data.indices[start]].position};
+            for (std::size_t at = start; at < end; ++at) {
+                box.min = glm::min(box.min, data.vertices[data.indices[at]].position);
+                box.max = glm::max(box.max, data.vertices[data.indices[at]].position);
+            }
+            chunks.push_back(box);
+        }
+    }
+    return chunks;
+}
+
 // A draw's indices must stay addressable in one buffer, and a huge batch would defeat culling.
 constexpr std::size_t kMostVerticesInBatch = 1 << 20;
 
@@ -90,6 +110,7 @@ std::vector<StaticBatch> buildStaticBatches(std::span<Renderer* const> renderers
         if (group.data.indices.size() / 3 >= kSortedFrom) {
             group.data.indices = inDrawOrders(group.data);
             group.batch.orders = kDrawOrders;
+            group.batch.chunks = chunkBounds(group.data);
         }
         group.batch.mesh = Mesh::forTheDeviceAlone(std::move(group.data));
         group.batch.bounds = group.batch.mesh->bounds();

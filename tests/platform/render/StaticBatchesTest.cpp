@@ -57,6 +57,16 @@ TEST_F(StaticBatches, ALargeBatchHoldsItsTrianglesSortedNearToFarForEachWayAlong
                                              data.indices.begin() + static_cast<std::ptrdiff_t>(start + run));
             std::ranges::sort(these);
             EXPECT_EQ(these, first) << "run " << order << " holds other triangles";
+            // Each chunk's bounds hold its triangles, so that a chunk that the eye does not see can be left out.
+            const std::size_t perRun = (run / 3 + kChunkTriangles - 1) / kChunkTriangles;
+            ASSERT_EQ(batch.chunks.size(), perRun * kDrawOrders);
+            for (std::size_t at = start; at < start + run; ++at) {
+                const Bounds& chunk =
+                    batch.chunks[perRun * static_cast<std::size_t>(order) + (at - start) / 3 / kChunkTriangles];
+                const core::Vec3 corner = data.vertices[data.indices[at]].position;
+                ASSERT_TRUE(glm::all(glm::greaterThanEqual(corner, chunk.min)) &&
+                            glm::all(glm::lessThanEqual(corner, chunk.max)));
+            }
             const int axis = order < 2 ? 0 : 2;
             const float sign = order % 2 == 0 ? 1.0f : -1.0f;
             for (std::size_t at = start + 3; at < start + run; at += 3)

@@ -88,7 +88,8 @@ TEST(LightBaker, ARoomLitOnlyThroughItsDoorTakesItsLightFromTheLaterBounces) {
     const core::Vec3 farCorner{-4, 1.5f, -4};
     const core::Vec4 once = bakeLight(*map, oneBounce).probes.sample(farCorner);
     const core::Vec4 thrice = bakeLight(*map, threeBounces).probes.sample(farCorner);
-    EXPECT_GT(thrice.r, once.r * 1.3f) << once.r << " " << thrice.r;
+    // Both hold the same floor for the bounces beyond the last; the two further bounces add a good part on top.
+    EXPECT_GT(thrice.r - once.r, 0.04f) << once.r << " " << thrice.r;
     EXPECT_LT(thrice.a, 0.1f);
 }
 

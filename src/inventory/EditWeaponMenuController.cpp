@@ -1,7 +1,6 @@
 #include "inventory/EditWeaponMenuController.h"
 
 #include "inventory/InventoryRules.h"
-#include "inventory/ShowHighPolyWeaponController.h"
 #include "inventory/ShowWeaponsMenu.h"
 #include "inventory/StickerCardController_EditWeaponMenu.h"
 #include "inventory/StickerSlotController.h"
@@ -13,6 +12,7 @@
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/RotateObjectController.h"
+#include "weapons/ShowHighPolyWeaponController.h"
 #include "weapons/WeaponsOwnedData.h"
 
 #include <fmt/format.h>

@@ -10,11 +10,11 @@
 namespace weapons {
 class HighPolyWeaponVisual;
 class RotateObjectController;
+class ShowHighPolyWeaponController;
 } // namespace weapons
 
 namespace inventory {
 
-class ShowHighPolyWeaponController;
 class StickerCardController_EditWeaponMenu;
 class StickerSlotController;
 
@@ -32,7 +32,7 @@ public:
     core::Handle<ui::Text> weaponInfoTxt, battlePointsText, notEnoughText;
     std::function<void(weapons::WeaponTier)> showTier; // The top bar's tier look.
     core::Handle<weapons::RotateObjectController> RotateObjectControllerInst;
-    core::Handle<ShowHighPolyWeaponController> ShowHighPolyWeaponControllerInst;
+    core::Handle<weapons::ShowHighPolyWeaponController> ShowHighPolyWeaponControllerInst;
     core::Handle<scene::Object> attachablesScrollHolderInst, attachablesScrollerInst, editWeaponUIHolder,
         stickersScrollerInst, stickersNotAvailableInst, stickersControllerInst, stickerPositionTabsHolder,
         AttachStickerButton, ChangeStickerButton, RemoveStickerButton, ChooseStickerLabel, successfulPopUpInst,

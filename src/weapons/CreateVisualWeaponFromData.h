@@ -39,6 +39,9 @@ public:
     // none for a picked-up or base weapon.
     std::optional<int> killsOfWeaponInHand() const;
 
+    // Whether the last dressing showed the model's base weapon: no owned, rented or picked-up record.
+    bool showsBaseWeapon() const { return source_ == Source::Base; }
+
     // Draws the next attack of a knife kind that has several.
     void playerFiredWithWeapon();
 

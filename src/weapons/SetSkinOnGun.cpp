@@ -5,6 +5,7 @@
 #include "platform/scene/Object.h"
 #include "state/GlobalVars.h"
 #include "weapons/BodyPart.h"
+#include "weapons/CreateVisualWeaponFromData.h"
 #include "weapons/GlobalDataForSkins.h"
 #include "weapons/WeaponDressing.h"
 #include "weapons/WeaponModelBuilder.h"
@@ -42,6 +43,9 @@ void SetSkinOnGun::setYouOwnSkin() {
 }
 
 void SetSkinOnGun::onEnable() {
+    // On a first-person weapon the record the player holds keeps its own skin; only its base look takes this one.
+    if (const auto* dresser = object().get<CreateVisualWeaponFromData>(); dresser && !dresser->showsBaseWeapon())
+        return;
     const auto fromPickup = [&](const std::string& taken, core::Event<>& changed) {
         if (core::contains(taken, uniqueNameOfWeapon)) applySkinName(taken);
         changed.subscribe(this, &SetSkinOnGun::setYouOwnSkin);

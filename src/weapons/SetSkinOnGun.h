@@ -13,7 +13,8 @@ namespace weapons {
 
 // Puts a skin from the name-based tables on a weapon object: the skin of a pistol or heavy weapon the player picked
 // up with a skin, else the player's selected skin for the weapon. A pick-up object that shows a picked-up skin goes
-// back to the player's own skin as soon as the picked-up skin changes. A skin name that cannot be applied (a bad
+// back to the player's own skin as soon as the picked-up skin changes. Beside a first-person dresser it shows only over
+// the base look: a weapon record the player holds keeps its own skin. A skin name that cannot be applied (a bad
 // number, too few pieces, a weapon without a table) leaves the look as it is.
 class SetSkinOnGun : public scene::Behaviour {
 public:

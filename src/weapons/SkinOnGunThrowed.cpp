@@ -29,7 +29,7 @@ void SkinOnGunThrowed::setSkinOnThePickable(const std::string& skinNameOnPickabl
 
     const auto handOn = [&](const std::string& name) {
         skinOnThePickable = name;
-        if (auto* remover = object().get<PickupRemoverFields>()) {
+        if (auto* remover = object().getInParents<PickupRemoverFields>()) {
             remover->skinChoosedName = skinOnThePickable;
             remover->weaponURLonThePickable = weaponURLonThePickable;
         }

@@ -1,9 +1,12 @@
 #include "weapons/WeaponPictures.h"
 
 #include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "weapons/HighPolyWeaponVisual.h"
+#include "weapons/SetSkinOnGun.h"
+#include "weapons/SkinTableModel.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponModelBuilder.h"
 #include "weapons/WeaponShapes.h"
@@ -180,7 +183,7 @@ WeaponPictures& WeaponPictures::of(scene::World& world) {
 }
 
 render::Sprite WeaponPictures::card(const WeaponGenerated& record) {
-    return ask(lookKey(record), record.modelOfWeapon, record.subModelOfWeapon, record);
+    return ask(lookKey(record), {record.modelOfWeapon, record.subModelOfWeapon, record, {}, {}});
 }
 
 render::Sprite WeaponPictures::card(const WeaponVisualData& entry) {
@@ -193,7 +196,14 @@ render::Sprite WeaponPictures::card(const WeaponVisualData& entry) {
 }
 
 render::Sprite WeaponPictures::icon(WeaponModel model, SubWeaponModel kind) {
-    return ask(fmt::format("icon:{}:{}", core::nameOf(model), core::nameOf(kind)), model, kind, std::nullopt);
+    return ask(fmt::format("icon:{}:{}", core::nameOf(model), core::nameOf(kind)), {model, kind, {}, {}, {}});
+}
+
+render::Sprite WeaponPictures::skin(std::string_view table, std::string_view skinName) {
+    const std::optional<SkinTableModel> wearer = skinTableModel(table);
+    if (!wearer) return {};
+    return ask(fmt::format("skin:{}:{}", table, skinName),
+               {wearer->model, wearer->kind, std::nullopt, std::string{table}, std::string{skinName}});
 }
 
 render::Sprite WeaponPictures::silhouette(WeaponModel model, SubWeaponModel kind) {
@@ -207,20 +217,40 @@ render::Sprite WeaponPictures::neutralSilhouette() {
     return paintedSilhouette("", [] { return cartridgeTriangles(kSilhouetteSize); });
 }
 
-render::Sprite WeaponPictures::ask(std::string key, WeaponModel model, SubWeaponModel kind,
-                                   std::optional<WeaponGenerated> look) {
-    if (const auto found = made_.find(key); found != made_.end()) return {found->second->texture()};
-    auto target = std::make_shared<render::RenderTexture>(kPictureSize);
-    made_.emplace(key, target);
-    queue_.push_back({std::move(key), model, kind, std::move(look), target});
-    return {target->texture()};
+render::Sprite WeaponPictures::ask(std::string key, Look look) {
+    auto found = made_.find(key);
+    if (found == made_.end()) {
+        auto target = std::make_shared<render::RenderTexture>(kPictureSize);
+        found = made_.emplace(key, Made{target, {}, 0}).first;
+        queue_.push_back({std::move(key), std::move(look), std::move(target)});
+    }
+    Made& made = found->second;
+    made.lastAsked = ++asked_;
+    std::shared_ptr<Lease> lease = made.lease.lock();
+    if (!lease) {
+        lease = std::make_shared<Lease>(Lease{made.target});
+        made.lease = lease;
+    }
+    // Every copy of the sprite shares the lease, and points at the picture's texture.
+    return {render::TexturePtr{lease, made.target->texture().get()}};
+}
+
+void WeaponPictures::trim() {
+    if (made_.size() <= kKeptUnheld) return;
+    std::vector<std::map<std::string, Made, std::less<>>::iterator> unheld;
+    for (auto it = made_.begin(); it != made_.end(); ++it)
+        if (it->second.lease.expired()) unheld.push_back(it);
+    if (unheld.size() <= kKeptUnheld) return;
+    std::ranges::sort(unheld, {}, [](const auto& it) { return it->second.lastAsked; });
+    for (std::size_t i = 0; i + kKeptUnheld < unheld.size(); ++i)
+        made_.erase(unheld[i]);
 }
 
 const render::RenderTexture* WeaponPictures::pictureOf(const render::Sprite& sprite) const {
     if (!sprite) return nullptr;
-    const auto found =
-        std::ranges::find_if(made_, [&](const auto& entry) { return entry.second->texture() == sprite.texture; });
-    return found == made_.end() ? nullptr : found->second.get();
+    const auto found = std::ranges::find_if(
+        made_, [&](const auto& entry) { return entry.second.target->texture().get() == sprite.texture.get(); });
+    return found == made_.end() ? nullptr : found->second.target.get();
 }
 
 bool WeaponPictures::isReady(const render::Sprite& sprite) const {
@@ -234,18 +264,27 @@ std::size_t WeaponPictures::waiting() const {
 }
 
 bool WeaponPictures::stage(Job& job, int slot) {
-    const WeaponShape* shape = WeaponShapes::get(WeaponShapes::fileOf(job.model, job.kind));
+    const Look& look = job.look;
+    const WeaponShape* shape = WeaponShapes::get(WeaponShapes::fileOf(look.model, look.kind));
     if (!shape) return false;
     scene::Object& studio = world().create(job.key, &object());
     studio.setLocalPosition({slot * kStudioSpacing, 0, 0});
-    const BuiltWeaponModel built = buildWeaponModel(studio, job.model, {.withClips = false});
+    const bool tableSkin = !look.skinName.empty();
+    const BuiltWeaponModel built =
+        buildWeaponModel(studio, look.model, {.withAttachables = !tableSkin, .withClips = false});
     if (!built.root) {
         studio.destroy();
         return false;
     }
-    showOnlyKind(built, job.kind);
+    showOnlyKind(built, look.kind);
     frame(*built.root, shape->model);
-    if (job.look) addMenuDresser(built, job.model, job.kind).setVisualsOnWeapon(*job.look);
+    if (look.record) addMenuDresser(built, look.model, look.kind).setVisualsOnWeapon(*look.record);
+    if (tableSkin) {
+        auto& skinner = built.root->add<SetSkinOnGun>();
+        skinner.uniqueNameOfWeapon = look.table;
+        if (!skinner.applySkinName(look.skinName))
+            core::logWarning("The skin {} cannot be shown on {}", look.skinName, look.table);
+    }
 
     scene::Object& eye = world().create("Camera", &studio);
     const float distance = kViewHeight / 2 / std::tan(glm::radians(kFieldOfView) / 2);
@@ -274,10 +313,19 @@ void WeaponPictures::onUpdate() {
     while (static_cast<int>(staged_.size()) < kDrawnPerFrame && !queue_.empty()) {
         Job job = std::move(queue_.front());
         queue_.pop_front();
+        // A card scrolled past before its turn came is not drawn; asked for again, it is queued anew. A job whose
+        // picture was let go and asked for again has a newer job behind it.
+        const auto found = made_.find(job.key);
+        if (found == made_.end() || found->second.target != job.target) continue;
+        if (found->second.lease.expired()) {
+            made_.erase(found);
+            continue;
+        }
         // A model without a file keeps its clear picture.
         stage(job, nextSlot_);
         nextSlot_ = (nextSlot_ + 1) % kStudioSlots;
     }
+    trim();
 }
 
 } // namespace weapons

@@ -3,7 +3,10 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/model/ModelFile.h"
+#include "platform/paint/SkinPainter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace weapons {
@@ -20,6 +23,36 @@ constexpr Shine kPolymerShine{0.2f, 14};
 constexpr Shine kWoodShine{0.12f, 10};
 constexpr Shine kGlassShine{0.9f, 96};
 constexpr Shine kBodyShine{0.22f, 24};
+// Fabric barely shines; its texture carries the weave and a uniform's print.
+constexpr Shine kClothShine{0.04f, 6};
+constexpr int kClothSize = 128; // A sleeve is a hand's length: a small texture holds its print.
+constexpr float kClothPrintLight = 0.12f, kClothPrintDark = -0.22f;
+
+// A uniform's print in the part's colour: a fine digital pattern of the colour, a lighter and a darker shade, one
+// texture a colour, shared by every part of that colour.
+core::Color shaded(core::Color color, float share) {
+    const core::Color toward = share > 0 ? core::kWhite : core::kBlack;
+    const float k = std::abs(share);
+    return (color * (1 - k) + toward * k).withAlpha(1);
+}
+
+render::TexturePtr clothOf(core::Color color) {
+    static std::map<std::uint32_t, render::TexturePtr> made;
+    const auto byte = [](float channel) { return static_cast<std::uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255); };
+    const std::uint32_t key = byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    paint::SkinRecipe recipe{.pattern = paint::Pattern::Digital,
+                             .palette = {color, shaded(color, kClothPrintLight), shaded(color, kClothPrintDark)},
+                             .seed = key,
+                             .boldness = 0.1f,
+                             .scale = 1.6f,
+                             .wear = 0.1f};
+    auto texture = std::make_shared<render::Texture>(
+        core::IVec2{kClothSize}, [recipe](render::Image& image) { paint::paintSkin(recipe, image); },
+        render::Sampling{.hasMipLevels = true});
+    made.emplace(key, texture);
+    return texture;
+}
 
 std::map<std::string, std::unique_ptr<WeaponShape>, std::less<>>& cache() {
     static std::map<std::string, std::unique_ptr<WeaponShape>, std::less<>> shapes;
@@ -79,6 +112,11 @@ render::MaterialPtr WeaponShapes::materialFor(const model::Part& part) {
     case model::Surface::Wood: shine(kWoodShine); break;
     case model::Surface::Glass: shine(kGlassShine); break;
     case model::Surface::Sight: material->shading = render::Shading::Unlit; break;
+    case model::Surface::Cloth:
+        shine(kClothShine);
+        material->setTexture(render::kMainTexture, clothOf(part.color));
+        material->color = core::kWhite;
+        break;
     }
     return material;
 }

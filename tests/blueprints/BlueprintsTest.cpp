@@ -10,12 +10,19 @@
 #include "blueprints/market/BlackMarketRefreshTimer.h"
 #include "blueprints/reel/SlotMachineReel.h"
 #include "blueprints/skins/SkinsScrollerController.h"
+#include "blueprints/skins/WeaponButton_CheckForNewSkin.h"
+#include "combat/weapons/InMatchWeaponIndex.h"
 #include "platform/core/ProcessState.h"
+#include "platform/core/Strings.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 #include "scenes/blueprints/SkinPreviewStage.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
 #include "support/WorldTest.h"
+#include "weapons/GlobalDataForSkins.h"
+#include "weapons/SetSkinOnGun.h"
+#include "weapons/WeaponDressing.h"
 
 #include <set>
 
@@ -99,6 +106,60 @@ TEST_F(Catalogue, BarsStayWithinEmptyAndFull) {
     runFrames(70);
     EXPECT_TRUE(bar.isFinished());
     EXPECT_EQ(fill.fillAmount(), 1);
+}
+
+// An object's button sums the copies of every blueprint whose name holds the object's name, goes green when all are
+// collected, and marks new and crafted skins by the same rule; an object without blueprints fills nothing.
+TEST_F(Catalogue, AnObjectsButtonShowsItsSkinsCollectedNewAndCrafted) {
+    GlobalVars.skinsNewlyUnlockedArr = {"USP_Rare_2"};
+    GlobalVars.craftingBlueprintName = "Glock_Epic_1";
+    BlueprintDataClass& catalogue = make();
+    struct Case {
+        std::string_view object;
+        bool fresh, crafting;
+    };
+    for (const Case& c : {Case{"USP", true, false}, Case{"Glock", false, true}, Case{"Nothing", false, false}}) {
+        scene::Object& button = world.create(std::string{c.object});
+        auto& fill = world.create("Fill", &button).add<ui::Image>();
+        scene::Object& badge = world.create("Badge", &button);
+        scene::Object& crafting = world.create("Crafting", &button);
+        auto& marks = button.addConfigured<skins::WeaponButton_CheckForNewSkin>([&](auto& m) {
+            m.nameOfWeapon = c.object;
+            m.fillBarImage = fill;
+            m.exclamationMarkInst = badge;
+            m.craftingThisWeaponIcon = crafting;
+            m.blueprintDataClassInst = catalogue;
+        });
+        runFrames(2);
+        int won = 0, total = 0;
+        for (const Blueprint_Class tier : kTiers)
+            for (const Blueprint& blueprint : catalogue.fullList(tier))
+                if (blueprint.UniqueNameOfTheBlueprint.find(c.object) != std::string::npos) {
+                    won += blueprint.blueprintsCollected;
+                    total += blueprint.numOfBlueprintsToCollect;
+                }
+        EXPECT_EQ(marks.skinsWon, won) << c.object;
+        EXPECT_EQ(marks.totalSkinsToWin, total) << c.object;
+        EXPECT_FLOAT_EQ(fill.fillAmount(), total ? static_cast<float>(won) / total : 0.0f) << c.object;
+        EXPECT_EQ(badge.isActiveSelf(), c.fresh) << c.object;
+        EXPECT_EQ(crafting.isActiveSelf(), c.crafting) << c.object;
+    }
+
+    // Every copy of the object's skins collected: the bar is full and green.
+    for (const Blueprint_Class tier : kTiers)
+        for (Blueprint& blueprint : catalogue.fullList(tier))
+            if (blueprint.UniqueNameOfTheBlueprint.starts_with("Scout_"))
+                blueprint.blueprintsCollected = blueprint.numOfBlueprintsToCollect;
+    scene::Object& button = world.create("Scout");
+    auto& fill = world.create("Fill", &button).add<ui::Image>();
+    button.addConfigured<skins::WeaponButton_CheckForNewSkin>([&](auto& m) {
+        m.nameOfWeapon = "Scout";
+        m.fillBarImage = fill;
+        m.blueprintDataClassInst = catalogue;
+    });
+    runFrames(2);
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 1);
+    EXPECT_EQ(fill.color(), (core::Color{0, 1, 0, 1}));
 }
 
 TEST(RefreshPeriods, DecideFromTheKeptStart) {
@@ -319,7 +380,7 @@ TEST_F(BlueprintsGame, AClosedMarketSellsNothingAndChargesNoRefresh) {
 // again, and runs for its own tier's time.
 TEST_F(BlueprintsGame, APaidCraftSurvivesARestartAndRunsForItsOwnTier) {
     launchWith(30000, 0);
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
     auto& panel = found<crafting::CraftingBlueprintsController>();
     auto& browser = found<skins::SkinsScrollerController>();
     browser.changeSkinOf3DItem("Rare", 0);
@@ -335,7 +396,7 @@ TEST_F(BlueprintsGame, APaidCraftSurvivesARestartAndRunsForItsOwnTier) {
     ASSERT_TRUE(play("wait 0.2"));
     EXPECT_EQ(GlobalVars.craftingBlueprintName, "Glock_Rare_1");
     EXPECT_EQ(GlobalVars.goldCurrencyCurrent, 20000);
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
     auto& timer = found<crafting::CraftingBlueprintsTimer>();
     EXPECT_NE(GlobalVars.craftingBlueprintsTimerStartTime, "") << "recorded at the first reply";
     // Viewing a Basic skin changes nothing: the Rare craft keeps its two hours.
@@ -355,7 +416,7 @@ TEST_F(BlueprintsGame, ACraftOfAnUnknownSkinIsRefunded) {
     GlobalVars.craftingBlueprintsTimerStartTime = core::toTimeStampText(core::utcNow());
     GlobalVars.SaveGameData();
     const std::vector<std::string> before = collected();
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
     auto& panel = found<crafting::CraftingBlueprintsController>();
     EXPECT_TRUE(panel.isCraftingReadyToClaim());
     panel.StartFinishButtonClicked();
@@ -369,7 +430,7 @@ TEST_F(BlueprintsGame, AnUnreadableCraftStartIsRecordedAtTheNextReply) {
     launchWith(5000, 0);
     GlobalVars.craftingBlueprintName = "Glock_Rare_2";
     GlobalVars.craftingBlueprintsTimerStartTime = "yesterday-ish";
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1"));
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
     EXPECT_TRUE(core::parseTimeStampText(GlobalVars.craftingBlueprintsTimerStartTime).has_value());
     EXPECT_TRUE(found<crafting::CraftingBlueprintsController>().isCurrentlyCrafting());
     EXPECT_GT(found<crafting::CraftingBlueprintsTimer>().secondsLeft(), 7000);
@@ -434,14 +495,16 @@ TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
     EXPECT_EQ(collected(), counts);
 
     // Crafting: paid, recorded at the server's reply, finished after a restart and a moved clock, claimed.
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\ntap Glock_Basic_2\nwait 0.3\nexpect text \"Ready to Craft\"\n"
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\ntap Object_Glock\nwait 0.3\ntap Glock_Basic_2\nwait 0.3\nexpect text "
+                     "\"Ready to Craft\"\n"
                      "tap StartFinishButton\nwait 1\nexpect text \"Currently Crafting\""));
     EXPECT_EQ(GlobalVars.craftingBlueprintName, "Glock_Basic_2");
     left = wallet();
     restart();
     ASSERT_TRUE(play("wait 0.2"));
     EXPECT_EQ(wallet(), left);
-    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\nexpect text \"Currently Crafting\"\nclock +3700\nwait 4\n"
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\ntap Object_Glock\nwait 0.3\nexpect text \"Currently Crafting\"\nclock "
+                     "+3700\nwait 4\n"
                      "expect text \"Crafting Finished!\"\ntap StartFinishButton\nwait 1.5\nexpect text \"1/3\""));
     EXPECT_EQ(GlobalVars.craftingBlueprintName, "");
     EXPECT_NE(std::ranges::find(GlobalVars.basicBlueprintsCollected, "Glock_Basic_2***1"),
@@ -468,6 +531,28 @@ TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
     EXPECT_EQ(wallet(), left);
     EXPECT_EQ(collected(), counts);
     EXPECT_NE(std::ranges::find(GlobalVars.skinsSelectedArr, bought), GlobalVars.skinsSelectedArr.end());
+
+    // In a match the player wears it: the gloves, or the gun of that skin in hand (handed over as buying it would),
+    // on the training map.
+    const std::string gun{core::split(bought, "_").front()};
+    int number = gun == "Hand" ? 2 : 0;
+    for (int candidate = 1; candidate <= 23 && !number; ++candidate)
+        if (combat::weaponNameOfNumber(candidate) == gun) number = candidate;
+    ASSERT_NE(number, 0) << gun;
+    ASSERT_TRUE(play(fmt::format("scene MainMenu\nwait 1\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
+                                 "until text \"NEXT\" 30\nwait 1\ngive weapon {}\nwait 1.5",
+                                 number)));
+    const weapons::SetSkinOnGun* skinned = nullptr;
+    for (auto* candidate : world().findAll<weapons::SetSkinOnGun>())
+        if (candidate->uniqueNameOfWeapon == gun) skinned = candidate;
+    ASSERT_NE(skinned, nullptr) << gun << " is in view";
+    const std::string path = weapons::GlobalDataForSkins::pathOfSkinName(gun, bought);
+    ASSERT_FALSE(path.empty());
+    const render::TexturePtr worn = weapons::dressing::loadTexture(skinned->object(), path);
+    const auto renderers = weapons::SetSkinOnGun::skinRenderersOf(skinned->object());
+    ASSERT_FALSE(renderers.empty());
+    for (render::Renderer* renderer : renderers)
+        EXPECT_EQ(renderer->material().texture(render::kMainTexture), worn);
 }
 
 } // namespace

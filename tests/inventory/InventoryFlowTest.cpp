@@ -1,5 +1,5 @@
-// The weapons page in the real game: choosing a weapon and dressing it with a sticker lasts across a restart, with the
-// battle points that its card promised; and the faults that the page mends stay mended.
+// The weapons page in the real game: choosing a weapon and dressing it with a sticker lasts across a restart and comes
+// to hand in a match, with the battle points that its card promised; and the faults that the page mends stay mended.
 #include "inventory/EditWeaponMenuController.h"
 #include "inventory/InventoryRules.h"
 #include "inventory/ShowWeaponsMenu.h"
@@ -11,7 +11,9 @@
 #include "state/GlobalVars.h"
 #include "state/Scrambler.h"
 #include "support/GameTest.h"
+#include "support/Sparring.h"
 #include "weapons/AllWeaponsVisualData.h"
+#include "weapons/CreateVisualWeaponFromData.h"
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
 #include "weapons/WeaponDressing.h"
@@ -158,6 +160,45 @@ expect texts fit
     ASSERT_TRUE(menu->weapon3D->weaponGeneratedCurrent);
     EXPECT_EQ(menu->weapon3D->weaponGeneratedCurrent->stickersOnWeapon, loaded.stickersOnWeapon);
     EXPECT_EQ(menu->weapon3D->weaponGeneratedCurrent->uniqueName, loaded.uniqueName);
+
+    // Bought in a match, the AK47 comes to hand in its skin with its sticker, and a kill with it earns what the card
+    // promised. The training map's fight starts at once, with money enough for any gun.
+    ASSERT_TRUE(play(R"(tap Close
+wait 0.5
+tap PLAY
+wait 1
+down 1 1120 664
+up 1
+until text "NEXT" 30
+wait 1
+tap BuyButton
+wait 0.5
+tap RiflesTab
+wait 0.3
+tap "AK-47"
+wait 1.5
+key B down
+key B up
+wait 0.5)"));
+    const weapons::CreateVisualWeaponFromData* inHand = nullptr;
+    for (auto* dresser : world().findAll<weapons::CreateVisualWeaponFromData>())
+        if (dresser->modelOfWeapon == WeaponModel::AK47) inHand = dresser;
+    ASSERT_NE(inHand, nullptr) << "the AK47 is in the player's hands";
+    EXPECT_TRUE(inHand->isWeaponOwned);
+    EXPECT_EQ(inHand->indexInWeaponsOwnedArr, index);
+    EXPECT_EQ(inHand->listOfStickersOnWeapon, loaded.stickersOnWeapon);
+    EXPECT_NE(inHand->TexturePath, inHand->BaseTexturePath) << "the skin, not the base look";
+
+    support::Sparring target;
+    ASSERT_TRUE(target.take(world(), "Team2"));
+    const float pointsBefore = GlobalVars.battlePointsEarnedCurrentGame();
+    for (int shot = 0; shot < 30 && !target.isDead(); ++shot) {
+        target.standBeforeThePlayer();
+        ASSERT_TRUE(play("wait 0.1\ndown 3 885 433\nwait 0.05\nup 3\nwait 0.1"));
+    }
+    ASSERT_TRUE(target.isDead());
+    EXPECT_EQ(inventory::battlePointsText(GlobalVars.battlePointsEarnedCurrentGame() - pointsBefore), promised)
+        << "the match's battle points, paid at its end";
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "rewards/missions/DailyMissionRepresenter.h"
 #include "rewards/missions/DailyMissionsDataClass.h"
 #include "rewards/missions/MissionDraws.h"
-#include "rewards/missions/MissionObservers.h"
 #include "rewards/popups/DailyRewardPopUpController.h"
 #include "rewards/popups/SocialMenuController.h"
 #include "state/GlobalVars.h"
@@ -25,13 +24,31 @@ using state::PlayerSaveData;
 
 class RewardsFlow : public support::GameTest {
 protected:
-    // One single-player match as it touches the missions: the observers start with the player and end with the
-    // match's objects, and its end counts a finished game.
-    void finishAMatch() {
-        scene::Object& match = world().create("MatchRoot");
-        startMissionObservers(match);
-        PlayerSaveData.gameHasFinished();
-        match.destroyNow();
+    // The day's easiest mission of the seeded draw counts three finished matches.
+    static constexpr int kMostMatches = 5;
+
+    // One whole deathmatch on the small map at hard, from the main menu back to it.
+    testing::AssertionResult finishAMatch() {
+        return play(R"(tap PLAY
+wait 1
+tap "Deathmatch"
+wait 0.5
+down 1 838 664
+up 1
+until text "CHOOSE YOUR SIDE" 30
+down 1 740 296
+up 1
+down 1 740 296
+up 1
+tap "Team2"
+until text "Close the board to see your results" 330
+wait 0.5
+down 1 1104 176
+up 1
+until text "CONTINUE" 5
+tap ContinueButton
+until scene MainMenu 10
+wait 1)");
     }
 
     int doneRow() const {
@@ -80,9 +97,8 @@ expect text "NO CASES AVAILABLE")"));
     ASSERT_EQ(PlayerSaveData.dailyMissionsList.size(), 3u);
     const std::vector<state::DailyMissionEntry> drawn = PlayerSaveData.dailyMissionsList;
     int matches = 0;
-    while (doneRow() < 0 && matches < 30) {
-        ASSERT_TRUE(play("tap PLAY\nwait 1"));
-        finishAMatch();
+    while (doneRow() < 0 && matches < kMostMatches) {
+        ASSERT_TRUE(finishAMatch());
         ++matches;
         ASSERT_TRUE(play("tap \"Daily Missions\"\nwait 1"));
     }

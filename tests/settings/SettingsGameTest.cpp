@@ -1,6 +1,8 @@
 // The real game, restarted on its own folder: what the player set in the two editors is found again after a restart,
 // in the stored settings and in the editors' own previews.
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/match/hud/HudCrosshair.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
 
@@ -62,6 +64,25 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
     EXPECT_NEAR(jump->localScale().x, 1.75f, 0.02f);
     EXPECT_NE(world().findByName("UpRightArrowImage"), nullptr) << "the diagonal style";
     EXPECT_EQ(world().findByName("UpArrowImage"), nullptr) << "the classic cross is gone";
+
+    // And the match's own jump button stands there too: the training map, whose fight starts at once.
+    ASSERT_TRUE(play("tap CloseLayout\nwait 0.5\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
+                     "until text \"NEXT\" 30\nwait 1"));
+    jump = world().findByName("jumpButton");
+    ASSERT_NE(jump, nullptr);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().x, moved.x, 0.01f);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().y, moved.y, 0.01f);
+    EXPECT_NEAR(jump->localScale().x, 1.75f, 0.02f);
+    // With the crosshair chosen: the diagonal style in its red.
+    auto* crosshair = world().find<scenes::match::hud::HudCrosshair>();
+    ASSERT_NE(crosshair, nullptr);
+    ASSERT_NE(crosshair->shape.get(), nullptr);
+    const scene::Object* diagonal = crosshair->shape->findChild("UpRightArrowImage");
+    ASSERT_NE(diagonal, nullptr);
+    EXPECT_TRUE(diagonal->isActive());
+    const scene::Object* upright = crosshair->shape->findChild("UpArrowImage");
+    EXPECT_TRUE(!upright || !upright->isActiveSelf()) << "the classic cross is gone";
+    EXPECT_NEAR(diagonal->get<ui::Image>()->color().g, 0x4A / 255.0f, 0.01f);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
 #include "weapons/SetSkinOnBotGun.h"
+#include "weapons/ShowHighPolyWeaponController.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponDressing.h"
 #include "weapons/WeaponsOwnedData.h"
@@ -225,6 +226,39 @@ TEST_F(DressersTest, ABotsGunShowsTheLastCommonSkinLate) {
     ASSERT_TRUE(play("wait 0.2"));
     EXPECT_EQ(shown(), expected);
     EXPECT_EQ(skin.skinChoosedName, "M4A1_Basic_1");
+}
+
+// The menus' 3D weapon shows one model at a time, each made once for its model and knife kind, and none for a
+// record that has no model.
+TEST_F(DressersTest, TheMenuStageShowsOneModelForEachKindAndMakesItOnce) {
+    auto& stage = world().create("Stage").add<ShowHighPolyWeaponController>();
+    const WeaponGenerated rifle = recordOf(WeaponModel::AK47, WeaponTier::Common);
+    HighPolyWeaponVisual* shown = stage.setAndReturnWeapon_3D_Object(rifle);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->object().isActiveSelf());
+    HighPolyWeaponVisual* pistol = stage.setAndReturnWeapon_3D_Object(recordOf(WeaponModel::Glock, WeaponTier::Common));
+    ASSERT_NE(pistol, nullptr);
+    EXPECT_FALSE(shown->object().isActiveSelf());
+    EXPECT_EQ(stage.setAndReturnWeapon_3D_Object(rifle), shown);
+    EXPECT_FALSE(pistol->object().isActiveSelf());
+
+    WeaponGenerated bayonet = recordOf(WeaponModel::Melee, WeaponTier::Common);
+    bayonet.subModelOfWeapon = SubWeaponModel::Bajonett;
+    WeaponGenerated karambit = bayonet;
+    karambit.subModelOfWeapon = SubWeaponModel::Karambit;
+    HighPolyWeaponVisual* first = stage.setAndReturnWeapon_3D_Object(bayonet);
+    HighPolyWeaponVisual* second = stage.setAndReturnWeapon_3D_Object(karambit);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(first->object().isActiveSelf());
+    EXPECT_EQ(stage.listOfWeaponsHighPoly.size(), 4u);
+
+    WeaponGenerated none;
+    none.modelOfWeapon = WeaponModel::C4_Bomb;
+    EXPECT_EQ(stage.setAndReturnWeapon_3D_Object(none), nullptr);
+    for (const auto& model : stage.listOfWeaponsHighPoly)
+        EXPECT_FALSE(model->object().isActiveSelf());
 }
 
 } // namespace

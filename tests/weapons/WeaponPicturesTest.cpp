@@ -70,6 +70,43 @@ TEST_F(WeaponPicturesTest, OnlyAFewPicturesAreDrawnEachFrame) {
     EXPECT_EQ(readyCount(sprites), static_cast<int>(sprites.size()));
 }
 
+TEST_F(WeaponPicturesTest, BrowsingManyLooksKeepsABoundedNumberOfPicturesAndTheHeldOnes) {
+    WeaponGenerated held;
+    held.modelOfWeapon = WeaponModel::AK47;
+    held.uniqueName = "AK47_Common_1";
+    const render::Sprite kept = pictures().card(held);
+    const auto look = [](int number) {
+        WeaponGenerated record;
+        record.modelOfWeapon = WeaponModel::Glock;
+        record.uniqueName = "Glock_Common_1";
+        record.stickersOnWeapon = {{0, static_cast<float>(number)}};
+        return record;
+    };
+    // Cards looked at long enough to be drawn, then scrolled past.
+    std::weak_ptr<render::Texture> firstSeen;
+    const int looks = static_cast<int>(WeaponPictures::kKeptUnheld) * 2 + 10;
+    for (int number = 0; number < looks; ++number) {
+        const render::Sprite shown = pictures().card(look(number));
+        for (int frames = 0; frames < 4 && !pictures().isReady(shown); ++frames)
+            frame();
+        ASSERT_TRUE(pictures().isReady(shown)) << number;
+        if (number == 0) firstSeen = shown.texture;
+    }
+    frame();
+    EXPECT_LE(pictures().pictureCount(), WeaponPictures::kKeptUnheld + 1);
+    EXPECT_TRUE(firstSeen.expired()) << "the picture asked for longest ago is let go, texture and all";
+    EXPECT_TRUE(pictures().isReady(kept));
+    EXPECT_EQ(pictures().card(held).texture, kept.texture) << "a held picture is never let go";
+    // One asked for again while still kept comes back drawn, without a new picture.
+    EXPECT_TRUE(pictures().isReady(pictures().card(look(looks - 1))));
+
+    // Cards scrolled past before their turn are not drawn at all.
+    for (int number = looks; number < looks + 20; ++number)
+        std::ignore = pictures().card(look(number));
+    frame();
+    EXPECT_EQ(pictures().waiting(), 0u);
+}
+
 TEST_F(WeaponPicturesTest, TheFirstSilhouetteIsNeutralAndEveryModelHasItsOwn) {
     const CatalogueContent content = CatalogueContent::load();
     ASSERT_FALSE(content.silhouettes.empty());

@@ -10,18 +10,33 @@
 namespace bake {
 namespace {
 
-// A baker that has changed since the file was written may light the same geometry otherwise.
-bool isOlderThanTheBaker(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto baker = std::filesystem::last_write_time(std::filesystem::read_symlink("/proc/self/exe", error), error);
-    if (error) return false;
-    const auto baked = std::filesystem::last_write_time(file, error);
-    return !error && baked < baker;
+// What each kind of file is made by. A revision is raised whenever the baker's own code would make a different file of
+// the same map, and the files of older revisions are baked again; rebuilding the baker alone changes nothing, so a
+// build after an unrelated change bakes nothing.
+constexpr std::uint64_t kLightRevision = 5;
+constexpr std::uint64_t kNavigationRevision = 2;
+constexpr std::uint64_t kPictureRevision = 3;
+
+std::uint64_t keyOf(std::uint64_t fingerprint, std::uint64_t revision, const void* settings = nullptr,
+                    std::size_t settingsSize = 0) {
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&](const void* bytes, std::size_t count) {
+        for (std::size_t at = 0; at < count; ++at) {
+            hash ^= static_cast<const std::uint8_t*>(bytes)[at];
+            hash *= 1099511628211ull;
+        }
+    };
+    mix(&fingerprint, sizeof fingerprint);
+    mix(&revision, sizeof revision);
+    if (settings) mix(settings, settingsSize);
+    return hash;
 }
 
-} // namespace
-
-namespace {
+// The light does not depend on how many threads baked it.
+std::uint64_t lightKeyOf(const level::MapGeometry& map, BakeSettings settings) {
+    settings.threads = 0;
+    return keyOf(map.fingerprint(), kLightRevision, &settings, sizeof settings);
+}
 
 enum class Result { Baked, UpToDate, Failed };
 
@@ -29,10 +44,12 @@ Result bakeLightOf(const level::MapGeometry& map, const std::filesystem::path& f
                    std::ostream& log) {
     const auto start = std::chrono::steady_clock::now();
     const std::filesystem::path file = folder / fmt::format("{}.light", map.name);
-    if (level::bakedFingerprint(file) == map.fingerprint() && !isOlderThanTheBaker(file)) return Result::UpToDate;
+    const std::uint64_t key = lightKeyOf(map, settings);
+    if (level::bakedFingerprint(file) == map.fingerprint() && savedBakeKey(file) == key) return Result::UpToDate;
     const level::BakedLight light = bakeLight(map, settings);
     std::string why;
-    if (!level::saveBakedLight(light, file, why)) {
+    if (!level::saveBakedLight(light, file, why) || !saveBakeKey(key, file)) {
+        if (why.empty()) why = "its key cannot be written";
         log << fmt::format("{}: {}\n", map.name, why);
         return Result::Failed;
     }
@@ -47,11 +64,11 @@ Result bakeNavigationOf(const level::MapGeometry& map, const std::filesystem::pa
     const std::filesystem::path file = folder / fmt::format("{}.nav", map.name);
     const bots::NavGeometry geometry = navGeometryOf(map);
     const bots::NavBuildSettings settings;
-    const std::uint64_t fingerprint = navFingerprint(geometry, settings);
-    if (savedNavFingerprint(file) == fingerprint && !isOlderThanTheBaker(file)) return Result::UpToDate;
+    const std::uint64_t key = keyOf(navFingerprint(geometry, settings), kNavigationRevision);
+    if (std::filesystem::exists(file) && savedBakeKey(file) == key) return Result::UpToDate;
     const bots::NavBuildResult built = bots::buildNavMesh(geometry, settings);
     std::string why = built.problem;
-    if (!built.ok() || !bots::saveNavMesh(built.data, file, why) || !saveNavFingerprint(fingerprint, file)) {
+    if (!built.ok() || !bots::saveNavMesh(built.data, file, why) || !saveBakeKey(key, file)) {
         log << fmt::format("{}: the navigation mesh: {}\n", map.name, why.empty() ? "cannot be written" : why);
         return Result::Failed;
     }
@@ -62,15 +79,19 @@ Result bakeNavigationOf(const level::MapGeometry& map, const std::filesystem::pa
 
 // A picture that cannot be drawn, as on a machine without a graphics device, leaves the menus their own drawings
 // and fails nothing.
-Result bakePictureOf(const level::MapGeometry& map, const std::filesystem::path& folder, std::ostream& log) {
+Result bakePictureOf(const level::MapGeometry& map, const std::filesystem::path& folder, const BakeSettings& settings,
+                     std::ostream& log) {
     const std::filesystem::path file = folder / fmt::format("{}.picture", map.name);
-    if (level::mapPictureFingerprint(file) == pictureFingerprint(map) && !isOlderThanTheBaker(file))
+    // The picture shows the light, so new light draws it anew.
+    const std::uint64_t key = keyOf(pictureFingerprint(map) ^ lightKeyOf(map, settings), kPictureRevision);
+    if (level::mapPictureFingerprint(file) == pictureFingerprint(map) && savedBakeKey(file) == key)
         return Result::UpToDate;
     std::string why;
     if (!drawMapPicture(map, folder / fmt::format("{}.light", map.name), file, why)) {
         log << fmt::format("{}: no picture: {}\n", map.name, why);
         return Result::UpToDate;
     }
+    if (!saveBakeKey(key, file)) log << fmt::format("{}: the picture's key cannot be written\n", map.name);
     log << fmt::format("{}: drew its picture\n", map.name);
     return Result::Baked;
 }
@@ -91,7 +112,7 @@ BakeOutcome bakeMaps(std::span<const std::string> maps, const std::filesystem::p
         }
         const Result light = bakeLightOf(*map, folder, settings, log);
         const Result navigation = bakeNavigationOf(*map, folder, log);
-        const Result picture = light == Result::Failed ? Result::UpToDate : bakePictureOf(*map, folder, log);
+        const Result picture = light == Result::Failed ? Result::UpToDate : bakePictureOf(*map, folder, settings, log);
         if (light == Result::Failed || navigation == Result::Failed) {
             ++outcome.failed;
         } else if (light == Result::UpToDate && navigation == Result::UpToDate && picture == Result::UpToDate) {

@@ -33,7 +33,7 @@ constexpr float kSamePlaneDistance = 0.03f;
 constexpr float kSeenLight = 1 / 2.2f;
 // The light of the bounces beyond the last one gathered, as a share of the open sky that every texel receives: it
 // matters only where little else arrives, deep in rooms.
-constexpr float kFurtherBounces = 0.1f;
+constexpr float kFurtherBounces = 0.3f;
 
 struct Triangle {
     std::array<Vec3, 3> corners;
@@ -374,6 +374,14 @@ private:
         return image;
     }
 
+    // Nothing moves inside a wall, and the light there is dark, so a probe there would only darken its neighbours.
+    bool insideASolid(Vec3 point) const {
+        return std::ranges::any_of(map_.solids, [&](const level::Solid& solid) {
+            const Vec3 local = glm::inverse(solid.rotation) * (point - solid.centre);
+            return glm::all(glm::lessThan(glm::abs(local), solid.size * 0.5f));
+        });
+    }
+
     // Sky, bounce and sun at points of a grid over the playable ground, for whatever moves there.
     level::LightProbes probes() const {
         level::LightProbes grid;
@@ -390,6 +398,10 @@ private:
                                            static_cast<std::size_t>(grid.counts.y));
             const int z = static_cast<int>(at / static_cast<std::size_t>(grid.counts.x * grid.counts.y));
             const Vec3 point = grid.origin + Vec3{x, y, z} * spacing;
+            if (insideASolid(point)) {
+                grid.values[at] = level::LightProbes::kInsideASolid;
+                return;
+            }
             core::Random random{at * 40503u + 11};
             // Half from above and half from below, as a body faces every way.
             const Vec3 light = (gather(point, core::kUp, settings_.skyRays, final_, random) +

@@ -41,7 +41,7 @@ std::uint64_t navFingerprint(const bots::NavGeometry& geometry, const bots::NavB
     return hash;
 }
 
-std::optional<std::uint64_t> savedNavFingerprint(const std::filesystem::path& file) {
+std::optional<std::uint64_t> savedBakeKey(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) return std::nullopt;
     const std::optional<std::string> text = core::readFile(keyFile(file));
     if (!text) return std::nullopt;
@@ -51,9 +51,9 @@ std::optional<std::uint64_t> savedNavFingerprint(const std::filesystem::path& fi
     return fingerprint;
 }
 
-bool saveNavFingerprint(std::uint64_t fingerprint, const std::filesystem::path& file) {
+bool saveBakeKey(std::uint64_t key, const std::filesystem::path& file) {
     std::ofstream out{keyFile(file), std::ios::trunc};
-    out << fingerprint << '\n';
+    out << key << '\n';
     out.close();
     return static_cast<bool>(out);
 }

@@ -16,8 +16,8 @@ bots::NavGeometry navGeometryOf(const level::MapGeometry& map);
 
 std::uint64_t navFingerprint(const bots::NavGeometry& geometry, const bots::NavBuildSettings& settings);
 
-// The fingerprint written beside the surface's file, if there is one.
-std::optional<std::uint64_t> savedNavFingerprint(const std::filesystem::path& file);
-bool saveNavFingerprint(std::uint64_t fingerprint, const std::filesystem::path& file);
+// The key that a baked file was made for, written beside it as FILE.key, if there is one.
+std::optional<std::uint64_t> savedBakeKey(const std::filesystem::path& file);
+bool saveBakeKey(std::uint64_t key, const std::filesystem::path& file);
 
 } // namespace bake

@@ -4,6 +4,7 @@
 #include "platform/core/Assets.h"
 #include "platform/level/MapFile.h"
 
+#include <chrono>
 #include <iostream>
 #include <thread>
 
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         }
     }
     if (maps.empty()) maps = level::mapNames();
+    const auto start = std::chrono::steady_clock::now();
     const bake::BakeOutcome outcome = bake::bakeMaps(maps, folder, settings, std::cout);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << fmt::format("{} baked, {} up to date, {} failed, in {:.1f} s\n", outcome.baked, outcome.upToDate,
+                             outcome.failed, seconds);
     return outcome.failed == 0 ? 0 : 1;
 }

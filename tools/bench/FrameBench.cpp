@@ -91,6 +91,7 @@ Report measureFrame(const Run& run) {
     std::vector<double> frameMs;
     frameMs.reserve(4096);
     int drawCalls = 0;
+    int triangles = 0;
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     for (int frame = 0; std::chrono::duration<double>(last - start).count() < kSceneSeconds; ++frame) {
@@ -101,6 +102,7 @@ Report measureFrame(const Run& run) {
         const Clock::time_point now = Clock::now();
         if (frame >= kSettlingFrames) frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         drawCalls = std::max(drawCalls, graphics.stats.drawCalls);
+        triangles = std::max(triangles, graphics.stats.triangles);
         last = now;
     }
 
@@ -124,6 +126,7 @@ Report measureFrame(const Run& run) {
         .add("median_ms", median)
         .add("p99_ms", percentile(frameMs, 0.99))
         .add("draw_calls", drawCalls)
+        .add("triangles", triangles)
         .add("peak_rss_mib", peakResidentMebibytes())
         .add("fill_fps", fillFrames / fillElapsed);
 }

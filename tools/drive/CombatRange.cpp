@@ -74,6 +74,9 @@ constexpr std::array kLying{std::pair{4, Vec3{3, 0.5f, -6}}, std::pair{7, Vec3{-
 constexpr Vec3 kTrainingStand{-9, 0, -24.2f};
 constexpr int kTrainingScout = 21;
 constexpr Vec3 kTrainingScoutAt{-9, 0.5f, -27};
+// Health kits: beside the range's start, and on the training map's counter one lane over.
+constexpr Vec3 kHealthKitAt{0, 0, -13};
+constexpr Vec3 kTrainingHealthKitAt{-6, 0, -27};
 // A paper target's board, with room before it so that a bullet meets it before the board's own wood.
 constexpr Vec3 kBoardSize{0.9f, 0.9f, 0.5f};
 // Zone factors of the targets: a head shot counts four times, a leg a little less than the body.
@@ -192,6 +195,7 @@ void buildRange(scene::World& world) {
     for (const auto& [number, at] : kLying)
         if (const combat::WeaponTuning* lying = combat::WeaponTuning::ofNumber(number))
             world.instantiate(world.templateAt(scenes::match::player::pickUpTemplate(lying->name)), at, {});
+    world.instantiate(world.templateAt(scenes::match::player::kHealthPickUpTemplate), kHealthKitAt, {});
 }
 
 } // namespace
@@ -232,6 +236,7 @@ void buildTraining(scene::World& world) {
     scenes::match::player::bulletPool(world).prepareBulletsForPooling();
     if (const combat::WeaponTuning* scout = combat::WeaponTuning::ofNumber(kTrainingScout))
         world.instantiate(world.templateAt(scenes::match::player::pickUpTemplate(scout->name)), kTrainingScoutAt, {});
+    world.instantiate(world.templateAt(scenes::match::player::kHealthPickUpTemplate), kTrainingHealthKitAt, {});
 }
 
 void registerCombatRange(scene::Registry& registry) {

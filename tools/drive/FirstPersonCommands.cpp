@@ -4,17 +4,31 @@
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "drive/CombatRange.h"
 #include "drive/FirstPersonYard.h"
+#include "platform/bots/BotHealth.h"
 #include "platform/first_person/Autopilot.h"
+#include "platform/first_person/CollisionLayers.h"
 
 namespace drive {
 
 void addFirstPersonCommands(Driver& driver) {
     registerFirstPersonYard(driver.world().registry());
     registerCombatRange(driver.world().registry());
+    // "autopilot on" walks and looks round, "autopilot fight" also finds, aims at and shoots enemies.
     driver.addCommand("autopilot", [&](Arguments& arguments) {
-        const bool on = arguments.either("on", "off");
+        const bool fight = arguments.take("fight");
+        const bool on = fight || arguments.either("on", "off");
         first_person::Autopilot* autopilot = first_person::Autopilot::of(driver.world());
         if (!autopilot) throw Failure{"this scene has no touch controls to play through"};
+        autopilot->setFighting(fight);
+        // Paper targets and dummies are on the enemies' layer, a match's bots are their hit zones.
+        autopilot->enemyLayers =
+            scene::layerMask(first_person::CollisionLayers::Enemy, first_person::CollisionLayers::HitZone);
+        // An enemy counts until its health is gone, though it keeps its colliders while it falls.
+        autopilot->targetAlive = [](const scene::Object& enemy) {
+            if (const auto* bot = enemy.getInChildren<bots::BotHealth>()) return !bot->isDead();
+            const auto* health = enemy.getInChildren<combat::DamageReceiver>();
+            return !health || !health->isDead();
+        };
         autopilot->setOn(on);
     });
     // A test hook: puts a gun in the player's hand as buying it would, by in-match number.

@@ -11,7 +11,14 @@
 
 namespace blueprints::crafting {
 
-void CraftingBlueprintsController::CreateMe() { startRoutine(startUp()); }
+void CraftingBlueprintsController::CreateMe() {
+    createAsked_ = true;
+    if (isActiveAndEnabled() && !started_) startRoutine(startUp());
+}
+
+void CraftingBlueprintsController::onEnable() {
+    if (createAsked_ && !started_) CreateMe();
+}
 
 scene::Routine CraftingBlueprintsController::startUp() {
     co_await scene::untilFound(catalogue_);
@@ -20,6 +27,7 @@ scene::Routine CraftingBlueprintsController::startUp() {
         CraftingBlueprintsTimerInst->CraftingBlueprintsControllerInst = this;
         CraftingBlueprintsTimerInst->StartMe();
     }
+    started_ = true;
 }
 
 void CraftingBlueprintsController::setInfo(std::string_view text) {

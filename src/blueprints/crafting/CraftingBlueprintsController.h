@@ -30,6 +30,7 @@ public:
     std::function<void(const std::string&)> resetBrowser;
     std::function<void()> selectCurrentlyCraftingSkin;
 
+    // Starts the panel and its countdown; on a hidden screen, as soon as the screen shows.
     void CreateMe();
     void changeSkinViewing(std::string_view skinViewingNow);
     void StartFinishButtonClicked();
@@ -53,6 +54,9 @@ public:
     int diamondsToFinish() const { return diamondsToFinish_; }
     const std::string& currentSkinViewing() const { return currentSkinViewing_; }
 
+protected:
+    void onEnable() override;
+
 private:
     scene::Routine startUp();
     bool TryStartCrafting();
@@ -69,6 +73,7 @@ private:
     std::string currentSkinViewing_ = "Glock_Basic_1";
     bool crafting_ = false, readyToClaim_ = false;
     int diamondsToFinish_ = 0;
+    bool createAsked_ = false, started_ = false;
 };
 
 } // namespace blueprints::crafting

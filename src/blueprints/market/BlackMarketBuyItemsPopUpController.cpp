@@ -26,6 +26,7 @@ void BlackMarketBuyableObject::representCard(BlueprintDataClass& catalogue, Blue
     if (ObjectMultiplierValueText) ObjectMultiplierValueText->setText(fmt::format("x{}", missing));
     if (dress) dress(blueprint);
     if (soldOutObject) soldOutObject->setActive(missing <= 0);
+    if (collectedBefore && cardBuyedSound) cardBuyedSound->play();
     if (bar && collectedBefore) {
         bar->run(before, missing, blueprint.numOfBlueprintsToCollect);
         return;

@@ -2,6 +2,7 @@
 
 #include "blueprints/BlueprintDataClass.h"
 #include "blueprints/CountUpBar.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -23,7 +24,8 @@ public:
         howManyBlueprintsYouHave;
     core::Handle<ui::Image> fillBarOfBlueprints;
     core::Handle<scene::Object> soldOutObject;
-    core::Handle<CountUpBar> bar; // On the purchased card.
+    core::Handle<CountUpBar> bar;                    // On the purchased card.
+    core::Handle<audio::AudioSource> cardBuyedSound; // Played as the purchased card shows a bought blueprint.
     std::function<void(const Blueprint&)> dress;
 
     // Shows the blueprint at `number` of the tier's full list, as it stands or, with `collectedBefore`, as bought.

@@ -59,7 +59,9 @@ void SkinTileController::loadSkinTile(SkinsScrollerController& browser, const Bl
 }
 
 void SkinTileController::skinTileClicked() {
-    if (SkinsScrollerControllerInst) SkinsScrollerControllerInst->tileClicked(*this);
+    if (!SkinsScrollerControllerInst) return;
+    SkinsScrollerControllerInst->tileClicked(*this);
+    if (skinClickedSound) skinClickedSound->play();
 }
 
 void SkinsScrollerController::onStart() {

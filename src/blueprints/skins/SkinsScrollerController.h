@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blueprints/BlueprintDataClass.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -27,6 +28,7 @@ public:
     core::Handle<ui::Text> blueprintsCounterText;
     core::Handle<ui::Image> fillAmmountImage;
     core::Handle<scene::Object> progressFrame, checkMark, newLabelHolder, selectHolder;
+    core::Handle<audio::AudioSource> skinClickedSound;
     std::function<void(const Blueprint*)> dress; // The tile's picture and tier colour.
 
     SkinsScrollerController* SkinsScrollerControllerInst = nullptr;

@@ -1,6 +1,7 @@
 #include "combat/damage/DamageReceiver.h"
 
 #include "combat/damage/DeathAccounting.h"
+#include "combat/damage/HitZoneRelay.h"
 #include "combat/pickups/zr_Respawner.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -33,6 +34,9 @@ void DamageReceiver::onCreate() {
 
 void DamageReceiver::answer(scene::Message& message) {
     message.on<zr_DamageInfo>("Damage", [this](const zr_DamageInfo& damage) { Damage(damage); });
+    // The bots' guns send their own record of the same hit.
+    message.on<bots::DamageRecord>(
+        "Damage", [this](const bots::DamageRecord& record) { Damage(HitZoneRelay::fromBotRecord(record)); });
     message.on<float>("Damage", [this](float amount) { Damage(amount); });
     message.on("Die", [this] { Die(); });
     message.on("Reset", [this] { Reset(); });

@@ -18,7 +18,7 @@ class Collider;
 // through. The hit that takes health to 0 is accounted once (kill feed, frags, money, statistics) and schedules "Die"
 // after a random delay; later hits are ignored until `Reset` brings the receiver back.
 //
-// It answers the named messages "Damage" (a record or a bare amount), "Die" and "Reset".
+// It answers the named messages "Damage" (a record, the bots' record of a hit, or a bare amount), "Die" and "Reset".
 namespace combat {
 
 class DamageReceiver : public scene::Behaviour, public physics::CollisionListener {

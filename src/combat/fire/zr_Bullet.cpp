@@ -73,7 +73,11 @@ bool zr_Bullet::hitsBody() const {
 bool zr_Bullet::TryHit() {
     auto& physics = world().system<physics::PhysicsWorld>();
     const bool local = isLocalPlayers();
-    const physics::CastFilter filter{local ? CollisionLayers::BulletBlockers_mod : CollisionLayers::IgnoreWalkThru_mod};
+    // Bots' hit zones are triggers, so that they never push; bullets meet them all the same. The layers keep out the
+    // triggers that are no body (pick-ups, zones, the player's own health zone).
+    const physics::CastFilter filter{.layers = local ? CollisionLayers::BulletBlockers_mod
+                                                     : CollisionLayers::IgnoreWalkThru_mod,
+                                     .triggers = physics::Triggers::Hit};
     const core::Vec3 from = object().position();
     direction_ = object().forward();
     bool sphere = false;

@@ -21,6 +21,12 @@ public:
     std::string weaponURLonThePickable;
     bool isTriggered = false;
     core::Handle<scene::Object> playerInst;
+    // What online play announces of the pick-up; single-player play leaves them alone.
+    int ID = 0;
+    int AmmoInWeapon = 0;
+    int AmmoInWeaponsMagazine = 0;
+    std::string SkinName;
+    std::string WeaponNameAndPath;
 
     void setSkinOnThePickable(const std::string& skinNameOnPickable, const std::string& wpnURL);
 

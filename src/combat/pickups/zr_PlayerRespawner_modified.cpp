@@ -3,6 +3,7 @@
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/RepresentPlayerInventory.h"
+#include "match/zr_VexaMobileDemo.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
@@ -27,6 +28,7 @@ void zr_PlayerRespawner_modified::onStart() {
 }
 
 void zr_PlayerRespawner_modified::Die() {
+    if (const auto* menus = match::zr_VexaMobileDemo::ofScene(); menus && menus->gameHasEnded) return;
     const std::string& mode = GlobalVars.gameModeChoosed;
     if (mode == "DeathMatch" || mode == "GunGame" || mode == "DefuseBomb") zr_Respawner::Die();
 }
@@ -63,5 +65,24 @@ void zr_PlayerRespawner_modified::placeWithoutRespawn() {
 }
 
 void zr_PlayerRespawner_modified::PickSpawnPointWithoutReset() { PickSpawnPointWithoutRespawn(); }
+
+void zr_PlayerRespawner_modified::setSpawnPointTag(std::string_view tag) {
+    SpawnPointTag = tag;
+    m_SpawnMode = SpawnMode::SpawnPoint;
+}
+
+float zr_PlayerRespawner_modified::CurrentHealth() const {
+    const auto* health = object().get<PlayerDamageReceiver>();
+    return health ? health->CurrentHealth : 0;
+}
+
+float zr_PlayerRespawner_modified::CurrentArmor() const {
+    const auto* health = object().get<PlayerDamageReceiver>();
+    return health ? health->CurrentArmor : 0;
+}
+
+void zr_PlayerRespawner_modified::setCurrentArmor(float armor) {
+    if (auto* health = object().get<PlayerDamageReceiver>()) health->CurrentArmor = armor;
+}
 
 } // namespace combat

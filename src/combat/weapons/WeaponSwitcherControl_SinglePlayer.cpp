@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "state/GlobalVars.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
+#include "weapons/SkinOnGunThrowed.h"
 
 namespace combat {
 namespace {
@@ -191,6 +192,9 @@ void WeaponSwitcherControl_SinglePlayer::throwWeapon(int weaponNum) {
         remover->skinChoosedName = skinName;
         remover->weaponURLonThePickable = record;
     }
+    // The thrown gun wears the record it was: its skin and attachables, as the pick-up it becomes will.
+    if (auto* looks = thrown->getInChildren<weapons::SkinOnGunThrowed>(scene::Inactive::Include))
+        looks->setSkinOnThePickable(skinName, record);
     if (skinName.empty()) return;
     if (pistol)
         GlobalVars.pistolWeaponTookWithSkin = "";

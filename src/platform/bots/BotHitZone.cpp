@@ -20,7 +20,8 @@ void BotHitZone::onLateUpdate() {
 void BotHitZone::answer(scene::Message& message) {
     message.on<DamageRecord>("Damage", [this](const DamageRecord& record) { Damage(record); });
     message.on<float>("Damage", [this](float amount) { Damage(amount); });
-    if (!message.wasAnswered()) message.on("Damage", [this] { Damage(); });
+    // A record of another kind is left to whoever understands it; only a bare message deals the default.
+    if (!message.hasArgument()) message.on("Damage", [this] { Damage(); });
 }
 
 void BotHitZone::Damage(const DamageRecord& record) {

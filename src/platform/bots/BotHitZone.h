@@ -12,7 +12,8 @@ class BotHealth;
 // follows a bone of the model so that it lies where the part is drawn. It scales the damage of a record by its factor
 // and hands it to the health.
 //
-// It answers the named message "Damage" with a `DamageRecord` or a plain amount, and with nothing (its default damage).
+// It answers the named message "Damage" with a `DamageRecord` or a plain amount, and with nothing (its default damage);
+// an argument of any other type is not its to answer.
 class BotHitZone : public scene::Behaviour {
 public:
     core::Handle<BotHealth> healthManager;

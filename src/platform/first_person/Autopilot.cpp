@@ -2,15 +2,18 @@
 
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/CommonUtility.h"
+#include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/TouchActionButton.h"
 #include "platform/first_person/TouchLookPad.h"
 #include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/Application.h"
 
 namespace first_person {
 namespace {
@@ -30,6 +33,17 @@ constexpr int kTurnFrames = 20;
 constexpr float kCycleSeconds = 3;
 constexpr float kBurstSeconds = 0.4f;
 constexpr float kJumpAt = 1.5f;
+
+// The aim drags the look pad by this share of the angle left each frame, at most this many pixels, so the view
+// settles on the enemy in a few frames without overshooting; the finger goes back to the pad's middle before it
+// wanders this far from it.
+constexpr float kAimGain = 0.5f;
+constexpr float kAimPixelsPerFrame = 60;
+constexpr float kLookFingerReach = 150;
+// A solid this near the aim point is the enemy's own body around it, not a wall before it.
+constexpr float kAimPointDepth = 0.3f;
+// A target to turn round for counts as this much farther away per degree of turn.
+constexpr float kMetresPerDegreeOfTurn = 0.2f;
 
 template <class Control>
 Control* findControl(scene::World& world, bool (*wanted)(const Control&)) {
@@ -69,6 +83,73 @@ void Autopilot::lift() {
     }
 }
 
+std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() const {
+    auto* hub = world().find<PlayerEventHub>();
+    auto* physics = world().findSystem<physics::PhysicsWorld>();
+    auto* camera = hub ? hub->object().getInChildren<PlayerCamera>() : nullptr;
+    if (!hub || !physics || !camera) return std::nullopt;
+    const core::Vec3 eye = camera->object().position();
+    // Hit zones may be triggers that only the shots see.
+    const physics::CastFilter enemies{.layers = enemyLayers, .triggers = physics::Triggers::Hit};
+    const std::string& side = hub->object().root().tag();
+    // Each enemy is aimed at by its largest collider, the body rather than a hand.
+    struct Candidate {
+        scene::Object* enemy;
+        core::Vec3 aimAt;
+        float volume;
+    };
+    std::vector<Candidate> candidates;
+    for (physics::Collider* collider : physics->overlapSphere(eye, sightDistance, enemies)) {
+        scene::Object& enemy = collider->object().root();
+        if (&enemy == &hub->object().root() || enemy.tag() == side || (targetAlive && !targetAlive(enemy))) continue;
+        const physics::Bounds bounds = collider->bounds();
+        const core::Vec3 size = bounds.size();
+        const float volume = size.x * size.y * size.z;
+        auto known = std::ranges::find(candidates, &enemy, &Candidate::enemy);
+        if (known == candidates.end())
+            candidates.push_back({&enemy, bounds.centre(), volume});
+        else if (volume > known->volume)
+            *known = {&enemy, bounds.centre(), volume};
+    }
+    // The one that asks the least of the player: near, and little to turn; seen only when a shot would meet it first.
+    // Solids only: a hit zone is often a trigger, and what stands behind the aim point does not hide it.
+    const physics::CastFilter shots{.layers = CollisionLayers::BulletBlockers_mod};
+    const core::Vec3 looking = CommonUtility::directionOf(hub->Rotation.get());
+    std::optional<std::pair<scene::Object*, core::Vec3>> best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (const Candidate& candidate : candidates) {
+        const core::Vec3 toward = candidate.aimAt - eye;
+        const float distance = glm::length(toward);
+        if (distance < 1e-3f) continue;
+        const float turn = glm::degrees(std::acos(std::clamp(glm::dot(toward / distance, looking), -1.0f, 1.0f)));
+        const float cost = distance + turn * kMetresPerDegreeOfTurn;
+        if (cost >= bestCost) continue;
+        const auto hit = physics->raycast(eye, toward, distance, shots);
+        if (hit && &hit->object().root() != candidate.enemy && hit->distance < distance - kAimPointDepth) continue;
+        bestCost = cost;
+        best = std::pair{candidate.enemy, candidate.aimAt};
+    }
+    return best;
+}
+
+void Autopilot::dragLook(input::Input& input, core::Vec2 pixels) {
+    const auto* pad = findControl<TouchLookPad>(world(), [](const TouchLookPad&) { return true; });
+    if (!pad) return;
+    const core::Vec2 centre = centreOf(pad->object());
+    const auto& fingers = input.fingers();
+    const auto held = std::ranges::find_if(fingers, [](const input::Finger& f) { return f.id == kLookFinger; });
+    if (lookDown_ && held != fingers.end() && glm::length(held->position - centre) > kLookFingerReach) {
+        input.fingerUp(kLookFinger);
+        lookDown_ = false;
+    }
+    if (!lookDown_) {
+        input.fingerDown(kLookFinger, centre);
+        lookDown_ = true;
+        return;
+    }
+    input.fingerMoved(kLookFinger, (held != fingers.end() ? held->position : centre) + pixels);
+}
+
 bool Autopilot::wallAhead() const {
     auto* hub = world().find<PlayerEventHub>();
     auto* physics = world().findSystem<physics::PhysicsWorld>();
@@ -86,6 +167,33 @@ void Autopilot::onUpdate() {
     clock_ += time().delta();
     const float phase = std::fmod(clock_, kCycleSeconds);
 
+    const auto found = fighting_ ? findTarget() : std::nullopt;
+    target_ = found ? found->first : nullptr;
+    auto* hub = world().find<PlayerEventHub>();
+    auto* camera = hub ? hub->object().getInChildren<PlayerCamera>() : nullptr;
+    float aimError = 180;
+    core::Vec2 aimDrag{};
+    bool closeEnough = false;
+    if (found && camera) {
+        const core::Vec3 eye = camera->object().position();
+        const core::Vec3 toward = found->second - eye;
+        closeEnough = glm::length(toward) <= fightDistance;
+        const core::Vec2 wanted = CommonUtility::pitchYawOf(toward);
+        const core::Vec2 now = hub->Rotation.get();
+        const core::Vec2 error{CommonUtility::signedAngle(wanted.x - now.x),
+                               CommonUtility::signedAngle(wanted.y - now.y)};
+        aimError = glm::degrees(
+            std::acos(std::clamp(glm::dot(glm::normalize(toward), CommonUtility::directionOf(now)), -1.0f, 1.0f)));
+        const auto* pad = findControl<TouchLookPad>(world(), [](const TouchLookPad&) { return true; });
+        const auto* application = world().findSystem<window::Application>();
+        if (pad && application && application->screenSize().x > 0) {
+            const float perPixel = pad->degreesPerScreenWidth / static_cast<float>(application->screenSize().x);
+            // The pad turns right for a drag to the right and up for a drag up the screen's y, which lowers the pitch.
+            aimDrag = glm::clamp(core::Vec2{error.y / perPixel, -error.x / (perPixel * pad->verticalShare)} * kAimGain,
+                                 core::Vec2{-kAimPixelsPerFrame}, core::Vec2{kAimPixelsPerFrame});
+        }
+    }
+
     const auto* stick = findControl<TouchMoveStick>(world(), [](const TouchMoveStick&) { return true; });
     if (stick) {
         const core::Vec2 centre = centreOf(stick->object());
@@ -93,8 +201,27 @@ void Autopilot::onUpdate() {
             input->fingerDown(kStickFinger, centre);
             stickDown_ = true;
         } else {
-            input->fingerMoved(kStickFinger, centre + core::Vec2{0, stick->radius * 0.9f});
+            // In a fight it stands its ground once near enough, so the shots stay steady.
+            const float push = found && closeEnough ? 0.0f : 0.9f;
+            input->fingerMoved(kStickFinger, centre + core::Vec2{0, stick->radius * push});
         }
+    }
+
+    if (found) {
+        dragLook(*input, aimDrag);
+        const bool onTarget = aimError <= fireCone;
+        const auto pressFire = [&](bool wanted) {
+            for (TouchActionButton* button : world().findAll<TouchActionButton>()) {
+                if (button->action != Action::Attack) continue;
+                if (wanted && !fireDown_) input->fingerDown(kFireFinger, centreOf(button->object()));
+                if (!wanted && fireDown_) input->fingerUp(kFireFinger);
+                fireDown_ = wanted;
+                return;
+            }
+        };
+        pressFire(onTarget);
+        if (onTarget) ++framesFired_;
+        return;
     }
 
     if (turnFramesLeft_ == 0 && wallAhead()) {

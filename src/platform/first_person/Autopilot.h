@@ -1,11 +1,29 @@
 #pragma once
 
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/first_person/CollisionLayers.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 // Plays the player through the touch controls, with fingers on the real input road: the thumb pushes the move stick
 // forward, a finger on the look pad turns away from walls and sweeps the view now and then, and the fire and jump
-// buttons are tapped in bursts. A script switches it on and off; switched off it lifts its fingers. It is the seam
-// where a smarter player can be put in.
+// buttons are tapped in bursts. A script switches it on and off; switched off it lifts its fingers.
+//
+// Fighting, it also looks for the enemy it can see that is nearest and least turned from (colliders on
+// `enemyLayers` within `sightDistance` that a shot would meet first, of another side than the player's), turns the view
+// onto the middle of its largest collider by dragging on the look pad, closes in while farther than `fightDistance`,
+// and holds the fire button while the view lies within `fireCone` degrees of it; with nobody in sight it wanders as
+// before. The game says which enemies still count
+// (`targetAlive`), since a dying enemy keeps its colliders for a moment. Distances are metres, angles degrees.
+namespace input {
+class Input;
+}
+
 namespace first_person {
 
 class TouchActionButton;
@@ -16,6 +34,20 @@ class Autopilot : public scene::Behaviour {
 public:
     bool isOn() const { return on_; }
     void setOn(bool on);
+    bool isFighting() const { return fighting_; }
+    void setFighting(bool fighting) { fighting_ = fighting; }
+
+    float sightDistance = 60;
+    float fightDistance = 30;
+    float fireCone = 1.5f;
+    // What enemies are made of; a body of the player's own side (its root's tag) is never one.
+    scene::LayerMask enemyLayers = scene::layerMask(CollisionLayers::Enemy);
+    std::function<bool(const scene::Object& enemy)> targetAlive;
+
+    // The enemy it is after now, if any; the root of its colliders.
+    scene::Object* target() const { return target_.get(); }
+    // Frames in which it held the fire button on an enemy.
+    int framesFiredOnTarget() const { return framesFired_; }
 
     // The autopilot of the world, made on the first object that asks; null when there is no touch layer.
     static Autopilot* of(scene::World& world);
@@ -27,6 +59,9 @@ protected:
 private:
     void lift();
     bool wallAhead() const;
+    // The nearest enemy in sight and the point to aim at.
+    std::optional<std::pair<scene::Object*, core::Vec3>> findTarget() const;
+    void dragLook(input::Input& input, core::Vec2 pixels);
 
     bool on_ = false;
     bool stickDown_ = false;
@@ -36,6 +71,9 @@ private:
     int turnFramesLeft_ = 0;
     float turnDirection_ = 1;
     float clock_ = 0;
+    bool fighting_ = false;
+    core::Handle<scene::Object> target_;
+    int framesFired_ = 0;
 };
 
 } // namespace first_person

@@ -36,6 +36,9 @@ private:
     std::istream& in_;
 };
 
+// Of an open probe in the blend, however far across the cell it lies.
+constexpr float kLeastWeight = 1e-3f;
+
 } // namespace
 
 core::Vec4 LightProbes::sample(core::Vec3 point) const {
@@ -48,12 +51,19 @@ core::Vec4 LightProbes::sample(core::Vec3 point) const {
         return values[static_cast<std::size_t>((c.z * counts.y + c.y) * counts.x + c.x)];
     };
     core::Vec4 result{0};
+    float total = 0;
     for (int corner = 0; corner < 8; ++corner) {
         const glm::ivec3 step{corner & 1, (corner >> 1) & 1, (corner >> 2) & 1};
-        const float weight = (step.x ? t.x : 1 - t.x) * (step.y ? t.y : 1 - t.y) * (step.z ? t.z : 1 - t.z);
-        result += at(low.x + step.x, low.y + step.y, low.z + step.z) * weight;
+        const core::Vec4 probe = at(low.x + step.x, low.y + step.y, low.z + step.z);
+        if (probe.a < 0) continue;
+        // Every probe in the open counts a little, so that a point whose nearest open probes all lie at the far
+        // corners still takes their light.
+        const float weight =
+            (step.x ? t.x : 1 - t.x) * (step.y ? t.y : 1 - t.y) * (step.z ? t.z : 1 - t.z) + kLeastWeight;
+        result += probe * weight;
+        total += weight;
     }
-    return result;
+    return total > 0 ? result / total : core::Vec4{1, 1, 1, 1};
 }
 
 std::filesystem::path bakedLightFile(std::string_view mapName) {

@@ -16,8 +16,11 @@
 namespace level {
 
 // Light at points of an upright grid. Each holds the sky and bounced light that reaches the point (rgb, where 1 is
-// the open sky) and the share of the sun that does (a).
+// the open sky) and the share of the sun that does (a). A probe that lies inside a solid is marked as such and left
+// out of the blend.
 struct LightProbes {
+    static constexpr core::Vec4 kInsideASolid{0, 0, 0, -1};
+
     core::Vec3 origin;
     float spacing = 1; // Metres between neighbours.
     glm::ivec3 counts{0, 0, 0};
@@ -25,8 +28,8 @@ struct LightProbes {
 
     bool empty() const { return values.empty(); }
 
-    // Blended from the eight probes round the point; points off the grid take its nearest edge. Open sky and full
-    // sun where there are no probes.
+    // Blended from those of the eight probes round the point that lie in the open; points off the grid take its
+    // nearest edge. Open sky and full sun where there are no such probes.
     core::Vec4 sample(core::Vec3 point) const;
 };
 

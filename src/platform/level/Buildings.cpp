@@ -47,6 +47,29 @@ float sideLength(Vec2 size, Side side) {
 // "width"}] (one in the front's middle), "open" (the ground floor can be walked into), "shop" (a wide shop front
 // with an awning), "awning" (a colour: an awning over each door), "sign" (a colour: a lit sign over the shop),
 // "roofOpenings" [{"side", "at", "width"}] (gaps in a terrace's parapet, where stairs arrive).
+// Whether every point of the playable ground lies behind the face of a side, so that nobody sees its front: the
+// outer walls of the houses that close a map in. Their windows and doors are left out; the wall itself stays.
+bool facesOutOfTheMap(const ShapeWriter& shapes, const Frame& frame, float length, float face, Vec2 mapSize) {
+    const Vec3 point = shapes.toWorld(frame.at({length * 0.5f, 0, face}));
+    const Vec3 outwards = shapes.toWorld(frame.at({length * 0.5f, 0, face}) + frame.turn * core::kForward) - point;
+    const Vec2 half = mapSize * 0.5f;
+    for (const Vec2& corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{-half.x, half.y}, half}) {
+        if (glm::dot(Vec3{corner.x, point.y, corner.y} - point, outwards) > 0) return false;
+    }
+    return true;
+}
+
+// A doorway that can be walked through, standing on the ground at the middle of the wall, facing out.
+void addDoorway(PieceContext& context, const Frame& frame, const Opening& door) {
+    const ShapeWriter& shapes = context.shapes;
+    const Vec3 at = shapes.toWorld(frame.at({door.at, 0, 0}));
+    const Vec3 outwards = shapes.toWorld(frame.at({door.at, 0, 0}) + frame.turn * core::kForward) - at;
+    context.features.push_back({.kind = Feature::Kind::Doorway,
+                                .position = at,
+                                .yaw = glm::degrees(std::atan2(outwards.x, outwards.z)),
+                                .size = door.width});
+}
+
 void house(PieceContext& context) {
     const Data& fields = context.fields;
     ShapeWriter& shapes = context.shapes;
@@ -88,6 +111,8 @@ void house(PieceContext& context) {
         const Frame frame = sideFrame(size, side);
         const float length = sideLength(size, side);
         const float face = kWallThickness * 0.5f;
+        const bool unseen =
+            !open && context.mapSize.x > 0 && facesOutOfTheMap(shapes, frame, length, face, context.mapSize);
         // The ground floor: real openings if it can be entered, painted ones if not.
         std::vector<Opening> ground = doors[index];
         const std::vector<float> places = windowPlaces(length, kWindowSpacing, doors[index]);
@@ -95,9 +120,11 @@ void house(PieceContext& context) {
             ground.push_back({.at = at, .width = kWindowWidth, .sill = 1.0f, .top = 2.3f});
         if (open) {
             wallRun(shapes, frame, length, 0, floorHeight, kWallThickness, ground, look);
+            for (const Opening& door : doors[index])
+                addDoorway(context, frame, door);
         } else {
             wallRun(shapes, frame, length, 0, floorHeight, kWallThickness, {}, look);
-            for (const Opening& opening : ground) {
+            for (const Opening& opening : unseen ? std::vector<Opening>{} : ground) {
                 if (opening.sill > 0) {
                     paintedWindow(shapes, frame, opening, face, trim, shop ? core::kClear : accent);
                 } else if (opening.width > 3) {
@@ -111,13 +138,13 @@ void house(PieceContext& context) {
         // Upper floors are closed, with shuttered windows.
         if (floors > 1) {
             wallRun(shapes, frame, length, floorHeight, height - floorHeight, kWallThickness, {}, look);
-            for (int storey = 1; storey < floors; ++storey) {
+            for (int storey = 1; storey < floors && !unseen; ++storey) {
                 const float base = floorHeight * static_cast<float>(storey);
                 for (const float at : windowPlaces(length, kWindowSpacing, {}))
                     paintedWindow(shapes, frame, {at, kWindowWidth, base + 0.9f, base + 2.3f}, face, trim, accent);
             }
         }
-        if (hasAwning || shop) {
+        if ((hasAwning || shop) && !unseen) {
             for (const Opening& door : doors[index])
                 awning(shapes, frame, door.at, door.width + 0.8f, door.top + 0.55f, face, awningTint);
         }
@@ -486,6 +513,8 @@ void shed(PieceContext& context) {
         std::vector<Opening> openings;
         if (side == doorSide) openings.push_back({.at = length * 0.5f, .width = 2.2f, .top = 2.4f});
         wallRun(shapes, sideFrame(size, side), length, 0, height, kWallThickness, openings, look);
+        for (const Opening& door : openings)
+            addDoorway(context, sideFrame(size, side), door);
     }
     const float pitch = glm::degrees(std::atan2(0.5f, size.y));
     shapes.setTint(shade(tint, 0.8f));

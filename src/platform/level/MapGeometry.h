@@ -64,11 +64,11 @@ struct MapLight {
 
 // Something that the map asks for beside its meshes.
 struct Feature {
-    enum class Kind { Snowfall, FountainWater, AmbientSound, Target, RandomSounds };
+    enum class Kind { Snowfall, FountainWater, AmbientSound, Target, RandomSounds, Doorway };
     Kind kind = Kind::AmbientSound;
     Vec3 position;
-    float yaw = 0;
-    float size = 1;
+    float yaw = 0;     // Degrees; a doorway faces out of its building.
+    float size = 1;    // A doorway's width, in metres.
     std::string sound; // A sound recipe, for ambient sound.
     // For sounds now and then: their recipes, and the shortest and longest wait between them, in seconds.
     std::vector<std::string> sounds;

@@ -2,9 +2,13 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/level/DoorTriggerSoundsAndParticles.h"
 #include "platform/level/KillVolume.h"
 #include "platform/level/PlaySoundAfterRandomTime.h"
+#include "platform/level/ProbeLight.h"
 #include "platform/level/Snowfall.h"
+#include "platform/level/TextureOffset.h"
+#include "platform/level/TriggerCallingFunction.h"
 #include "platform/paint/MaterialPainter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -20,6 +24,47 @@ namespace {
 constexpr float kKillDepth = 12;
 // And reaches this far beyond the edge on every side.
 constexpr float kKillMargin = 60;
+
+// Water's ripples: a tile of crossing waves whose whole periods fit it, so that it repeats without a seam. Crests are
+// bright and a little more opaque, troughs let the basin show through.
+constexpr int kRippleSize = 128;
+constexpr float kRippleDepth = 0.22f;
+// Texture widths a second that the ripples flow by: a slow drift, as in a basin stirred by its fountain.
+constexpr float kRippleFlow = 0.06f;
+
+void paintRipples(render::Image& image) {
+    constexpr float kTau = 6.2831853f;
+    for (int y = 0; y < kRippleSize; ++y) {
+        for (int x = 0; x < kRippleSize; ++x) {
+            const float u = static_cast<float>(x) / kRippleSize;
+            const float v = static_cast<float>(y) / kRippleSize;
+            const float wave = 0.5f * std::sin(kTau * (3 * u + 0.35f * std::sin(kTau * 2 * v))) +
+                               0.3f * std::sin(kTau * (2 * v - u + 0.2f * std::sin(kTau * 3 * u))) +
+                               0.2f * std::sin(kTau * (5 * u + 4 * v));
+            const float crest = core::clamp01(wave * 0.5f + 0.5f);
+            const float shade = 1 - kRippleDepth * (1 - crest);
+            image.at(x, y) = render::Pixel::from({shade, shade, std::min(1.0f, shade + 0.04f), 0.78f + 0.17f * crest});
+        }
+    }
+}
+
+// The skyline is drawn unlit, so that it never takes the light map; its faces are shaded here instead, by the way
+// they face the map's sun, so that distant blocks read as solid shapes and not as flat cut-outs.
+constexpr float kSkylineShadowSide = 0.72f; // Of the tint, on the faces turned from the sun.
+constexpr float kSkylineTopLift = 0.1f;     // Added on faces that look up at the sky.
+
+void shadeSkyline(render::MeshData& mesh, Vec3 towardsSun) {
+    const Vec3 sun = glm::normalize(towardsSun);
+    for (render::Vertex& vertex : mesh.vertices) {
+        const float facing = std::max(glm::dot(vertex.normal, sun), 0.0f);
+        const float shade =
+            kSkylineShadowSide + (1 - kSkylineShadowSide) * facing + kSkylineTopLift * std::max(vertex.normal.y, 0.0f);
+        const auto scaled = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>(std::min(255.0f, static_cast<float>(channel) * shade + 0.5f));
+        };
+        vertex.color = {scaled(vertex.color.r), scaled(vertex.color.g), scaled(vertex.color.b), vertex.color.a};
+    }
+}
 
 std::string texturePathOf(Surface surface) { return fmt::format("Textures/Map/{}", core::nameOf(surface)); }
 
@@ -46,10 +91,8 @@ render::MaterialPtr materialFor(render::TextureLibrary& textures, Surface surfac
         break;
     case Surface::Skyline:
     case Surface::Glow: material->shading = render::Shading::Unlit; break;
-    case Surface::SheetMetal:
-        material->specular = 0.12f;
-        material->glossiness = 24;
-        break;
+    // Sheet metal shows its sheen through its texture and the light map alone: a sun highlight on the widest walls
+    // of a yard costs a third of the frame on a phone-class renderer, and would shine in the shade as well.
     default: break;
     }
     return material;
@@ -86,7 +129,42 @@ constexpr float kThickestShelter = 0.8f;
 constexpr float kSmallestShelter = 4;
 constexpr float kLowestShelter = 2;
 
+// A doorway's two zones: the one just inside tells the doorway the player went in, the one just outside that they
+// came out. Metres.
+constexpr float kDoorZoneDepth = 0.8f;
+constexpr float kDoorZoneReach = 0.9f; // From the wall's middle to each zone's middle.
+constexpr float kDoorZoneHeight = 2.4f;
+// Indoors the open air's sound drops to a murmur, and outside it comes back to its own level.
+constexpr float kAmbienceOutdoors = 0.35f;
+constexpr float kAmbienceIndoors = 0.12f;
+
+void addDoorway(scene::Object& effects, const Feature& feature, audio::AudioSource* ambience) {
+    scene::Object& doorway = effects.addChild("Doorway");
+    doorway.setPosition(feature.position);
+    doorway.setEulerAngles({0, feature.yaw, 0});
+    auto& door = doorway.addConfigured<DoorTriggerSoundsAndParticles>([&](DoorTriggerSoundsAndParticles& sounds) {
+        if (ambience) sounds.soundsToAdjustDown.emplace_back(ambience);
+        sounds.volumeDownNum = kAmbienceIndoors;
+        sounds.volumeMaxNum = kAmbienceOutdoors;
+    });
+    for (const auto& [name, along, message] : {std::tuple{"Inside", -kDoorZoneReach, "onGoingInside"},
+                                               std::tuple{"Outside", kDoorZoneReach, "onGoingOutside"}}) {
+        scene::Object& zone = doorway.addChild(name);
+        zone.setLocalPosition({0, kDoorZoneHeight * 0.5f, along});
+        zone.setLayer(physics::kIgnoreCastsLayer);
+        zone.addConfigured<physics::BoxCollider>([&](physics::BoxCollider& box) {
+            box.setSize({feature.size, kDoorZoneHeight, kDoorZoneDepth});
+            box.setTrigger(true);
+        });
+        zone.addConfigured<TriggerCallingFunction>([&](TriggerCallingFunction& call) {
+            call.objectToCallTheFunctionOn = &door.object();
+            call.nameOfTheFunctionToCall = message;
+        });
+    }
+}
+
 void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& map) {
+    audio::AudioSource* ambience = nullptr;
     for (const Feature& feature : map.features) {
         switch (feature.kind) {
         case Feature::Kind::Snowfall: {
@@ -119,11 +197,10 @@ void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& 
             break;
         }
         case Feature::Kind::AmbientSound: {
-            scene::Object& ambience = effects.addChild("Ambience");
-            ambience.addConfigured<audio::AudioSource>([&](audio::AudioSource& source) {
+            ambience = &effects.addChild("Ambience").addConfigured<audio::AudioSource>([&](audio::AudioSource& source) {
                 source.setClip(feature.sound);
                 source.loop = true;
-                source.volume = 0.35f;
+                source.volume = kAmbienceOutdoors;
                 source.priority = 200;
             });
             break;
@@ -150,7 +227,12 @@ void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& 
             target.setParent(&effects.root(), scene::Keep::WorldPose);
             break;
         }
+        case Feature::Kind::Doorway: break;
         }
+    }
+    // After the ambience, which the doorways quieten.
+    for (const Feature& feature : map.features) {
+        if (feature.kind == Feature::Kind::Doorway) addDoorway(effects, feature, ambience);
     }
 }
 
@@ -173,7 +255,9 @@ void addMapTextures(scene::World& world) {
         const auto surface = static_cast<Surface>(index);
         const std::string path = texturePathOf(surface);
         if (textures.has(path)) continue;
-        if (const auto painted = paintedAs(surface)) {
+        if (surface == Surface::Water) {
+            textures.add(path, {kRippleSize, kRippleSize}, paintRipples, tiled);
+        } else if (const auto painted = paintedAs(surface)) {
             textures.add(
                 path, {paint::kMaterialSize, paint::kMaterialSize},
                 [material = *painted, index](render::Image& image) {
@@ -232,6 +316,8 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     std::array<render::MaterialPtr, kSurfaceCount> materials;
     for (int index = 0; index < kSurfaceCount; ++index)
         materials[static_cast<std::size_t>(index)] = materialFor(graphics.textures(), static_cast<Surface>(index));
+    LightProbes probes;
+    if (light) probes = std::move(light->probes);
     render::TexturePtr lightmap;
     if (light && !light->lightmap.pixels().empty()) {
         lightmap = std::make_shared<render::Texture>(std::move(light->lightmap), render::Sampling{});
@@ -252,6 +338,8 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     BuiltMap built;
     built.hasBakedLight = lightmap != nullptr;
     built.root = &world.create(map.name);
+    if (!probes.empty())
+        built.root->addConfigured<ProbeLight>([&](ProbeLight& light) { light.probes = std::move(probes); });
     built.decals = &built.root->addChild("Decals");
     built.effects = &built.root->addChild("Effects");
     scene::Object& pieces = built.root->addChild("Pieces");
@@ -262,11 +350,14 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
         scene::Object& object = parent->addChild(piece.name);
         for (PieceMesh& mesh : piece.meshes) {
             scene::Object& holder = piece.meshes.size() == 1 ? object : object.addChild(core::nameOf(mesh.surface));
+            if (mesh.surface == Surface::Skyline) shadeSkyline(mesh.mesh, map.light.towardsSun);
             auto& renderer = holder.add<render::MeshRenderer>();
             renderer.setMesh(std::make_shared<render::Mesh>(std::move(mesh.mesh)));
             renderer.setSharedMaterial(materials[static_cast<std::size_t>(mesh.surface)]);
             if (lightmap && isBaked(mesh.surface)) renderer.setLightmap(lightmap);
             renderer.setStatic(true);
+            if (mesh.surface == Surface::Water)
+                holder.addConfigured<TextureOffset>([](TextureOffset& flow) { flow.scrollSpeed = kRippleFlow; });
         }
     }
     map.pieces.clear();

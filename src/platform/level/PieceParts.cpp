@@ -50,8 +50,9 @@ void openingFrame(ShapeWriter& shapes, const Frame& frame, const Opening& openin
     const float height = opening.top - opening.sill;
     for (const float side : {-1.0f, 1.0f}) {
         const float x = opening.at + side * (opening.width + kTrimWidth) * 0.5f;
+        // The lintel covers its top and the sill or the ground its foot.
         shapes.box(frame.at({x, opening.sill + height * 0.5f, z}), {kTrimWidth, height, kTrimDepth}, Surface::Plain,
-                   Solidity::Hollow, kBack, frame.turn);
+                   Solidity::Hollow, kBack | kTop | kBottom, frame.turn);
     }
     shapes.box(frame.at({opening.at, opening.top + kTrimWidth * 0.6f, z}),
                {opening.width + kTrimWidth * 2.4f, kTrimWidth * 1.2f, kTrimDepth * 1.5f}, Surface::Plain,
@@ -74,12 +75,13 @@ void paintedWindow(ShapeWriter& shapes, const Frame& frame, const Opening& openi
     const std::array corners{frame.at({x0, opening.sill, z}), frame.at({x1, opening.sill, z}),
                              frame.at({x1, opening.top, z}), frame.at({x0, opening.top, z})};
     shapes.face(corners, frame.turn * core::kForward, Surface::Plain);
-    // A cross of glazing bars.
+    // A cross of glazing bars, too shallow for their sides to show: only their fronts are drawn.
+    constexpr unsigned kOnlyTheFront = kBack | kLeft | kRight | kTop | kBottom;
     shapes.setTint(trim);
     shapes.box(frame.at({opening.at, (opening.sill + opening.top) * 0.5f, z + 0.02f}),
-               {0.05f, opening.top - opening.sill, 0.04f}, Surface::Plain, Solidity::Hollow, kBack, frame.turn);
+               {0.05f, opening.top - opening.sill, 0.04f}, Surface::Plain, Solidity::Hollow, kOnlyTheFront, frame.turn);
     shapes.box(frame.at({opening.at, opening.sill + (opening.top - opening.sill) * 0.6f, z + 0.02f}),
-               {opening.width, 0.05f, 0.04f}, Surface::Plain, Solidity::Hollow, kBack, frame.turn);
+               {opening.width, 0.05f, 0.04f}, Surface::Plain, Solidity::Hollow, kOnlyTheFront, frame.turn);
     shapes.setTint(tint);
     openingFrame(shapes, frame, opening, face, trim, true);
     if (shutters.a > 0) {
@@ -87,9 +89,10 @@ void paintedWindow(ShapeWriter& shapes, const Frame& frame, const Opening& openi
         const float width = opening.width * 0.5f;
         for (const float side : {-1.0f, 1.0f}) {
             const float x = opening.at + side * (opening.width * 0.5f + kTrimWidth + width * 0.5f + 0.02f);
+            // Too thin for their top and foot to show beside the frame.
             shapes.box(frame.at({x, (opening.sill + opening.top) * 0.5f, face + 0.04f}),
-                       {width, opening.top - opening.sill, 0.06f}, Surface::Planks, Solidity::Hollow, kBack,
-                       frame.turn);
+                       {width, opening.top - opening.sill, 0.06f}, Surface::Planks, Solidity::Hollow,
+                       kBack | kTop | kBottom, frame.turn);
         }
         shapes.setTint(tint);
     }

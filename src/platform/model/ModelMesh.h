@@ -20,10 +20,11 @@
 // the far side the bottom half, so a sticker placed on the seen side shows on that side only.
 namespace model {
 
-// What a part is made of, which decides its material: the body takes the skin, the rest keep their own look.
-enum class Surface { Metal, Polymer, Body, Wood, Glass, Sight };
+// What a part is made of, which decides its material: the body takes the skin, the rest keep their own look. Cloth
+// is a woven fabric in its colour, such as a uniform's sleeve.
+enum class Surface { Metal, Polymer, Body, Wood, Glass, Sight, Cloth };
 constexpr auto enumNames(Surface) {
-    return std::to_array<std::string_view>({"Metal", "Polymer", "Body", "Wood", "Glass", "Sight"});
+    return std::to_array<std::string_view>({"Metal", "Polymer", "Body", "Wood", "Glass", "Sight", "Cloth"});
 }
 
 // How a part moves against its parent: a slide travels `amount` metres along `axis`, a turn rotates `amount` degrees

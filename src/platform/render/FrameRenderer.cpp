@@ -83,6 +83,9 @@ struct DrawItem {
     const TexturePtr* lightmap;
     core::Vec4 lightmapST;
     const SkinnedMeshRenderer* skinned;
+    core::Vec4 probe; // The light where a moving thing stands; 1 for the rest.
+    GLsizei indexCount;
+    std::size_t firstIndex;
 };
 
 struct OverlayState {
@@ -171,6 +174,8 @@ struct FrameRenderer::Device {
     Program& surface(int variant);
     void ensureSceneBuffers(core::IVec2 size, int samples);
     TargetBuffers& targetOf(const RenderTexturePtr& texture);
+    // Deletes the buffers of the render textures that nobody but the renderer holds any longer.
+    void releaseUnheldTargets();
 
     void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY);
     void collect(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, core::Vec3 eye);
@@ -272,6 +277,18 @@ FrameRenderer::Device::TargetBuffers& FrameRenderer::Device::targetOf(const Rend
     return target;
 }
 
+void FrameRenderer::Device::releaseUnheldTargets() {
+    std::erase_if(renderTargets, [&](const auto& item) {
+        const TargetBuffers& target = item.second;
+        if (target.texture.use_count() > 1) return false;
+        textures.forget(*target.texture->texture());
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteTextures(1, &target.color);
+        glDeleteRenderbuffers(1, &target.depth);
+        return true;
+    });
+}
+
 void FrameRenderer::Device::setCameraUniforms(Program& program, const Graphics& graphics,
                                               const core::Mat4& viewProjection, core::Vec3 eye) {
     glUseProgram(program.id());
@@ -300,31 +317,60 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     opaque.clear();
     transparent.clear();
     const Frustum frustum{viewProjection};
+    const int order = drawOrderFor(camera.object().forward());
     const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
                            const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
-                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned) {
+                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves,
+                           const StaticBatch* batch = nullptr) {
         if (!frustum.sees(bounds)) {
             ++stats.culled;
             return;
+        }
+        // Of a sorted batch, the run for this eye from the first chunk it sees to the last.
+        GLsizei count = buffers.indexCount;
+        std::size_t first = 0;
+        if (batch && batch->orders > 1) {
+            const std::size_t triangles = static_cast<std::size_t>(buffers.indexCount) / 3 / kDrawOrders;
+            const std::size_t perRun = (triangles + kChunkTriangles - 1) / kChunkTriangles;
+            const Bounds* chunks = batch->chunks.data() + perRun * static_cast<std::size_t>(order);
+            std::size_t low = 0;
+            std::size_t high = perRun;
+            while (low < high && !frustum.sees(chunks[low]))
+                ++low;
+            while (high > low && !frustum.sees(chunks[high - 1]))
+                --high;
+            if (low == high) {
+                ++stats.culled;
+                return;
+            }
+            first = (triangles * static_cast<std::size_t>(order) + low * kChunkTriangles) * 3;
+            count = static_cast<GLsizei>((std::min(high * kChunkTriangles, triangles) - low * kChunkTriangles) * 3);
         }
         if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
         if (material.hasStickers()) variant |= kStickered;
         if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
         const float distance = glm::distance(eye, bounds.centre());
+        // Opaque draws go near to far by the nearest point of their bounds: a large batch that holds the eye is
+        // drawn first, whatever the distance to its middle.
+        const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+        // What moves takes the baked light of where it stands, read once a frame at the middle of its bounds.
+        const core::Vec4 probe =
+            moves && !(variant & (kLightmapped | kUnlit)) ? graphics.lightAt(bounds.centre()) : core::Vec4{1};
         const bool isOpaque = material.blend == Blend::Opaque;
         const std::uint64_t key = isOpaque
-                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(distance, 6) << 52) |
+                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(nearest, 6) << 52) |
                                             (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
-                                            (depthBucket(distance, 20) << 12)
+                                            (depthBucket(nearest, 20) << 12)
                                       : 0;
         (isOpaque ? opaque : transparent)
-            .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned});
+            .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
+                        first});
     };
 
     for (const StaticBatch& batch : staticBatches) {
         if (!(camera.cullingMask & (scene::LayerMask{1} << batch.layer))) continue;
         place(batch.lightmap ? kLightmapped : 0, *batch.material, meshes.get(batch.mesh), core::Mat4{1}, batch.bounds,
-              &batch.lightmap, {1, 1, 0, 0}, nullptr);
+              &batch.lightmap, {1, 1, 0, 0}, nullptr, false, &batch);
     }
     for (Renderer* renderer : graphics.renderers()) {
         const scene::Object& object = renderer->object();
@@ -339,13 +385,13 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
             const Bounds& own = mesh.bounds();
             const Bounds local = skinned->localBounds.value_or(Bounds{own.min - own.extent(), own.max + own.extent()});
             place(kSkinned, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), core::Mat4{1},
-                  local.transformed(matrix), nullptr, {1, 1, 0, 0}, skinned);
+                  local.transformed(matrix), nullptr, {1, 1, 0, 0}, skinned, true);
             continue;
         }
         const bool lightmapped = meshRenderer && meshRenderer->lightmap();
         place(lightmapped ? kLightmapped : 0, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), matrix,
               mesh.bounds().transformed(matrix), lightmapped ? &meshRenderer->lightmap() : nullptr,
-              meshRenderer ? meshRenderer->lightmapScaleOffset() : core::Vec4{1, 1, 0, 0}, nullptr);
+              meshRenderer ? meshRenderer->lightmapScaleOffset() : core::Vec4{1, 1, 0, 0}, nullptr, true);
     }
     std::ranges::sort(opaque, {}, &DrawItem::key);
     std::ranges::sort(transparent, std::ranges::greater{}, &DrawItem::distance);
@@ -417,6 +463,7 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
         if (item.variant & kLightmapped)
             glUniform4fv(program.at(Uniform::LightmapST), 1, glm::value_ptr(item.lightmapST));
         glUniformMatrix4fv(program.at(Uniform::Model), 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniform4fv(program.at(Uniform::Probe), 1, glm::value_ptr(item.probe));
         if (item.skinned) {
             const std::size_t count =
                 std::min({item.skinned->bones.size(), item.skinned->bindPoses.size(), kMostBones});
@@ -434,7 +481,7 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
             currentBuffers = item.buffers;
             glBindVertexArray(item.buffers->vertexArray);
         }
-        drawElements(item.buffers->indexCount, 0);
+        drawElements(item.indexCount, item.firstIndex);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -703,6 +750,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     for (auto& receive : graphics.takeCaptures())
         receive(capture(target));
 
+    device.releaseUnheldTargets();
     device.textures.collect(device.frame);
     device.meshes.collect(device.frame);
     ++device.frame;

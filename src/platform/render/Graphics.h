@@ -73,6 +73,13 @@ public:
 
     Sky sky;
 
+    // The light where a point stands, for what moves and has no light map of its own: the sky and bounced light
+    // that reach it (rgb, 1 for the open sky) and the share of the sun that does (a). Whatever sets it clears it
+    // when it goes; without one, everything stands in the open.
+    using LightAtPoint = std::function<core::Vec4(core::Vec3 point)>;
+    void setLightAtPoint(LightAtPoint light) { lightAtPoint_ = std::move(light); }
+    core::Vec4 lightAt(core::Vec3 point) const { return lightAtPoint_ ? lightAtPoint_(point) : core::Vec4{1}; }
+
     TextureLibrary& textures() { return textures_; }
 
     // The UI's picture for this frame, drawn over the scene. Whoever sets it keeps it alive until the next frame.
@@ -120,6 +127,7 @@ private:
     const Overlay* overlay_ = nullptr;
     std::shared_ptr<GlyphSource> glyphs_;
     ParticleCollider particleCollider_;
+    LightAtPoint lightAtPoint_;
     std::vector<std::function<void(Image)>> captures_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;

@@ -23,4 +23,10 @@ Mesh::Mesh(MeshData data, std::vector<SkinWeights> skin) : data_(std::move(data)
     }
 }
 
+std::shared_ptr<const Mesh> Mesh::forTheDeviceAlone(MeshData data) {
+    auto mesh = std::make_shared<Mesh>(std::move(data));
+    mesh->deviceAlone_ = true;
+    return mesh;
+}
+
 } // namespace render

@@ -9,6 +9,10 @@
 
 namespace render {
 
+namespace device {
+class MeshCache;
+}
+
 // An axis-aligned box, in the space of whatever it bounds.
 struct Bounds {
     core::Vec3 min{0, 0, 0};
@@ -33,6 +37,12 @@ class Mesh {
 public:
     explicit Mesh(MeshData data, std::vector<SkinWeights> skin = {});
 
+    // A mesh that one device alone draws, such as the merged unmoving meshes of a map: the device drops the vertices
+    // here once it has its own copy, so that they are not held twice. Its bounds stay.
+    static std::shared_ptr<const Mesh> forTheDeviceAlone(MeshData data);
+    bool isForTheDeviceAlone() const { return deviceAlone_; }
+
+    // Empty once the device has the copy of a mesh for the device alone.
     const MeshData& data() const { return data_; }
     const Bounds& bounds() const { return bounds_; }
 
@@ -41,9 +51,13 @@ public:
     bool isSkinned() const { return !skin_.empty(); }
 
 private:
-    MeshData data_;
+    friend class device::MeshCache;
+    void dropData() const { data_ = {}; }
+
+    mutable MeshData data_;
     std::vector<SkinWeights> skin_;
     Bounds bounds_;
+    bool deviceAlone_ = false;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -8,6 +8,8 @@ namespace render {
 
 // A picture that cameras draw into, and that materials and the UI then show like any other texture. Its pixels live
 // on the device only: `texture()` has no image of its own, and reads of it go through `FrameRenderer::capture`.
+// Whoever shows the texture keeps the RenderTexture too: once nothing but the renderer holds it, the renderer lets its
+// device buffers go at the end of the frame.
 class RenderTexture {
 public:
     explicit RenderTexture(core::IVec2 size);

@@ -1,6 +1,7 @@
 #include "platform/render/StaticBatches.h"
 
 #include <map>
+#include <numeric>
 #include <tuple>
 
 namespace render {
@@ -9,6 +10,53 @@ namespace {
 // The side of a patch of ground, in metres: small enough that a camera skips the patches behind it, large enough
 // that a map needs few of them.
 constexpr float kPatchSide = 40;
+
+// Batches of fewer triangles cover too little of the screen for their order to matter, and are kept once.
+constexpr std::size_t kSortedFrom = 1500;
+
+// The runs of a large batch's triangles, near to far along +x, -x, +z and -z, one after another.
+std::vector<std::uint32_t> inDrawOrders(const MeshData& data) {
+    const std::size_t count = data.indices.size() / 3;
+    std::vector<core::Vec3> centres(count);
+    for (std::size_t triangle = 0; triangle < count; ++triangle) {
+        centres[triangle] = (data.vertices[data.indices[triangle * 3]].position +
+                             data.vertices[data.indices[triangle * 3 + 1]].position +
+                             data.vertices[data.indices[triangle * 3 + 2]].position) /
+                            3.0f;
+    }
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(data.indices.size() * kDrawOrders);
+    std::vector<std::uint32_t> order(count);
+    for (int run = 0; run < kDrawOrders; ++run) {
+        const int axis = run < 2 ? 0 : 2;
+        const float sign = run % 2 == 0 ? 1.0f : -1.0f;
+        std::iota(order.begin(), order.end(), 0u);
+        std::ranges::stable_sort(order, {}, [&](std::uint32_t triangle) { return sign * centres[triangle][axis]; });
+        for (const std::uint32_t triangle : order)
+            sorted.insert(sorted.end(), data.indices.begin() + triangle * 3, data.indices.begin() + triangle * 3 + 3);
+    }
+    return sorted;
+}
+
+// The bounds of every kChunkTriangles triangles of the indices, the last chunk of each run cut short.
+std::vector<Bounds> chunkBounds(const MeshData& data) {
+    const std::size_t perRun = data.indices.size() / 3 / kDrawOrders;
+    std::vector<Bounds> chunks;
+    for (int run = 0; run < kDrawOrders; ++run) {
+        for (std::size_t first = 0; first < perRun; first += kChunkTriangles) {
+            const std::size_t start = (static_cast<std::size_t>(run) * perRun + first) * 3;
+            const std::size_t end =
+                (static_cast<std::size_t>(run) * perRun + std::min(first + kChunkTriangles, perRun)) * 3;
+            Bounds box{data.vertices[data.indices[start]].position, data.vertices[data.indices[start]].position};
+            for (std::size_t at = start; at < end; ++at) {
+                box.min = glm::min(box.min, data.vertices[data.indices[at]].position);
+                box.max = glm::max(box.max, data.vertices[data.indices[at]].position);
+            }
+            chunks.push_back(box);
+        }
+    }
+    return chunks;
+}
 
 // A draw's indices must stay addressable in one buffer, and a huge batch would defeat culling.
 constexpr std::size_t kMostVerticesInBatch = 1 << 20;
@@ -59,11 +107,21 @@ std::vector<StaticBatch> buildStaticBatches(std::span<Renderer* const> renderers
     std::vector<StaticBatch> batches;
     batches.reserve(groups.size());
     for (auto& [key, group] : groups) {
-        group.batch.mesh = std::make_shared<Mesh>(std::move(group.data));
+        if (group.data.indices.size() / 3 >= kSortedFrom) {
+            group.data.indices = inDrawOrders(group.data);
+            group.batch.orders = kDrawOrders;
+            group.batch.chunks = chunkBounds(group.data);
+        }
+        group.batch.mesh = Mesh::forTheDeviceAlone(std::move(group.data));
         group.batch.bounds = group.batch.mesh->bounds();
         batches.push_back(std::move(group.batch));
     }
     return batches;
+}
+
+int drawOrderFor(core::Vec3 forward) {
+    if (std::abs(forward.x) >= std::abs(forward.z)) return forward.x >= 0 ? 0 : 1;
+    return forward.z >= 0 ? 2 : 3;
 }
 
 } // namespace render

@@ -15,7 +15,20 @@ struct StaticBatch {
     TexturePtr lightmap;
     int layer = 0;
     Bounds bounds;
+    // A large batch holds its triangles `orders` times over, one run after another in its indices: each run sorted
+    // near to far for an eye looking one of the four ways along the ground, so that hidden pixels are rejected by
+    // depth before they are shaded. A small one holds them once.
+    int orders = 1;
+    // The bounds of each run's triangles, kChunkTriangles at a time, run after run, so that the frame can leave out
+    // the start of a run that lies behind the eye and the end that lies beyond what it sees. Empty for a small batch.
+    std::vector<Bounds> chunks;
 };
+
+inline constexpr int kDrawOrders = 4;
+inline constexpr std::size_t kChunkTriangles = 64;
+
+// Which run of a sorted batch suits an eye looking along `forward`: +x, -x, +z or -z, whichever is nearest.
+int drawOrderFor(core::Vec3 forward);
 
 // The renderers that are not static are passed over.
 std::vector<StaticBatch> buildStaticBatches(std::span<Renderer* const> renderers);

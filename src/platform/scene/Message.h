@@ -31,6 +31,8 @@ public:
 
     std::string_view name() const { return name_; }
     bool wasAnswered() const { return answered_; }
+    // Whether it carries an argument, of whatever type.
+    bool hasArgument() const { return type_ != nullptr; }
 
     template <class Argument = void, class Handler>
     void on(std::string_view name, Handler&& handler) {

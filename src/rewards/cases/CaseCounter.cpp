@@ -20,9 +20,14 @@ void CaseCounter::openMenuOrStore(state::CaseTier tier) {
         if (SideBarMenuControllerInst) SideBarMenuControllerInst->tabButtonClicked(kStorePage);
         return;
     }
+    // A counter away from the cases page finds the page's menu and tabs when pressed.
+    CasesMenuController* menu =
+        CasesMenuControllerInst ? CasesMenuControllerInst.get() : CasesMenuController::Instance();
+    menus::ContentWithTabsController* tabs =
+        CasesHolderTabs ? CasesHolderTabs.get() : (menu ? menu->tabsFromMenu.get() : nullptr);
     if (SideBarMenuControllerInst) SideBarMenuControllerInst->tabButtonClicked(kCasesPage);
-    if (CasesHolderTabs) CasesHolderTabs->tabButtonClicked(static_cast<int>(tier) + 1);
-    if (CasesMenuControllerInst) CasesMenuControllerInst->showTab(static_cast<int>(tier) + 1);
+    if (tabs) tabs->tabButtonClicked(static_cast<int>(tier) + 1);
+    if (menu) menu->showTab(static_cast<int>(tier) + 1);
     if (BuyCasesDropDown) BuyCasesDropDown->dropDownClosed();
     if (BuyKeysDropDown) BuyKeysDropDown->dropDownClosed();
 }

@@ -3,11 +3,11 @@
 #include "menus/FadeAlphaCanvasGroup.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/World.h"
-#include "rewards/cases/CaseWeaponStage.h"
 #include "rewards/cases/WeaponAttachableCardController.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/RotateObjectController.h"
+#include "weapons/ShowHighPolyWeaponController.h"
 
 namespace rewards::cases {
 

@@ -13,6 +13,7 @@
 namespace weapons {
 class HighPolyWeaponVisual;
 class RotateObjectController;
+class ShowHighPolyWeaponController;
 } // namespace weapons
 
 // What the reveal and the preview share: a panel that shows one weapon of a case as a turnable 3D model, with its
@@ -20,15 +21,13 @@ class RotateObjectController;
 // fades in each time it is shown; its close fades it out and hides it, once.
 namespace rewards::cases {
 
-class CaseWeaponStage;
-
 class CaseWeaponPanel : public scene::Behaviour {
 public:
     core::Handle<ui::Image> upperBarBgImg;
     std::array<core::Color, 5> tierColors{}; // By weapon tier, Base to Special.
     core::Handle<ui::Text> weaponInfoTxt;
     core::Handle<weapons::RotateObjectController> RotateObjectControllerInst;
-    core::Handle<CaseWeaponStage> ShowHighPolyWeaponControllerInst;
+    core::Handle<weapons::ShowHighPolyWeaponController> ShowHighPolyWeaponControllerInst;
     core::Handle<scene::Object> attachablesScrollHolderInst, attachablesScrollerInst;
     std::string attachableCardPrefab;
     float alphaFadeTime = 0.3f;

@@ -25,6 +25,7 @@ using kit::TypeSize;
 
 // Seven offers at most: one card a tier's target and one extra.
 constexpr int kOfferCards = 7;
+constexpr std::string_view kCardBoughtRecipe = "ui/card_bought";
 constexpr core::Vec2 kOfferCell{216, 248};
 constexpr core::Vec2 kOfferFace{200, 176};
 constexpr int kFeaturedSlot = 0;
@@ -184,6 +185,9 @@ BlackMarketBuyItemsPopUpController& buyPopup(scene::World& world, BlueprintsShel
     bar.counter = progress.label;
     bar.finishedText = "Collected!";
     shown.bar = bar;
+    auto& turned = shown.object().add<audio::AudioSource>();
+    turned.setClip(kCardBoughtRecipe);
+    shown.cardBuyedSound = turned;
     controller.BlackMarketPurchasedObjectInst = shown;
     kit::ButtonParts next = kit::mainActionButton(purchased, "ContinueMarket", "Continue", Icon::Forward);
     localized(*next.label);

@@ -7,6 +7,9 @@
 #include "menus/UpdateTextValueFromGlobalVars.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/kit/TabBar.h"
+#include "scenes/kit/WeaponPictureSlot.h"
+#include "weapons/SkinTableModel.h"
+#include "weapons/WeaponPictures.h"
 
 #include <array>
 
@@ -88,8 +91,8 @@ BlueprintFace blueprintFace(scene::Object& parent, std::string_view name, core::
     kit::alongTop(stripe, Theme::space(1), 0, 0);
     scene::Object& pictureHolder = kit::uiObject(object, "Picture");
     kit::fill(pictureHolder, {Theme::space(2), Theme::space(2), Theme::space(5), size.y * 0.42f});
-    // The picture slot: until card pictures are rendered from the models, the blueprint's kind as an icon.
     ui::VectorShape& picture = kit::iconChild(pictureHolder, Icon::Blueprint, Theme::text, size.x * 0.36f);
+    weapons::WeaponPictureImage& weaponPicture = kit::weaponPictureSlot(pictureHolder);
     const kit::LabelStyle title{.face = Face::Title, .horizontal = text::HorizontalAlign::Center, .wraps = true};
     ui::Text& tier = kit::labelChild(
         object, "Tier", "", {.face = Face::Title, .size = TypeSize::Caption},
@@ -106,7 +109,7 @@ BlueprintFace blueprintFace(scene::Object& parent, std::string_view name, core::
         {.size = TypeSize::Caption, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center},
         {.left = Theme::space(1), .right = Theme::space(1), .top = size.y * 0.8f, .bottom = Theme::space(1)});
     stripe.add<ui::Image>().setColor(Theme::line);
-    return {object, plate, picture, nameText, group, tier, multiplier};
+    return {object, plate, picture, weaponPicture, nameText, group, tier, multiplier};
 }
 
 void dressFace(const BlueprintFace& face, const Blueprint& blueprint) {
@@ -114,8 +117,17 @@ void dressFace(const BlueprintFace& face, const Blueprint& blueprint) {
     face.plate.setColor(Theme::shade(color, -0.62f));
     if (scene::Object* stripe = face.object.findChild("Stripe"))
         if (auto* image = stripe->get<ui::Image>()) image->setColor(color);
+    const bool isSkin = blueprint.TypeOfTheBlueprint == Blueprint_Type::WeaponSkin ||
+                        blueprint.TypeOfTheBlueprint == Blueprint_Type::HandSkin;
+    const std::string_view table = weapons::tableOfSkinName(blueprint.UniqueNameOfTheBlueprint);
+    const bool hasModel = isSkin && weapons::skinTableModel(table).has_value();
+    face.picture.object().setActive(!hasModel);
     face.picture.setColor(blueprint.TypeOfTheBlueprint == Blueprint_Type::MoneyCard ? Theme::gold : color);
     kit::drawIcon(face.picture, iconOf(blueprint));
+    face.weaponPicture.object().setActive(hasModel);
+    if (hasModel)
+        face.weaponPicture.show([table = std::string{table}, skin = blueprint.UniqueNameOfTheBlueprint](
+                                    weapons::WeaponPictures& pictures) { return pictures.skin(table, skin); });
     face.tier.setColor(color);
 }
 
@@ -150,7 +162,11 @@ BlueprintsShell blueprintsShell(scene::World& world, std::string_view screen, st
     top.settings.object.setActive(false);
     kit::ButtonParts back = kit::iconButton(barCanvas, "BackToMainMenu", Icon::Back);
     kit::placeAt(back.object, {0, 1}, {Theme::space(1), -Theme::space(1)}, back.size);
-    back.button.onClick.subscribe(&upper, [&upper] { upper.changeScene(menus::kMainMenu); });
+    auto stepBack = std::make_shared<std::function<bool()>>();
+    back.button.onClick.subscribe(&upper, [&upper, stepBack] {
+        if (*stepBack && (*stepBack)()) return;
+        upper.changeScene(menus::kMainMenu);
+    });
 
     // The three blueprint screens, the current one chosen.
     scene::Object& row = kit::uiObject(canvas, "BlueprintScreens");
@@ -183,7 +199,7 @@ BlueprintsShell blueprintsShell(scene::World& world, std::string_view screen, st
     scene::Object& gold = shortPopup(world, "NotEnoughGoldPopUp", "Not enough gold!", Icon::Coin, Theme::gold);
     scene::Object& diamonds =
         shortPopup(world, "NotEnoughDiamondsPopUp", "Not enough diamonds!", Icon::Diamond, Theme::diamond);
-    return {canvas, page, upper, catalogue, gold, diamonds};
+    return {canvas, page, upper, catalogue, gold, diamonds, stepBack};
 }
 
 } // namespace scenes::blueprints

@@ -5,6 +5,10 @@
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Indicators.h"
 #include "scenes/kit/Panels.h"
+#include "weapons/WeaponPictureImage.h"
+
+#include <functional>
+#include <memory>
 
 // What every blueprint scene holds: the loader, the catalogue, the server's time, the top bar with the wallet and a
 // way back, the row of the three blueprint screens, and the shared not-enough-gold and not-enough-diamonds popups.
@@ -21,6 +25,9 @@ struct BlueprintsShell {
     ::blueprints::BlueprintDataClass& catalogue;
     scene::Object& notEnoughGold;
     scene::Object& notEnoughDiamonds;
+    // Asked first when the way back is pressed: true when the screen took a step back within itself, such as from a
+    // weapon's skins to the weapons, so that the scene stays.
+    std::shared_ptr<std::function<bool()>> stepBack;
 };
 
 // `screen` is the scene being built, whose tab shows as chosen.
@@ -33,11 +40,13 @@ ui::Text& localized(ui::Text& text);
 core::Color tierColor(::blueprints::Blueprint_Class tier);
 kit::Icon iconOf(const ::blueprints::Blueprint& blueprint);
 
-// A blueprint card's face: a tier-coloured plate with the blueprint's picture, name, group, tier and multiplier.
+// A blueprint card's face: a tier-coloured plate with the blueprint's picture, name, group, tier and multiplier. The
+// picture of a skin is the model that wears it, rendered in that skin; a money card shows a coin.
 struct BlueprintFace {
     scene::Object& object;
     ui::Image& plate;
-    ui::VectorShape& picture;
+    ui::VectorShape& picture; // The icon of what has no model.
+    weapons::WeaponPictureImage& weaponPicture;
     ui::Text& name;
     ui::Text& group;
     ui::Text& tier;

@@ -6,6 +6,7 @@
 #include "platform/scene/World.h"
 #include "weapons/RotateObjectController.h"
 #include "weapons/SetSkinOnGun.h"
+#include "weapons/SkinTableModel.h"
 #include "weapons/WeaponModelBuilder.h"
 
 #include <algorithm>
@@ -15,36 +16,9 @@ namespace scenes::blueprints {
 namespace {
 
 using core::Vec3;
-using state::SubWeaponModel;
-using state::WeaponModel;
 
 constexpr Vec3 kStagePlace{0, -400, 0};
 constexpr float kFieldOfView = 30;
-
-struct ObjectModel {
-    std::string_view object;
-    WeaponModel model;
-    SubWeaponModel kind;
-};
-constexpr std::array<ObjectModel, 19> kModels{{{"Bajonett", WeaponModel::Melee, SubWeaponModel::Bajonett},
-                                               {"Glock", WeaponModel::Glock, SubWeaponModel::None},
-                                               {"USP", WeaponModel::USP, SubWeaponModel::None},
-                                               {"Deagle", WeaponModel::Deagle, SubWeaponModel::None},
-                                               {"Fiveseven", WeaponModel::Fiveseven, SubWeaponModel::None},
-                                               {"Tec9", WeaponModel::Tec9, SubWeaponModel::None},
-                                               {"M3Super90", WeaponModel::M3Super90, SubWeaponModel::None},
-                                               {"BM4", WeaponModel::BM4, SubWeaponModel::None},
-                                               {"Mac10", WeaponModel::Mac10, SubWeaponModel::None},
-                                               {"P90", WeaponModel::P90, SubWeaponModel::None},
-                                               {"UMP45", WeaponModel::UMP45, SubWeaponModel::None},
-                                               {"AUG", WeaponModel::AUG, SubWeaponModel::None},
-                                               {"FrenchAssault", WeaponModel::FrenchAssault, SubWeaponModel::None},
-                                               {"AK47", WeaponModel::AK47, SubWeaponModel::None},
-                                               {"M4A1", WeaponModel::M4A1, SubWeaponModel::None},
-                                               {"Magnum", WeaponModel::Magnum, SubWeaponModel::None},
-                                               {"Scout", WeaponModel::Scout, SubWeaponModel::None},
-                                               {"Grenade", WeaponModel::FragGrenade, SubWeaponModel::None},
-                                               {"Hand", WeaponModel::CT_Hands, SubWeaponModel::None}}};
 
 render::MaterialPtr flat(core::Color color, float specular) {
     auto material = std::make_shared<render::Material>(nullptr, color);
@@ -58,8 +32,8 @@ void SkinPreviewStage::show(std::string_view objectName, std::string_view skin) 
     if (objectName != object_ || !model_) {
         if (model_) model_->destroyNow();
         object_ = objectName;
-        const auto entry = std::ranges::find(kModels, objectName, &ObjectModel::object);
-        if (entry == kModels.end() || !slot) return;
+        const std::optional<weapons::SkinTableModel> entry = weapons::skinTableModel(objectName);
+        if (!entry || !slot) return;
         scene::Object& holder = world().create("PreviewModel", slot.get());
         model_ = holder;
         const weapons::BuiltWeaponModel built =

@@ -1,6 +1,10 @@
 #include "blueprints/crafting/CraftingBlueprintsController.h"
 #include "blueprints/skins/SkinsScrollerController.h"
+#include "blueprints/skins/WeaponButton_CheckForNewSkin.h"
+#include "blueprints/skins/WeaponsMenu_Controller.h"
+#include "menus/FadeAlphaCanvasGroup.h"
 #include "platform/ui/CameraView.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/blueprints/BlueprintScenes.h"
@@ -9,10 +13,14 @@
 #include "scenes/blueprints/GridBlockHeight.h"
 #include "scenes/blueprints/SkinPreviewStage.h"
 #include "scenes/kit/Bars.h"
+#include "scenes/kit/Card.h"
+#include "scenes/kit/Indicators.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/TabBar.h"
+#include "scenes/kit/WeaponPictureSlot.h"
 #include "scenes/popups/BlueprintsPopUps.h"
 #include "state/GlobalVars.h"
+#include "weapons/WeaponPictures.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +32,9 @@ using ::blueprints::Blueprint;
 using ::blueprints::crafting::CraftingBlueprintsController;
 using ::blueprints::crafting::CraftingBlueprintsTimer;
 using ::blueprints::skins::SkinsScrollerController;
+using ::blueprints::skins::WeaponButton_CheckForNewSkin;
+using ::blueprints::skins::WeaponsMenu_ChooseCategoryController;
+using ::blueprints::skins::WeaponsMenu_Controller;
 using kit::Face;
 using kit::Icon;
 using kit::Theme;
@@ -34,6 +45,9 @@ constexpr float kTierTitle = 40;
 constexpr float kPreviewShare = 0.36f, kCraftShare = 0.26f;
 constexpr core::Vec2 kCraftFace{176, 184};
 constexpr float kBelowTabs = kit::Theme::touchTarget + 16;
+constexpr core::Vec2 kObjectCard{160, 176};
+constexpr float kFlashAlpha = 0.7f, kFlashSeconds = 0.35f;
+constexpr float kObjectBar = 6, kObjectMark = 24;
 
 struct Category {
     std::string_view name;
@@ -65,6 +79,14 @@ std::string displayName(std::string_view object) {
     for (const auto& [key, name] : names)
         if (key == object) return std::string{name};
     return std::string{object};
+}
+
+// The skin an object's button shows: the one the player chose for it, else its first.
+std::string shownSkinOf(std::string_view object) {
+    const std::string prefix = fmt::format("{}_", object);
+    for (const std::string& skin : state::GlobalVars.skinsSelectedArr)
+        if (skin.starts_with(prefix)) return skin;
+    return fmt::format("{}_Basic_1", object);
 }
 
 void previewColumn(scene::Object& page, SkinsScrollerController& browser, scene::World& world) {
@@ -185,8 +207,21 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
     kit::fill(faceButton.object);
     faceButton.object.setSiblingIndex(0);
     faceButton.button.onClick.subscribe(&panel, &CraftingBlueprintsController::BlueprintClicked);
-    panel.representBlueprint = [face](const Blueprint* blueprint, std::string_view) {
+    // A white flash over the card each time it changes, so that the eye catches the new blueprint.
+    scene::Object& flash = kit::uiObject(face.object, "WhiteEffectObject");
+    kit::fill(flash);
+    kit::shape(flash, Theme::text).setPointerTarget(false);
+    auto& flashGroup = flash.add<ui::CanvasGroup>();
+    flashGroup.setAlpha(0);
+    flashGroup.setBlocksInput(false);
+    panel.representBlueprint = [face, runner = core::Handle<CraftingBlueprintsController>{panel},
+                                group = core::Handle<ui::CanvasGroup>{flashGroup}](const Blueprint* blueprint,
+                                                                                   std::string_view) {
         if (!blueprint) return;
+        if (runner && group) {
+            group->setAlpha(kFlashAlpha);
+            runner->startRoutine(menus::FadeAlphaCanvasGroup::alphaFadeTo(group, 0, kFlashSeconds, {}, {}, true));
+        }
         dressFace(face, *blueprint);
         face.name.setText(blueprint->NameOfTheObject);
         face.group.setText(blueprint->SubNameOfBlueprint);
@@ -276,17 +311,91 @@ void craftedPopup(scene::World& world, CraftingBlueprintsController& panel) {
     root.setActive(false);
 }
 
+// One object's button: the object in its chosen skin over the blueprints' colour, its name, the share of its skins'
+// copies collected, a badge while one of its completed skins waits to be seen, and a mark while one is crafted.
+void objectButton(scene::Object& parent, const Category& category, std::string_view object,
+                  WeaponsMenu_ChooseCategoryController& chooser, ::blueprints::BlueprintDataClass& catalogue) {
+    kit::CardParts card = kit::card(parent, fmt::format("Object_{}", object), kit::Tier::Base, displayName(object),
+                                    category.label, kObjectCard);
+    card.quality.setColor(Theme::quietText);
+    if (category.label != "Knife") localized(card.quality);
+    const std::string skin = shownSkinOf(object);
+    kit::weaponPictureSlot(card.picture).show([table = std::string{object}, skin](weapons::WeaponPictures& pictures) {
+        return pictures.skin(table, skin);
+    });
+
+    scene::Object& frame = kit::uiObject(card.picture, "SkinsWon");
+    kit::alongBottom(frame, kObjectBar, 0, 0);
+    kit::shape(frame, Theme::ground, kObjectBar / 2);
+    scene::Object& fillObject = kit::uiObject(frame, "Fill");
+    kit::fill(fillObject);
+    ui::Image& fill = kit::shape(fillObject, Theme::mainAction, kObjectBar / 2);
+    fill.setType(ui::Image::Type::Filled);
+    fill.setFillMethod(ui::Image::FillMethod::Horizontal);
+    fill.setFillAmount(0);
+
+    kit::BadgeParts fresh = kit::badge(card.object, "!");
+    scene::Object& crafting = kit::uiObject(card.picture, "CraftingThisWeapon");
+    kit::placeAt(crafting, {0, 1}, {}, {kObjectMark, kObjectMark});
+    kit::iconChild(crafting, Icon::Timer, Theme::mainAction, kObjectMark);
+
+    auto& marks = card.object.add<WeaponButton_CheckForNewSkin>();
+    marks.nameOfWeapon = object;
+    marks.fillBarImage = fill;
+    marks.exclamationMarkInst = fresh.object;
+    marks.craftingThisWeaponIcon = crafting;
+    marks.blueprintDataClassInst = catalogue;
+    card.button.onClick.subscribe(&chooser,
+                                  [&chooser, category = std::string{category.name}, name = std::string{object}] {
+                                      chooser.categoryButtonClicked(category);
+                                      chooser.itemButtonClicked(name);
+                                  });
+}
+
+// The entry of the menu: every object, in the order of the categories, each card naming its category.
+scene::Object& categoryScreen(scene::Object& page, WeaponsMenu_Controller& menu,
+                              ::blueprints::BlueprintDataClass& catalogue) {
+    scene::Object& screen = kit::uiObject(page, "ChooseCategoryMenu");
+    kit::fill(screen);
+    auto& chooser = screen.add<WeaponsMenu_ChooseCategoryController>();
+    chooser.weaponsMenuControllerInst = menu;
+    kit::ListParts list = kit::scrollGrid(screen, "Objects", kObjectCard, "");
+    kit::fill(list.object);
+    list.emptyMessage.object().setActive(false);
+    // Rows centred, so that the screen's margins stay even at any width.
+    if (auto* grid = list.content.get<ui::GridLayout>()) grid->setChildAlignment({0.5f, 1});
+    for (const Category& category : kCategories)
+        for (const auto& entry : SkinsScrollerController::categories())
+            if (entry.name == category.name)
+                for (std::string_view object : entry.objects)
+                    objectButton(list.content, category, object, chooser, catalogue);
+    return screen;
+}
+
 } // namespace
 
 void buildWeaponsMenu(scene::World& world) {
     BlueprintsShell shell = blueprintsShell(world, kWeaponsMenu, "SKINS");
-    // Authored active: the screen is found by type as it starts, and shows the first weapon.
+    // Authored active: the browser is found by type as it starts, and shows the first weapon.
     auto& browser = shell.page.add<SkinsScrollerController>();
-    categoryTabs(shell.page, browser);
-    previewColumn(shell.page, browser, world);
-    tilesColumn(shell.page, browser);
-    craftingColumn(shell.page, browser, shell);
+    scene::Object& skins = kit::uiObject(shell.page, "ChooseSkinsMenu");
+    kit::fill(skins);
+    categoryTabs(skins, browser);
+    previewColumn(skins, browser, world);
+    tilesColumn(skins, browser);
+    craftingColumn(skins, browser, shell);
     craftedPopup(world, *browser.CraftingBlueprintsControllerInst);
+
+    auto& menu = shell.page.add<WeaponsMenu_Controller>();
+    menu.browser = browser;
+    menu.ChooseSkinsMenu = skins;
+    menu.ChooseCategoryMenu = categoryScreen(shell.page, menu, shell.catalogue);
+    *shell.stepBack = [handle = core::Handle<WeaponsMenu_Controller>{menu}] {
+        if (!handle || !handle->isSkinsMenuShown()) return false;
+        handle->activateCategoryMenu();
+        return true;
+    };
+    skins.setActive(false);
 }
 
 } // namespace scenes::blueprints

@@ -1,7 +1,6 @@
 #include "scenes/inventory/InventoryPopups.h"
 
 #include "inventory/EditWeaponMenuController.h"
-#include "inventory/ShowHighPolyWeaponController.h"
 #include "inventory/StickerCardController_EditWeaponMenu.h"
 #include "inventory/StickerSlotController.h"
 #include "inventory/WeaponCatalogMenuController.h"
@@ -16,8 +15,10 @@
 #include "scenes/kit/Card.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/kit/WeaponPictureSlot.h"
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/RotateObjectController.h"
+#include "weapons/ShowHighPolyWeaponController.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponPictures.h"
 #include "weapons/WeaponShapes.h"
@@ -45,7 +46,8 @@ constexpr float kPictureShade = -0.45f;
 
 // The preview stands far below the maps and the home stage, out of every other camera's way.
 constexpr Vec3 kPreviewPlace{0, -400, 0};
-constexpr float kPreviewFill = 0.8f; // Of the view's width that the weapon takes.
+// Metres that the weapon spans: two thirds of what the camera sees across, leaving room to turn it by dragging.
+constexpr float kPreviewFill = 0.6f;
 
 ui::Text& localized(ui::Text& text) {
     text.object().add<localization::LocalizeTextField>();
@@ -137,31 +139,6 @@ Preview previewStage(scene::World& world) {
     camera.clearFlags = render::ClearFlags::Sky;
     stage.setActive(false);
     return {stage, camera};
-}
-
-weapons::HighPolyWeaponVisual* buildPreviewModel(scene::Object& stage, weapons::WeaponModel model,
-                                                 weapons::SubWeaponModel kind) {
-    scene::Object& holder = stage.world().create(std::string{core::nameOf(model)}, &stage);
-    const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, model, {.withClips = false});
-    const weapons::WeaponShape* shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(model, kind));
-    if (!built.root || !shape) {
-        holder.destroy();
-        return nullptr;
-    }
-    weapons::HighPolyWeaponVisual& visual = weapons::addMenuDresser(built, model, kind);
-    for (const weapons::ConnectSubmodelWeaponWithSceneObject& entry : built.subModels)
-        if (kind != weapons::SubWeaponModel::None)
-            for (const auto& part : entry.subModelOfWeapon3DParts)
-                if (part) part->setActive(entry.subModel == kind);
-    // Seen from its left side, the one that carries the stickers, the muzzle to the right, filling the view.
-    const Vec3 low = shape->model.boundsMin, high = shape->model.boundsMax;
-    const float length = std::max(high.z - low.z, 1e-3f);
-    const float scale = kPreviewFill * 1.0f / length;
-    scene::Object& root = *built.root;
-    root.setLocalScale(Vec3{scale});
-    root.setLocalRotation(core::angleAxis(-90, {0, 1, 0}));
-    root.setLocalPosition({-scale * (low.z + high.z) / 2 * -1, -scale * (low.y + high.y) / 2, 0});
-    return &visual;
 }
 
 kit::ButtonParts actionButton(scene::Object& actions, std::string_view name, std::string_view key, Icon icon,
@@ -258,20 +235,18 @@ game::StickerSlotController* slotButton(scene::Object& holder) {
 
 void showWeaponPicture(scene::Object& picture, const weapons::WeaponVisualData* entry, weapons::WeaponModel model,
                        bool belowPoints, const weapons::WeaponGenerated* record) {
-    scene::Object* holder = picture.findChild("Model");
-    if (!holder) {
-        holder = &kit::uiObject(picture, "Model");
-        const float top = belowPoints ? Theme::space(7) : Theme::space(2);
-        kit::fill(*holder, {.left = Theme::space(1), .right = Theme::space(1), .top = top, .bottom = Theme::space(1)});
-        holder->setSiblingIndex(0);
-        auto& image = holder->add<ui::Image>();
-        image.setPreservesAspect(true);
-        image.setPointerTarget(false);
-    }
-    weapons::WeaponPictures& pictures = weapons::WeaponPictures::of(picture.world());
-    holder->get<ui::Image>()->setSprite(record  ? pictures.card(*record)
-                                        : entry ? pictures.card(*entry)
-                                                : pictures.icon(model));
+    const float top = belowPoints ? Theme::space(7) : Theme::space(2);
+    weapons::WeaponPictureImage& slot = kit::weaponPictureSlot(
+        picture, {.left = Theme::space(1), .right = Theme::space(1), .top = top, .bottom = Theme::space(1)});
+    using Pictures = weapons::WeaponPictures;
+    weapons::WeaponPictureImage::Picture show;
+    if (record)
+        show = [look = *record](Pictures& pictures) { return pictures.card(look); };
+    else if (entry)
+        show = [look = *entry](Pictures& pictures) { return pictures.card(look); };
+    else
+        show = [model](Pictures& pictures) { return pictures.icon(model); };
+    slot.show(std::move(show));
 }
 
 game::EditWeaponMenuController& weaponEditPopup(scene::World& world) {
@@ -371,12 +346,8 @@ game::EditWeaponMenuController& weaponEditPopup(scene::World& world) {
     ui::Text* notEnoughMessage = nullptr;
     scene::Object& notEnough = notEnoughPopup(world, notEnoughMessage);
 
-    auto& picker = preview.stage.addConfigured<game::ShowHighPolyWeaponController>([&](auto& p) {
-        p.buildModel = [stage = core::Handle<scene::Object>{preview.stage}](weapons::WeaponModel model,
-                                                                            weapons::SubWeaponModel kind) {
-            return stage ? buildPreviewModel(*stage, model, kind) : nullptr;
-        };
-    });
+    auto& picker = preview.stage.addConfigured<weapons::ShowHighPolyWeaponController>(
+        [](weapons::ShowHighPolyWeaponController& p) { p.frameLength = kPreviewFill; });
     auto& menu = popup.root.addConfigured<game::EditWeaponMenuController>([&](game::EditWeaponMenuController& m) {
         m.weaponInfoTxt = popup.title;
         m.battlePointsText = points;

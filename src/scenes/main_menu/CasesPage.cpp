@@ -15,7 +15,6 @@
 #include "rewards/cases/CaseAnimatorScript.h"
 #include "rewards/cases/CaseCounter.h"
 #include "rewards/cases/CaseObjectRepresenterInList.h"
-#include "rewards/cases/CaseWeaponStage.h"
 #include "rewards/cases/CasesMenuController.h"
 #include "rewards/cases/OpenWeaponsCaseMenuController.h"
 #include "rewards/cases/RepresentAllStickersController.h"
@@ -33,10 +32,15 @@
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/TabBar.h"
+#include "scenes/kit/WeaponPictureSlot.h"
+#include "scenes/main_menu/CaseCounters.h"
 #include "scenes/main_menu/CaseModels.h"
 #include "scenes/popups/RewardPopups.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/RotateObjectController.h"
+#include "weapons/ShowHighPolyWeaponController.h"
+#include "weapons/WeaponDressing.h"
+#include "weapons/WeaponPictures.h"
 
 #include <array>
 
@@ -61,6 +65,9 @@ constexpr float kKeysColumn = 264;
 constexpr core::Vec2 kKeyButton{108, Theme::touchTarget};
 constexpr float kKeysHeight = 200;
 constexpr float kSocialHeight = 216;
+constexpr float kStickersHeight = 152;     // A title and a sticker large enough to read its design.
+constexpr float kShowcaseDistance = 1.15f; // Metres from the rented weapon to its camera.
+constexpr float kSwayDegrees = 28; // Either way of side-on: the whole side and both ends show, never the muzzle.
 constexpr float kLinkDot = 10;
 constexpr core::Vec2 kWeaponCard{148, 176};
 constexpr float kOpenButtonWidth = 280;
@@ -72,7 +79,8 @@ constexpr Vec3 kCardCasesPlace{0, -320, 0};
 constexpr Vec3 kOpeningPlace{0, -340, 0};
 constexpr Vec3 kRevealPlace{0, -360, 0};
 constexpr Vec3 kPreviewPlace{0, -380, 0};
-constexpr Vec3 kShowcasePlace{0, -400, 0};
+// Apart from every other menu stage, so that no stage camera sees another stage's weapon.
+constexpr Vec3 kShowcasePlace{0, -440, 0};
 
 constexpr std::array kOwnedTiers{CaseTier::Common, CaseTier::Rare, CaseTier::Epic, CaseTier::Special};
 
@@ -248,7 +256,7 @@ void weaponCardInCase(scene::Object& root) {
     kit::fill(root);
     kit::CardParts card = kit::card(root, "WeaponCard", kit::Tier::Common, "", "", kWeaponCard);
     kit::fill(card.object);
-    kit::setCardIcon(card, Icon::Crosshair);
+    weapons::WeaponPictureImage& picture = kit::weaponPictureSlot(card.picture);
     auto& button = root.add<cases::WeaponCardButtonInCase>();
     button.weaponModelNameText = card.name;
     button.weaponSkinNameText = card.quality;
@@ -259,13 +267,14 @@ void weaponCardInCase(scene::Object& root) {
         kit::labelChild(chance, "Percent", "",
                         {.face = Face::Title, .size = TypeSize::Caption, .horizontal = text::HorizontalAlign::Center});
     card.button.onClick.subscribe(&button, &cases::WeaponCardButtonInCase::onWeaponCardClicked);
-    // Until the weapons have pictures of their own, the card shows the tier's colour and the weapon's class.
-    button.showWeaponLook = [object = core::Handle<scene::Object>{card.object},
-                             quality = core::Handle<ui::Text>{card.quality}](const weapons::WeaponGenerated& weapon) {
-        const core::Color color = Theme::tier(static_cast<kit::Tier>(weapon.tierOfWeapon));
-        if (quality) quality->setColor(color);
-        if (object) tintCard(*object, color);
-    };
+    button.showWeaponLook =
+        [object = core::Handle<scene::Object>{card.object}, quality = core::Handle<ui::Text>{card.quality},
+         picture = core::Handle<weapons::WeaponPictureImage>{picture}](const weapons::WeaponGenerated& weapon) {
+            const core::Color color = Theme::tier(static_cast<kit::Tier>(weapon.tierOfWeapon));
+            if (quality) quality->setColor(color);
+            if (object) tintCard(*object, color);
+            if (picture) picture->show([weapon](weapons::WeaponPictures& pictures) { return pictures.card(weapon); });
+        };
 }
 
 void attachableCard(scene::Object& root) {
@@ -286,27 +295,26 @@ void keysPanel(scene::Object& column, menus::SideBarMenuController& sideBar, cas
         kit::labelChild(panel, "Title", "Keys", {.face = Face::Title, .size = TypeSize::Title},
                         {.left = Theme::space(2), .right = Theme::space(2), .bottom = kKeysHeight - Theme::space(6)}));
     for (std::size_t index = 0; index < kOwnedTiers.size(); ++index) {
-        const CaseTier tier = kOwnedTiers[index];
-        kit::ButtonParts button = kit::makeButton(panel, fmt::format("{}Keys", core::nameOf(tier)), "x0", Icon::Key,
-                                                  kKeyButton, kit::secondaryStyle(), TypeSize::Title);
-        scene::Object& stripe = kit::uiObject(button.object, "Tier");
-        kit::alongBottom(stripe, 4, Theme::space(1), 0);
-        kit::shape(stripe, caseTierColor(tier), 0);
+        kit::ButtonParts button =
+            tierCounterButton(panel, Counted::Keys, kOwnedTiers[index], kKeyButton, true, sideBar, &menu, &tabs);
         const float x = index % 2 == 0 ? Theme::space(2) : kKeysColumn - Theme::space(2) - kKeyButton.x;
         kit::placeAt(button.object, {0, 0}, {x, Theme::space(2) + (index < 2 ? kKeyButton.y + Theme::space(1) : 0.0f)},
                      button.size);
-        auto& counter = button.object.add<cases::ShowKeysNumber>();
-        counter.keysToShowNum = {tier};
-        counter.textField = *button.label;
-        counter.SideBarMenuControllerInst = sideBar;
-        counter.CasesHolderTabs = tabs;
-        counter.CasesMenuControllerInst = menu;
-        using Open = void (cases::CaseCounter::*)();
-        constexpr std::array<Open, 4> opens{
-            &cases::CaseCounter::openCommonCasesMenuOrStore, &cases::CaseCounter::openRareCasesMenuOrStore,
-            &cases::CaseCounter::openEpicCasesMenuOrStore, &cases::CaseCounter::openSpecialCasesMenuOrStore};
-        button.button.onClick.subscribe(static_cast<cases::CaseCounter*>(&counter), opens[index]);
     }
+}
+
+// A showcase's panel: its title along the top, and under it the holder whose transparency the showcase fades.
+scene::Object& showcaseHolder(scene::Object& panel, std::string_view key, ui::Padding insets) {
+    kit::panel(panel);
+    scene::Object& title =
+        localizedText(kit::labelChild(panel, "Title", key, {.face = Face::Title, .size = TypeSize::Body}, {})).object();
+    title.get<ui::RectTransform>()->setAnchors({0, 1}, {1, 1});
+    title.get<ui::RectTransform>()->setOffsets({Theme::space(2), -Theme::space(5)},
+                                               {-Theme::space(2), -Theme::space(1)});
+    scene::Object& holder = kit::uiObject(panel, "Pictures");
+    kit::fill(holder, insets);
+    holder.add<ui::CanvasGroup>();
+    return holder;
 }
 
 // The rented-weapons showcase: each weapon of the rented case turning on its own small stage, then the next.
@@ -314,26 +322,17 @@ void showcasePanel(scene::Object& column, float bottom) {
     scene::World& world = column.world();
     scene::Object& panel = kit::uiObject(column, "Showcase");
     kit::fill(panel, {.top = kKeysHeight + Theme::space(2), .bottom = bottom});
-    kit::panel(panel);
-    localizedText(kit::labelChild(panel, "Title", "Rent FREE Weapon", {.face = Face::Title, .size = TypeSize::Body},
-                                  {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(1)}))
-        .object()
-        .get<ui::RectTransform>()
-        ->setAnchors({0, 1}, {1, 1});
-    scene::Object& title = *panel.findChild("Title");
-    title.get<ui::RectTransform>()->setOffsets({Theme::space(2), -Theme::space(5)},
-                                               {-Theme::space(2), -Theme::space(1)});
-
-    scene::Object& holder = kit::uiObject(panel, "Pictures");
-    kit::fill(holder,
-              {.left = Theme::space(1), .right = Theme::space(1), .top = Theme::space(5), .bottom = Theme::space(5)});
-    holder.add<ui::CanvasGroup>();
+    scene::Object& holder = showcaseHolder(
+        panel, "Rent FREE Weapon",
+        {.left = Theme::space(1), .right = Theme::space(1), .top = Theme::space(5), .bottom = Theme::space(5)});
     scene::Object& place = menuStagePlace(world, "ShowcaseStage", kShowcasePlace);
     scene::Object& turntable = world.create("Turntable", &place);
-    auto& stage = place.add<cases::CaseWeaponStage>();
+    auto& stage = place.add<weapons::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
     stage.frameLength = 0.8f;
-    render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.9f}, {0, 0, 0}, 36);
+    stage.swayDegrees = kSwayDegrees;
+    // Near enough that the weapon spans the wide, low view beside the sticker showcase.
+    render::Camera& camera = menuStageCamera(world, place, {0, 0.12f, kShowcaseDistance}, {0, 0, 0}, 36);
     cameraView(holder, "View", {}, camera);
     ui::Text& name =
         kit::labelChild(panel, "WeaponName", "",
@@ -345,12 +344,38 @@ void showcasePanel(scene::Object& column, float bottom) {
 
     auto& showcase = panel.add<cases::RepresentRentedCaseWeaponsController>();
     showcase.weaponImagesHolder = holder;
-    showcase.showWeaponPicture = [stage = core::Handle<cases::CaseWeaponStage>{stage},
+    showcase.showWeaponPicture = [stage = core::Handle<weapons::ShowHighPolyWeaponController>{stage},
                                   label = core::Handle<ui::Text>{name}](const weapons::WeaponGenerated& weapon) {
         if (stage) stage->setAndReturnWeapon_3D_Object(weapon);
         if (label) {
             label->setText(cases::CaseWeaponPanel::weaponInfoOf(weapon));
             label->setColor(Theme::tier(static_cast<kit::Tier>(weapon.tierOfWeapon)));
+        }
+    };
+}
+
+// The sticker showcase: sticker 0, then stickers at random, each faded in and out.
+void stickersPanel(scene::Object& column) {
+    scene::Object& panel = kit::uiObject(column, "Stickers");
+    kit::alongBottom(panel, kStickersHeight, 0, 0);
+    scene::Object& holder = showcaseHolder(
+        panel, "Stickers",
+        {.left = Theme::space(2), .right = Theme::space(2), .top = Theme::space(5), .bottom = Theme::space(1)});
+    scene::Object& picture = kit::uiObject(holder, "Sticker");
+    kit::fill(picture);
+    auto& image = picture.add<ui::Image>();
+    image.setPreservesAspect(true);
+    image.setPointerTarget(false);
+    image.setColor(core::kClear);
+    auto& showcase = panel.add<cases::RepresentAllStickersController>();
+    showcase.weaponImagesHolder = holder;
+    showcase.showStickerPicture = [image = core::Handle<ui::Image>{image}](int sticker) {
+        const weapons::AllWeaponsVisualData* catalogue = weapons::AllWeaponsVisualData::Instance();
+        if (!image || !catalogue || sticker < 0 || sticker >= catalogue->stickerCount()) return;
+        const auto& data = catalogue->allWeaponStickersDataList[static_cast<std::size_t>(sticker)];
+        if (render::TexturePtr texture = weapons::dressing::loadTexture(image->object(), data.PathToTextureImg)) {
+            image->setSprite(render::Sprite{texture});
+            image->setColor(core::kWhite);
         }
     };
 }
@@ -522,8 +547,9 @@ Panel& weaponScreen(scene::World& world, std::string_view name, int sortOrder, V
 
     scene::Object& place = menuStagePlace(world, fmt::format("{}Stage", name), placeAt);
     scene::Object& turntable = world.create("Turntable", &place);
-    auto& stage = place.add<cases::CaseWeaponStage>();
+    auto& stage = place.add<weapons::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
+    stage.swayDegrees = kSwayDegrees;
     panel.ShowHighPolyWeaponControllerInst = stage;
     render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.0f}, {0, -0.02f, 0}, 38);
     plinth(world, place);
@@ -620,7 +646,9 @@ void casesPage(scene::Object& content, menus::SideBarMenuController& sideBar) {
     column.get<ui::RectTransform>()->setOffsets({-kKeysColumn, 0}, {0, 0});
     keysPanel(column, sideBar, menu, *tabs.object.get<menus::ContentWithTabsController>());
     const bool hasSocial = socialPanel(column);
-    showcasePanel(column, hasSocial ? kSocialHeight + Theme::space(2) : 0);
+    // The sticker showcase takes the room that the social prize leaves, where the game has no social links.
+    if (!hasSocial) stickersPanel(column);
+    showcasePanel(column, hasSocial ? kSocialHeight + Theme::space(2) : kStickersHeight + Theme::space(2));
     cardCases(world);
 
     scene::Object& noKeys = noKeysPopup(world);

@@ -19,6 +19,7 @@
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/main_menu/BlueprintsButton.h"
+#include "scenes/main_menu/CaseCounters.h"
 #include "scenes/main_menu/CasesPage.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
@@ -115,6 +116,7 @@ void homePage(scene::Object& canvas, Shell& shell) {
     kit::placeAt(play.object, {1, 0}, {-Theme::space(4), Theme::space(4)}, play.size);
     play.button.onClick.subscribe(shell.sideBar, [sideBar = shell.sideBar] { sideBar->tabButtonClicked(kPlayPage); });
     blueprintsButton(content);
+    caseCountersPanel(content, *shell.sideBar);
 }
 
 void modeTabs(scene::Object& content, Shell& shell) {

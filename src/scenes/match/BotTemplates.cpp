@@ -1,6 +1,8 @@
+#include "combat/damage/HitZoneRelay.h"
 #include "match/AI_DataClass_Component.h"
 #include "match/rounds/CleanUpAfterDeath_modified.h"
 #include "platform/bots/BotAssembly.h"
+#include "platform/bots/BotHitZone.h"
 #include "platform/bots/BotWeapon.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/scene/Registry.h"
@@ -46,6 +48,9 @@ void buildBot(scene::Object& root, int team) {
         gun->weaponsShotSounds = kShotSounds;
         gun->bulletShotSounds = {kShotSounds[7]};
     }
+    // The player's bullets and grenades carry the game's record of a hit; each zone takes it as its own.
+    for (bots::BotHitZone* zone : root.getAllInChildren<bots::BotHitZone>(scene::Inactive::Include))
+        zone->object().add<combat::HitZoneRelay>();
     root.add<::match::CleanUpAfterDeath_modified>();
     root.add<::match::AI_DataClass_Component>();
 }

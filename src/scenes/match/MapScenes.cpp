@@ -2,6 +2,7 @@
 
 #include "platform/bots/Navigator.h"
 #include "platform/core/ProcessState.h"
+#include "platform/first_person/SpawnMarker.h"
 #include "platform/level/MapFile.h"
 #include "platform/level/MapScene.h"
 #include "scenes/match/MatchSceneObjects.h"
@@ -31,6 +32,7 @@ void addSpawns(scene::World& world, const level::MapGeometry& map) {
                 marker.setTag(tag);
                 marker.setPosition(place.position);
                 marker.setEulerAngles({0, place.yaw, 0});
+                marker.add<first_person::SpawnMarker>();
             }
         }
     }

@@ -3,7 +3,6 @@
 #include "platform/bots/NavMeshBuild.h"
 #include "platform/bots/Navigator.h"
 #include "platform/core/Log.h"
-#include "platform/first_person/SpawnMarker.h"
 #include "platform/scene/Registry.h"
 #include "platform/scene/World.h"
 #include "scenes/match/MapScenes.h"
@@ -12,13 +11,6 @@
 
 namespace scenes::match {
 namespace {
-
-void markPlayerSpawns(scene::World& world) {
-    for (const std::string_view tag : {kTeam1SpawnPoints, kTeam2SpawnPoints}) {
-        for (scene::Object* marker : world.findAllWithTag(tag))
-            marker->getOrAdd<first_person::SpawnMarker>();
-    }
-}
 
 void walkable(scene::World& world, std::string_view map) {
     auto& navigator = world.system<bots::Navigator>();
@@ -35,7 +27,6 @@ void registerMatchMaps(scene::Registry& registry) {
     for (const std::string_view map : kMapScenes) {
         registry.addScene(map, [map](scene::World& world) {
             if (!buildMapScene(world, map)) return;
-            markPlayerSpawns(world);
             walkable(world, map);
             addMatchObjects(world);
         });

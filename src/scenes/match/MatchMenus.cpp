@@ -5,10 +5,6 @@
 #include "match/LevelData.h"
 #include "match/boards/MatchExit.h"
 #include "match/spawn/NumberSelectorComponent.h"
-#include "platform/first_person/TouchActionButton.h"
-#include "platform/first_person/TouchLookPad.h"
-#include "platform/first_person/TouchMoveStick.h"
-#include "platform/first_person/TouchUiManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,7 +16,7 @@
 #include "scenes/kit/Parts.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/match/MatchHud.h"
-#include "settings/GetSetGlobalVars.h"
+#include "scenes/match/hud/MatchHud.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match {
@@ -166,59 +162,6 @@ kit::ButtonParts hudButton(scene::Object& menu, std::string_view name, kit::Icon
     return button;
 }
 
-void actionButton(scene::Object& canvas, std::string_view name, std::string_view label, first_person::Action action,
-                  Vec2 at, float size) {
-    scene::Object& object = kit::uiObject(canvas, name);
-    kit::placeAt(object, {1, 0}, at, {size, size});
-    auto& ring = object.add<ui::Image>();
-    ring.setCornerRadius(size / 2);
-    ring.setColor({1, 1, 1, 0.2f});
-    object.add<first_person::TouchActionButton>().action = action;
-    kit::labelChild(object, "Label", label, titleStyle(TypeSize::Caption, Theme::text.withAlpha(0.85f)));
-}
-
-// The thumbs' controls: a floating stick on the left, the look pad on the right, fire, jump and crouch.
-void touchControls(scene::Object& menu) {
-    scene::Object& controls = kit::uiObject(menu, "TouchControls");
-    kit::fill(controls);
-    controls.add<first_person::TouchUiManager>();
-    scene::Object& pad = kit::uiObject(controls, "LookPad");
-    kit::placeAt(pad, {1, 0}, {0, 0}, {0, 0}).setAnchors({0.4f, 0}, {1, 0.85f});
-    pad.get<ui::RectTransform>()->setSizeDelta({0, 0});
-    pad.add<ui::Image>().setColor({1, 1, 1, 0});
-    auto& lookPad = pad.add<first_person::TouchLookPad>();
-    // The player's sensitivity reaches the pad each time the HUD opens.
-    pad.addConfigured<::settings::GetSetGlobalVars>([&](::settings::GetSetGlobalVars& g) { g.lookPad = lookPad; });
-    scene::Object& area = kit::uiObject(controls, "MoveStick");
-    kit::placeAt(area, {0, 0}, {0, 0}, {0, 0}).setAnchors({0, 0}, {0.4f, 0.75f});
-    area.get<ui::RectTransform>()->setSizeDelta({0, 0});
-    area.add<ui::Image>().setColor({1, 1, 1, 0});
-    auto& stick = area.add<first_person::TouchMoveStick>();
-    stick.floating = true;
-    scene::Object& base = kit::uiObject(area, "Base");
-    kit::placeAt(base, {0.5f, 0.5f}, {}, {170, 170});
-    auto& ring = base.add<ui::Image>();
-    ring.setCornerRadius(85);
-    ring.setRingWidth(3);
-    ring.setColor({1, 1, 1, 0.22f});
-    ring.setPointerTarget(false);
-    scene::Object& knob = kit::uiObject(area, "Knob");
-    kit::placeAt(knob, {0.5f, 0.5f}, {}, {68, 68});
-    auto& dot = knob.add<ui::Image>();
-    dot.setCornerRadius(34);
-    dot.setColor({1, 1, 1, 0.25f});
-    dot.setPointerTarget(false);
-    stick.base = &base;
-    stick.knob = &knob;
-    actionButton(controls, "FireButton", "FIRE", first_person::Action::Attack, {-150, 170}, 140);
-    actionButton(controls, "JumpButton", "JUMP", first_person::Action::Jump, {-60, 330}, 88);
-    actionButton(controls, "CrouchButton", "DUCK", first_person::Action::Crouch, {-290, 70}, 88);
-    actionButton(controls, "ReloadButton", "R", first_person::Action::Reload, {-300, 210}, 72);
-    scene::Object& crosshair = kit::uiObject(controls, "Crosshair");
-    kit::placeAt(crosshair, {0.5f, 0.5f}, {}, {6, 6});
-    kit::shape(crosshair, {1, 1, 1, 0.9f}, 3);
-}
-
 } // namespace
 
 scene::Object& menuObject(MatchHud& hud, std::string_view name) {
@@ -230,7 +173,7 @@ scene::Object& menuObject(MatchHud& hud, std::string_view name) {
 
 scene::Object& buildInGameMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "InGameMenu");
-    touchControls(menu);
+    hud::addFightControls(menu, *hud.player);
     header(hud, menu, false);
     moneyReadout(hud, menu);
     killFeed(hud, menu);

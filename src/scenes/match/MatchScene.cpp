@@ -1,7 +1,11 @@
 #include "scenes/match/MatchScene.h"
 
+#include "combat/fire/BulletPooling.h"
+#include "combat/weapons/InstantiatePlayerWeapon.h"
+#include "combat/weapons/WeaponTuning.h"
 #include "match/AI_DataClass_Component.h"
 #include "match/FragsGUI.h"
+#include "match/GlobalFindObjects.h"
 #include "match/LevelData.h"
 #include "match/RepresentPlayerInventory.h"
 #include "match/boards/MatchExit.h"
@@ -14,11 +18,15 @@
 #include "scenes/Scenes.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/match/MatchHud.h"
-#include "scenes/match/MatchPlayer.h"
 #include "scenes/match/hud/Minimap.h"
+#include "scenes/match/player/PlayerPrefab.h"
+#include "state/GlobalVars.h"
 
 namespace scenes::match {
 namespace {
+
+constexpr int kWeaponNumbers = 23;
+constexpr int kFirstPistol = 2;
 
 // Where the other side starts, for the bots' first roaming.
 void aimAtEnemySide(::match::GenericSpawnManager_modified& manager, scene::Object& bot) {
@@ -30,6 +38,19 @@ void aimAtEnemySide(::match::GenericSpawnManager_modified& manager, scene::Objec
     brain->enemySide = enemy.SpawnPositions.front()->position();
 }
 
+// The player of a match can come to hold every weapon that is bought or picked up; it starts with the knife and the
+// first pistol, and stands on its side's markers once the spawn manager places it.
+player::PlayerSetup matchPlayer() {
+    player::PlayerSetup setup;
+    // The side is chosen once the match stands.
+    setup.team.clear();
+    setup.carried.clear();
+    for (int number = 1; number <= kWeaponNumbers; ++number)
+        if (combat::WeaponTuning::ofNumber(number)) setup.carried.push_back(number);
+    setup.firstWeapon = kFirstPistol;
+    return setup;
+}
+
 } // namespace
 
 void addMatchObjects(scene::World& world) {
@@ -39,7 +60,7 @@ void addMatchObjects(scene::World& world) {
         world.registry().findScene("MainMenu") ? std::string{"MainMenu"} : std::string{kFirstScene};
     MatchHud hud;
     hud.roster = &world.create("LevelData").add<::match::LevelData>();
-    hud.player = &buildMatchPlayer(world);
+    hud.player = &player::buildPlayer(world, matchPlayer());
 
     scene::Object& managerObject = world.create("SpawnManager");
     hud.root = &kit::screenCanvas(world, "RootUI");
@@ -87,6 +108,12 @@ void addMatchObjects(scene::World& world) {
         loader.levelName = menus::kMainMenu;
         loader.DontDestroyPlayerInst = &keeper.object();
     });
+    // Bought weapons go into the player's hands.
+    ::match::BuyWeaponButton::WeaponToInstantiate = [](int weapon) {
+        if (scene::Object* player = ::match::GlobalFindObjects::playerGameObjectInst.get())
+            if (auto* hands = player->get<combat::InstantiatePlayerWeapon>()) hands->WeaponToInstantiate(weapon);
+    };
+    player::bulletPool(world).prepareBulletsForPooling();
 }
 
 } // namespace scenes::match

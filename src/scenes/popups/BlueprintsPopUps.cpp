@@ -4,6 +4,9 @@
 #include "scenes/blueprints/BlueprintsShell.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Indicators.h"
+#include "scenes/kit/WeaponPictureSlot.h"
+#include "weapons/SkinTableModel.h"
+#include "weapons/WeaponPictures.h"
 
 namespace scenes::popups {
 
@@ -18,6 +21,8 @@ using kit::TypeSize;
 constexpr core::Vec2 kTileSize{104, 128};
 
 constexpr float kPictureSize = 52;
+constexpr float kUncollectedPictureAlpha = 0.85f;
+constexpr std::string_view kSkinPickRecipe = "ui/skin_pick";
 
 } // namespace
 
@@ -34,8 +39,9 @@ void skinTile(scene::Object& root) {
     ui::Image& plateShape = kit::shape(plate, Theme::raisedPanel);
     scene::Object& pictureHolder = kit::uiObject(plate, "Picture");
     kit::fill(pictureHolder, {Theme::space(1), Theme::space(1), Theme::space(1), Theme::space(1)});
-    // The picture slot: until skin pictures are rendered from the models, the skin's tier as a blueprint icon.
+    // The skin on its model; a blueprint icon for what no model wears.
     ui::VectorShape& picture = kit::iconChild(pictureHolder, Icon::Blueprint, Theme::text, kPictureSize);
+    weapons::WeaponPictureImage& weaponPicture = kit::weaponPictureSlot(pictureHolder);
 
     ui::Text& counter =
         kit::labelChild(button.object, "Counter", "",
@@ -68,18 +74,31 @@ void skinTile(scene::Object& root) {
     ring.setRingWidth(3);
     ring.setPointerTarget(false);
 
+    auto& pick = root.add<audio::AudioSource>();
+    pick.setClip(kSkinPickRecipe);
+    tile.skinClickedSound = pick;
     tile.blueprintsCounterText = counter;
     tile.fillAmmountImage = fill;
     tile.progressFrame = frame;
     tile.checkMark = check;
     tile.newLabelHolder = fresh;
     tile.selectHolder = select;
-    tile.dress = [&plateShape, &picture](const ::blueprints::Blueprint* blueprint) {
+    tile.dress = [&plateShape, &picture, &weaponPicture](const ::blueprints::Blueprint* blueprint) {
         if (!blueprint) return;
         const core::Color color = scenes::blueprints::tierColor(blueprint->ClassOfTheBlueprint);
         const bool complete = blueprint->isBlueprintCollected;
-        plateShape.setColor(Theme::shade(color, complete ? -0.35f : -0.7f));
+        plateShape.setColor(Theme::shade(color, complete ? -0.35f : -0.55f));
         picture.setColor(complete ? Theme::text : color);
+        const std::string_view table = weapons::tableOfSkinName(blueprint->UniqueNameOfTheBlueprint);
+        const bool hasModel = weapons::skinTableModel(table).has_value();
+        picture.object().setActive(!hasModel);
+        weaponPicture.object().setActive(hasModel);
+        if (!hasModel) return;
+        // A skin still to be completed shows dimmed, so that the complete ones stand out.
+        if (auto* image = weaponPicture.object().get<ui::Image>())
+            image->setColor(complete ? core::kWhite : core::kWhite.withAlpha(kUncollectedPictureAlpha));
+        weaponPicture.show([table = std::string{table}, skin = blueprint->UniqueNameOfTheBlueprint](
+                               weapons::WeaponPictures& pictures) { return pictures.skin(table, skin); });
     };
     button.button.onClick.subscribe(&tile, &::blueprints::skins::SkinTileController::skinTileClicked);
 }

@@ -120,3 +120,79 @@ TEST_F(Ground, APieceFloatsOnlyBelowItsFloatHeightAboveTheWater) {
 
 } // namespace
 } // namespace level
+
+#include "platform/level/TextureOffset.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Renderer.h"
+
+namespace level {
+namespace {
+
+class Flow : public support::WorldTest {
+protected:
+    Flow() { world.addSystem<render::Graphics>(); }
+};
+
+// The ripples slide by game time on the object's own material; a surface that shared it stays still.
+TEST_F(Flow, TheMainTextureSlidesWithGameTimeOnTheObjectsOwnMaterial) {
+    const auto shared = std::make_shared<render::Material>();
+    render::MeshRenderer* renderers[2];
+    for (auto*& renderer : renderers) {
+        renderer = &world.create("Water").add<render::MeshRenderer>();
+        renderer->setSharedMaterial(shared);
+    }
+    auto& flow =
+        renderers[0]->object().addConfigured<TextureOffset>([](TextureOffset& offset) { offset.scrollSpeed = 0.25f; });
+    wait(2);
+    EXPECT_EQ(flow.rend.get(), renderers[0]);
+    EXPECT_NEAR(renderers[0]->sharedMaterial()->main.offset.x, world.time().now() * 0.25f, 1e-4f);
+    EXPECT_EQ(renderers[0]->sharedMaterial()->main.offset.y, 0);
+    EXPECT_EQ(renderers[1]->sharedMaterial(), shared);
+    EXPECT_EQ(shared->main.offset, (core::Vec2{0, 0}));
+}
+
+} // namespace
+} // namespace level
+
+#include "platform/level/BloodParticleCollision.h"
+
+namespace level {
+namespace {
+
+class Blood : public support::WorldTest {
+protected:
+    Blood() { world.addSystem<render::Graphics>(); }
+};
+
+// A drop that lands on the map leaves a splash facing out of the surface, larger the further it flew; one that lands
+// on a soldier or a bullet leaves none.
+TEST_F(Blood, ADropOnTheMapLeavesASplashScaledByItsFlightAndNoneOnSoldiersOrBullets) {
+    scene::Object& emitter = world.create("Blood");
+    emitter.setPosition({0, 1, 0});
+    emitter.add<render::ParticleSystem>();
+    auto& blood = emitter.addConfigured<BloodParticleCollision>([](BloodParticleCollision& splash) {
+        splash.objectToInstantiate = {"Splash", [](scene::Object&) {}};
+    });
+    for (const auto& [tag, distance, scale] :
+         {std::tuple{"Untagged", 6.0f, 3.0f}, std::tuple{"Untagged", 1.0f, 1.0f}, std::tuple{"Team1", 6.0f, 0.0f},
+          std::tuple{"Team2", 6.0f, 0.0f}, std::tuple{"Bullet", 6.0f, 0.0f}}) {
+        scene::Object& wall = world.create("Wall");
+        wall.setTag(tag);
+        const core::Vec3 point{distance, 1, 0};
+        blood.part->collided.raise({point, {-1, 0, 0}, {5, 0, 0}, &wall});
+        scene::Object* splash = world.findByName("Splash(Clone)");
+        if (scale == 0) {
+            EXPECT_EQ(splash, nullptr) << tag;
+            continue;
+        }
+        ASSERT_NE(splash, nullptr) << tag << " " << distance;
+        EXPECT_EQ(splash->parent(), nullptr);
+        EXPECT_NEAR(splash->localScale().x, scale, 1e-4f);
+        EXPECT_NEAR(glm::distance(splash->position(), point + core::Vec3{-0.05f, 0, 0}), 0, 1e-4f);
+        EXPECT_NEAR(glm::dot(splash->forward(), core::Vec3{-1, 0, 0}), 1, 1e-4f);
+        splash->destroyNow();
+    }
+}
+
+} // namespace
+} // namespace level

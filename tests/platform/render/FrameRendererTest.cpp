@@ -47,6 +47,26 @@ TEST_F(FrameRendererTest, LitMeshIsBrighterOnItsSunnySide) {
     EXPECT_TRUE(support::isNear(image.at(0, 0), kBlack)) << "the background stays the camera's";
 }
 
+// A moving mesh takes the light of where it stands; an unmoving one keeps the open sky, as its light map holds its
+// shade.
+TEST_F(FrameRendererTest, WhatMovesTakesTheLightOfWhereItStands) {
+    addCamera();
+    graphics->sky.towardsSun = {0, 0, -1};
+    graphics->sky.hazeDistance = 1e6f;
+    const auto grey = std::make_shared<render::Material>(nullptr, core::Color{0.6f, 0.6f, 0.6f, 1});
+    addMesh("Moving", {-0.8f, 0, 3}, render::shapes::box({1, 1, 1}), grey);
+    addMesh("Still", {0.8f, 0, 3}, render::shapes::box({1, 1, 1}), grey).setStatic(true);
+    const render::Image open = draw();
+    // Under a roof on the left: little sky and no sun.
+    graphics->setLightAtPoint([](core::Vec3 point) { return point.x < 0 ? core::Vec4{0.3f} : core::Vec4{1}; });
+    const render::Image roofed = draw();
+    const core::IVec2 moving{kSize.x / 2 - 10, kSize.y / 2};
+    const core::IVec2 still{kSize.x / 2 + 10, kSize.y / 2};
+    EXPECT_LT(roofed.at(moving.x, moving.y).r + 60, open.at(moving.x, moving.y).r);
+    EXPECT_GT(roofed.at(moving.x, moving.y).r, 10) << "some sky still reaches it";
+    EXPECT_TRUE(support::isNear(roofed.at(still.x, still.y), open.at(still.x, still.y)));
+}
+
 TEST_F(FrameRendererTest, GlossySurfacesShineAndHalfOfASurfaceGivesWayToHazeAtTheHazeDistance) {
     addCamera();
     graphics->sky.towardsSun = {0, 0, -1}; // From behind the camera: the highlight faces it.
@@ -135,6 +155,15 @@ TEST_F(FrameRendererTest, CameraDrawsIntoATextureThatMaterialsShow) {
     EXPECT_TRUE(support::isNear(picture.at(1, 1), kBlue));
     EXPECT_TRUE(support::isNear(centre(image), kRed)) << "the screen shows the picture";
     EXPECT_EQ(target->drawnCount(), 1u);
+
+    // A render texture that nobody but the renderer holds any longer is let go at the end of the frame.
+    const std::weak_ptr<render::RenderTexture> left = target;
+    studio.get<render::Camera>()->target = nullptr;
+    draw();
+    EXPECT_FALSE(left.expired()) << "its owner still holds it";
+    target.reset();
+    draw();
+    EXPECT_TRUE(left.expired());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "scenes/match/MapScenes.h"
 #include "app/Game.h"
 #include "platform/bots/Navigator.h"
+#include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerMotor.h"
 #include "platform/first_person/PlayerRig.h"
+#include "platform/first_person/SpawnMarker.h"
 #include "platform/level/Snowfall.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -48,6 +50,13 @@ TEST_F(MapScenes, EachMapProvidesTheMatchSceneObjects) {
             EXPECT_GE(places, map == "TrainingMap" ? 1 : kLeastSpawnPlaces) << holder;
             EXPECT_EQ(world().countWithTag(markers), places) << markers;
             EXPECT_EQ(world().countWithTag(defuse), places) << defuse;
+            // The player is placed on the markers of its side, which the placement knows by their component.
+            const auto registered = first_person::SpawnMarker::registered();
+            EXPECT_EQ(std::ranges::count_if(
+                          registered,
+                          [&](const first_person::SpawnMarker* marker) { return marker->object().tag() == markers; }),
+                      places)
+                << markers;
         }
         EXPECT_EQ(world().countWithTag(kInGameEffects), 1);
         EXPECT_EQ(world().countWithTag(kInGameDecals), 1);
@@ -77,11 +86,14 @@ TEST_F(MapScenes, SpawnPlacesStandOnTheGroundInTheOpen) {
         SCOPED_TRACE(map);
         load(map);
         auto& physics = world().system<physics::PhysicsWorld>();
+        // The map's own things, not the player who may stand on a place already.
+        const physics::CastFilter mapOnly{.layers = physics::kDefaultCastLayers &
+                                                    ~scene::layerMask(first_person::CollisionLayers::LocalPlayer)};
         for (const std::string_view holder : {kTeam1SpawnPositions, kTeam2SpawnPositions}) {
             for (const core::Vec3& eye : eyesOf(holder)) {
                 // Ground within reach below, and a body's room round the place.
-                EXPECT_TRUE(physics.raycast(eye, -core::kUp, kEyeHeight + 0.2f).has_value());
-                EXPECT_FALSE(physics.checkSphere(eye - core::Vec3{0, 0.8f, 0}, 0.5f))
+                EXPECT_TRUE(physics.raycast(eye, -core::kUp, kEyeHeight + 0.2f, mapOnly).has_value());
+                EXPECT_FALSE(physics.checkSphere(eye - core::Vec3{0, 0.8f, 0}, 0.5f, mapOnly))
                     << fmt::format("({}, {}) is inside something", eye.x, eye.z);
             }
         }

@@ -46,6 +46,30 @@ TEST(LightBaker, GroundInTheBlocksShadowIsDarkerThanOpenGround) {
     EXPECT_LT(beside.a, 0.5f);
     EXPECT_GT(open.a, 0.9f);
     EXPECT_GT(open.r, beside.r);
+
+    // Probes inside the block are left out, so that the light beside its walls is not pulled towards their dark.
+    BakeSettings dense = kQuick;
+    dense.probeSpacing = 2;
+    const level::LightProbes probes = bakeLight(map, dense).probes;
+    EXPECT_GT(std::ranges::count(probes.values, level::LightProbes::kInsideASolid), 0);
+    EXPECT_GT(probes.sample({0, 0.5f, 2.3f}).r, 0.3f);
+}
+
+TEST(LightProbes, ABlendLeavesOutTheProbesInsideSolids) {
+    level::LightProbes probes;
+    probes.origin = {0, 0, 0};
+    probes.spacing = 2;
+    probes.counts = {2, 1, 1};
+    const core::Vec4 lit{0.5f, 0.5f, 0.5f, 1};
+    for (const auto& [left, right, expected] :
+         {std::tuple{lit, core::Vec4{0, 0, 0, 0}, core::Vec4{0.25f, 0.25f, 0.25f, 0.5f}},
+          std::tuple{lit, level::LightProbes::kInsideASolid, lit},
+          std::tuple{level::LightProbes::kInsideASolid, level::LightProbes::kInsideASolid, core::Vec4{1}}}) {
+        probes.values = {left, right};
+        const core::Vec4 middle = probes.sample({1, 0, 0});
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(middle[channel], expected[channel], 1e-3f);
+    }
 }
 
 TEST(LightBaker, ARoomLitOnlyThroughItsDoorTakesItsLightFromTheLaterBounces) {
@@ -64,7 +88,8 @@ TEST(LightBaker, ARoomLitOnlyThroughItsDoorTakesItsLightFromTheLaterBounces) {
     const core::Vec3 farCorner{-4, 1.5f, -4};
     const core::Vec4 once = bakeLight(*map, oneBounce).probes.sample(farCorner);
     const core::Vec4 thrice = bakeLight(*map, threeBounces).probes.sample(farCorner);
-    EXPECT_GT(thrice.r, once.r * 1.3f) << once.r << " " << thrice.r;
+    // Both hold the same floor for the bounces beyond the last; the two further bounces add a good part on top.
+    EXPECT_GT(thrice.r - once.r, 0.04f) << once.r << " " << thrice.r;
     EXPECT_LT(thrice.a, 0.1f);
 }
 
@@ -85,6 +110,13 @@ TEST(BakeRun, OnlyAMapWhoseGeometryChangedIsBakedAgain) {
     const BakeOutcome second = bakeMaps(maps, folder.path(), kQuick, output);
     EXPECT_EQ(second.baked, 0);
     EXPECT_EQ(second.upToDate, 1) << output.str();
+    // The light does not depend on the threads, but on the rays.
+    BakeSettings otherThreads = kQuick;
+    otherThreads.threads = 1;
+    EXPECT_EQ(bakeMaps(maps, folder.path(), otherThreads, output).upToDate, 1) << output.str();
+    BakeSettings moreRays = kQuick;
+    moreRays.skyRays = 6;
+    EXPECT_EQ(bakeMaps(maps, folder.path(), moreRays, output).baked, 1) << output.str();
     EXPECT_EQ(level::bakedFingerprint(folder.path() / "TrainingMap.light"),
               level::loadMap("TrainingMap")->fingerprint());
     // The picture is drawn in the map's light from its viewpoint: mostly sky and sand, no flat fill.

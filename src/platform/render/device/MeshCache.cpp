@@ -68,6 +68,7 @@ const MeshCache::Buffers& MeshCache::get(const MeshPtr& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
+    if (mesh->isForTheDeviceAlone()) mesh->dropData();
     return buffers;
 }
 
@@ -75,7 +76,9 @@ void MeshCache::collect(std::uint64_t frame) {
     frame_ = frame;
     std::erase_if(entries_, [&](auto& item) {
         const Buffers& buffers = item.second;
-        const bool unused = buffers.mesh.use_count() == 1 && frame - buffers.lastUsed > kFramesKept;
+        // A mesh for the device alone cannot come back once nothing else holds it.
+        const bool unused = buffers.mesh.use_count() == 1 &&
+                            (buffers.mesh->isForTheDeviceAlone() || frame - buffers.lastUsed > kFramesKept);
         if (unused) release(buffers);
         return unused;
     });

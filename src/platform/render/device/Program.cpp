@@ -11,7 +11,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Uniform::Count)> kUni
     "uViewProjection", "uModel",     "uMainST",      "uLightmapST", "uColor",        "uTowardsSun",
     "uSunColor",       "uSkyColor",  "uGroundColor", "uHazeColor",  "uHazeDistance", "uCameraPosition",
     "uSpecular",       "uStickerST", "uBones",       "uZenith",     "uHorizon",      "uInverseViewProjection",
-    "uTime",           "uCover",     "uScreenSize"};
+    "uTime",           "uCover",     "uScreenSize",  "uProbe"};
 
 GLuint compile(std::string_view name, GLenum kind, std::string_view defines, std::string_view body) {
     const std::string source = "#version 300 es\n" + std::string{defines} + std::string{body};

@@ -31,6 +31,7 @@ enum class Uniform {
     Time,
     Cover,
     ScreenSize,
+    Probe,
     Count
 };
 

@@ -73,6 +73,8 @@ uniform vec3 uHazeColor;
 uniform float uHazeDistance;
 uniform highp vec3 uCameraPosition;
 uniform vec2 uSpecular;
+// Sky and bounce (rgb) and the share of the sun (a) where a moving thing stands; 1 in the open.
+uniform vec4 uProbe;
 in highp vec3 vWorld;
 in vec3 vNormal;
 in highp vec2 vUv;
@@ -109,14 +111,18 @@ void main() {
     vec3 light = texture(uSecond, vLightUv).rgb * 2.0;
 #else
     // Wrapped light keeps the side away from the sun soft rather than black.
-    float sun = clamp(dot(normal, uTowardsSun) * 0.75 + 0.25, 0.0, 1.0);
-    vec3 light = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5) + uSunColor * sun;
+    float sun = clamp(dot(normal, uTowardsSun) * 0.75 + 0.25, 0.0, 1.0) * uProbe.a;
+    vec3 light = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5) * uProbe.rgb + uSunColor * sun;
 #endif
     vec3 colour = albedo.rgb * light;
     highp vec3 fromEye = vWorld - uCameraPosition;
 #ifdef SPECULAR
     float highlight = pow(max(dot(normal, normalize(uTowardsSun - normalize(fromEye))), 0.0), uSpecular.y);
+#ifdef LIGHTMAP
     colour += uSunColor * (uSpecular.x * highlight);
+#else
+    colour += uSunColor * (uSpecular.x * highlight * uProbe.a);
+#endif
 #endif
     // Half the colour has given way at the haze distance. Squared distances need neither a root nor an exponential,
     // which matters on the widest surfaces of the screen.

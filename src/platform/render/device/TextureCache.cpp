@@ -58,6 +58,13 @@ void TextureCache::adopt(const TexturePtr& texture, GLuint id) {
     entry = {texture, id, 1, false, frame_};
 }
 
+void TextureCache::forget(const Texture& texture) {
+    const auto found = entries_.find(&texture);
+    if (found == entries_.end()) return;
+    if (found->second.owned && found->second.id) glDeleteTextures(1, &found->second.id);
+    entries_.erase(found);
+}
+
 TextureCache::Entry& TextureCache::upload(const TexturePtr& texture) {
     Entry& entry = entries_[texture.get()];
     entry.texture = texture;

@@ -22,6 +22,8 @@ public:
 
     // A texture whose pixels a framebuffer draws, registered so that materials and the UI find it.
     void adopt(const TexturePtr& texture, GLuint id);
+    // Drops an adopted texture's entry; its owner deletes the device texture.
+    void forget(const Texture& texture);
 
     // Applies the dropped mip levels to every texture that has levels.
     void setDroppedLevels(int levels);

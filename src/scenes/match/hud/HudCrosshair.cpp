@@ -1,8 +1,13 @@
 #include "scenes/match/hud/HudCrosshair.h"
 
+#include "combat/fire/WeaponFireControl.h"
 #include "combat/fire/zr_Bullet.h"
+#include "platform/first_person/WeaponSelector.h"
+#include "platform/first_person/WeaponViewModel.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "settings/CrosshairPreview.h"
+#include "settings/ReorderShooterControls.h"
 #include "state/GlobalVars.h"
 
 #include <algorithm>
@@ -10,18 +15,14 @@
 namespace scenes::match::hud {
 namespace {
 
-// The bars' and the dot's plain size before the settings add to them, and the plain gap from the middle.
-constexpr float kBarLength = 9;
-constexpr float kBarWidth = 2;
-constexpr float kDotSize = 3;
-constexpr float kGap = 5;
-// The settings' additions can shrink a part, never below a pixel.
+// A tick is never drawn smaller than a pixel.
 constexpr float kSmallest = 1;
 // The hit marker's ticks sit on the diagonals, beyond the bars.
 constexpr float kTickSize = 4;
 constexpr float kTickDistance = 12;
 constexpr core::Color kHitColor{1, 1, 1, 0.95f};
 constexpr core::Color kKillColor{0.95f, 0.2f, 0.15f, 0.95f};
+constexpr core::Color kOnEnemyColor{1, 0, 0, 1};
 
 void place(ui::Image* image, core::Vec2 at, core::Vec2 size, core::Color color, bool shown) {
     if (!image) return;
@@ -35,25 +36,12 @@ void place(ui::Image* image, core::Vec2 at, core::Vec2 size, core::Color color, 
 
 } // namespace
 
-HudCrosshair::Style HudCrosshair::styleOf(int stored) {
-    return stored >= 0 && stored < kStyleCount ? static_cast<Style>(stored) : Style::BarsAndDot;
-}
-
 void HudCrosshair::restyle() {
-    const auto& settings = state::GlobalVars;
-    const Style style = styleOf(settings.crosshairStyleChoosed);
-    const float length = kBarLength + settings.crosshairElementsAddHeight;
-    const float width = kBarWidth + settings.crosshairElementsAddWidth;
-    const float gap = std::max(kGap + settings.crosshairElementsAddGap, 0.0f) + length / 2;
-    const bool barsShown = style != Style::Dot;
-    const core::Color color = settings.crosshairColor;
-    place(bars[0].get(), {0, gap}, {width, length}, color, barsShown);
-    place(bars[1].get(), {0, -gap}, {width, length}, color, barsShown);
-    place(bars[2].get(), {-gap, 0}, {length, width}, color, barsShown);
-    place(bars[3].get(), {gap, 0}, {length, width}, color, barsShown);
-    place(dot.get(), {},
-          {kDotSize + settings.crosshairCenterElementAddWidth, kDotSize + settings.crosshairCenterElementAddHeight},
-          color, style != Style::Bars);
+    if (!shape) return;
+    ::settings::CrosshairSettings drawn = ::settings::CrosshairSettings::fromStored(state::GlobalVars);
+    drawn.gap += spreadShown_;
+    ::settings::CrosshairPreview::draw(*shape, drawn);
+    if (aim && aim->highlighted()) ::settings::CrosshairPreview::paint(*shape, kOnEnemyColor);
 }
 
 void HudCrosshair::showHit(bool killed) {
@@ -65,6 +53,7 @@ void HudCrosshair::showHit(bool killed) {
 }
 
 void HudCrosshair::onEnable() {
+    ::settings::ReorderShooterControls::setAlpha(object(), state::GlobalVars.crosshairButtonAlpha);
     restyle();
     for (const auto& tick : ticks)
         if (tick) tick->setEnabled(false);
@@ -73,7 +62,30 @@ void HudCrosshair::onEnable() {
 
 void HudCrosshair::onDisable() { combat::zr_Bullet::bodyHit.unsubscribe(this); }
 
+void HudCrosshair::followSpread() {
+    if (!state::GlobalVars.isCrosshairDynamic) {
+        spreadShown_ = 0;
+        return;
+    }
+    const first_person::WeaponViewModel* weapon = weapons ? weapons->currentWeapon() : nullptr;
+    const auto* shooter = weapon ? weapon->object().get<combat::WeaponFireControl>() : nullptr;
+    if (!shooter) return;
+    const float now = time().now();
+    if (shooter->ProjectileSpread != lastSpreadValue) {
+        _isLerping = true;
+        _timeStartedLerping = now;
+        lastSpreadValue = shooter->ProjectileSpread;
+    }
+    if (!_isLerping) return;
+    // Each frame closes a growing share of what is left, so the bars ease out and arrive as the time is up.
+    const float t = std::clamp((now - _timeStartedLerping) / std::max(timeTakenDuringLerp, 1e-4f), 0.0f, 1.0f);
+    const float target = shooter->ProjectileSpread * static_cast<float>(spreadMultiplierFactor);
+    spreadShown_ += t * (target - spreadShown_);
+    if (t >= 1) _isLerping = false;
+}
+
 void HudCrosshair::onUpdate() {
+    followSpread();
     // The editor may change the settings at any time; restyling is a handful of assignments.
     restyle();
     if (markerLeft_ <= 0) return;

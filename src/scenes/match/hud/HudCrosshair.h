@@ -1,29 +1,38 @@
 #pragma once
 
+#include "combat/aim/CrosshairController.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
 
 #include <array>
 
-// The crosshair in the middle of the HUD, drawn from the stored settings that the crosshair editor writes
-// (`GlobalVars`): the style (0 four bars and a dot, 1 the bars alone, 2 the dot alone; a stored number outside these
-// falls back to 0), the colour, the extra length and width of the bars and the dot, and the gap. A hit marker of four
-// short ticks flashes round it on each body hit of the player's bullets, red when the hit killed.
+// The crosshair in the middle of the HUD, drawn under `shape` from the stored settings that the crosshair editor
+// writes (`GlobalVars`), by the same rule as the editor's preview (`settings::CrosshairPreview`): the style of the
+// catalogue (a stored number outside it draws the first), the colour, the extra sizes of the outer and centre
+// elements, the gap, and the whole crosshair's transparency. A hit marker of four short ticks flashes round it on each
+// body hit of the player's bullets, red when the hit killed. While the aim help beside it (`aim`) says the view lies on
+// an enemy, the crosshair is red. While the crosshair is dynamic (`GlobalVars::isCrosshairDynamic`), the outer elements
+// glide apart with the spread of the gun in hand (`weapons`), 20 units per degree, easing out over a tenth of a second
+// after each change; the centre stays as it is, so the aim point stays sharp.
 //
 // Sizes are canvas units (pixels on the 1280 x 720 reference screen).
+namespace first_person {
+class WeaponSelector;
+}
+
 namespace scenes::match::hud {
 
 class HudCrosshair : public scene::Behaviour {
 public:
-    enum class Style { BarsAndDot, Bars, Dot };
-    static constexpr int kStyleCount = 3;
+    core::Handle<scene::Object> shape; // Holds the style's elements.
+    core::Handle<combat::CrosshairController> aim;
+    core::Handle<first_person::WeaponSelector> weapons;
+    float timeTakenDuringLerp = 0.1f;
+    int spreadMultiplierFactor = 20;
 
-    // The style of a stored number.
-    static Style styleOf(int stored);
-
-    std::array<core::Handle<ui::Image>, 4> bars; // Up, down, left, right.
-    core::Handle<ui::Image> dot;
+    // How far the bars stand apart for the spread now, in canvas units.
+    float spreadShown() const { return spreadShown_; }
     std::array<core::Handle<ui::Image>, 4> ticks; // The hit marker's.
     float markerSeconds = 0.18f;
 
@@ -36,7 +45,13 @@ protected:
     void onUpdate() override;
 
 private:
+    void followSpread();
+
     float markerLeft_ = 0;
+    float lastSpreadValue = 0;
+    bool _isLerping = false;
+    float _timeStartedLerping = 0;
+    float spreadShown_ = 0;
 };
 
 } // namespace scenes::match::hud

@@ -2,18 +2,30 @@
 
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
+#include "match/RootUI_Controller.h"
+#include "match/spawn/GenericSpawnManager_modified.h"
 #include "match/zr_VexaMobileDemo.h"
+#include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
+#include "platform/first_person/TouchWeaponPicker.h"
+#include "platform/first_person/WeaponSelector.h"
+#include "platform/first_person/WeaponViewModel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/match/hud/HudCrosshair.h"
-#include "scenes/match/hud/HudNotice.h"
-#include "scenes/match/hud/HudReadouts.h"
+#include "scenes/match/hud/ScopeOverlay.h"
 #include "scenes/match/hud/TouchControls.h"
+#include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
+#include "settings/GetSetGlobalVars.h"
+#include "settings/ReorderShooterControls.h"
+#include "settings/TouchLayout.h"
+#include "state/GlobalVars.h"
 
 namespace scenes::match::hud {
 namespace {
@@ -21,12 +33,14 @@ namespace {
 using core::Color;
 using core::Vec2;
 using first_person::Action;
+using first_person::CollisionLayers;
 
 constexpr Vec2 kReferenceSize{1280, 720};
 // The readouts sit on dark plates, so that they read over snow as well as over shadow.
 constexpr Color kPlate{0.04f, 0.05f, 0.06f, 0.38f};
-constexpr Color kTeam1Plate{0.16f, 0.34f, 0.58f, 0.45f};
-constexpr Color kTeam2Plate{0.62f, 0.3f, 0.1f, 0.45f};
+constexpr Color kTeam1Plate{0.05f, 0.08f, 0.13f, 0.55f};
+constexpr Color kTeam2Plate{0.14f, 0.08f, 0.04f, 0.55f};
+constexpr Color kHealthCross{0.92f, 0.22f, 0.2f, 0.95f};
 constexpr int kFeedRows = 4;
 constexpr float kFeedRowHeight = 30;
 
@@ -38,6 +52,20 @@ ui::Text& readout(scene::Object& canvas, std::string_view name, Vec2 anchor, Vec
     backing.setColor(kPlate);
     backing.setPointerTarget(false);
     return controlLabel(plate, "", 28);
+}
+
+// The health readout: a red cross before the number, so that it reads as health at a glance.
+ui::Text& healthReadout(scene::Object& canvas, Vec2 anchor, Vec2 at) {
+    ui::Text& number = readout(canvas, "Health", anchor, at);
+    auto* rect = number.object().get<ui::RectTransform>();
+    if (rect) rect->setOffsets({44, 0}, {0, 0});
+    scene::Object& cross = uiBox(*number.object().parent(), "Cross", {0, 0.5f}, {30, 0}, {0, 0});
+    for (const Vec2& size : {Vec2{22, 7}, Vec2{7, 22}}) {
+        auto& bar = uiBox(cross, "Bar", {0.5f, 0.5f}, {}, size).add<ui::Image>();
+        bar.setColor(kHealthCross);
+        bar.setPointerTarget(false);
+    }
+    return number;
 }
 
 // The kill feed's rows down the top right, under the ammunition: killer, weapon, victim on a plate of the killer's
@@ -78,58 +106,162 @@ void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
     }
 }
 
-void crosshair(scene::Object& canvas) {
+combat::CrosshairController& crosshair(scene::Object& canvas, scene::Object& player) {
     scene::Object& middle = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {0, 0});
     auto& shown = middle.add<HudCrosshair>();
+    shown.weapons = player.getInChildren<first_person::WeaponSelector>(scene::Inactive::Include);
+    // The control sits on the canvas, so that it runs while it hides the crosshair.
+    shown.aim = canvas.get<combat::CrosshairController>();
+    shown.aim->baseCrosshair = &middle;
     const auto mark = [&](std::string_view name) -> ui::Image* {
         auto& image = uiBox(middle, name, {0.5f, 0.5f}, {}, {1, 1}).add<ui::Image>();
         image.setPointerTarget(false);
         return &image;
     };
-    for (std::size_t index = 0; index < shown.bars.size(); ++index)
-        shown.bars[index] = mark(fmt::format("Bar {}", index + 1));
-    shown.dot = mark("Dot");
+    scene::Object& pieces = uiBox(middle, "Shape", {0.5f, 0.5f}, {}, {0, 0});
+    shown.shape = &pieces;
     for (std::size_t index = 0; index < shown.ticks.size(); ++index)
         shown.ticks[index] = mark(fmt::format("HitMarker {}", index + 1));
+    return *shown.aim;
 }
+
+// The weapon in hand by name, on a plate under the readouts at the top middle, where no thumb rests.
+void weaponPicker(scene::Object& canvas, scene::Object& player) {
+    auto* selector = player.getInChildren<first_person::WeaponSelector>(scene::Inactive::Include);
+    if (!selector) return;
+    scene::Object& strip = uiBox(canvas, "WeaponPicker", {0.5f, 1}, {0, -132}, {220, 40});
+    std::vector<first_person::TouchWeaponPicker::Item> items;
+    for (int index = 1; index <= selector->weaponCount(); ++index) {
+        const first_person::WeaponViewModel* weapon = selector->weaponAt(index);
+        if (!weapon || !weapon->weaponModel) continue;
+        const std::string& name = weapon->object().name();
+        scene::Object& item = uiBox(strip, name, {0.5f, 0.5f}, {}, {220, 40});
+        auto& plate = item.add<ui::Image>();
+        plate.setCornerRadius(10);
+        plate.setColor(kPlate);
+        plate.setPointerTarget(false);
+        controlLabel(item, name, 20);
+        item.setActive(false);
+        items.push_back({name, &item});
+    }
+    strip.addConfigured<first_person::TouchWeaponPicker>([&](first_person::TouchWeaponPicker& picker) {
+        picker.player = first_person::PlayerEventHub::of(player);
+        picker.items = std::move(items);
+        picker.paused = [&world = canvas.world()] {
+            const scene::Object* rounds = world.findByName("SpawnManager");
+            const auto* manager = rounds ? rounds->get<::match::GenericSpawnManager_modified>() : nullptr;
+            return manager && manager->roundHasEnded();
+        };
+    });
+}
+
+// The buttons of the stored layout that the fight has, by their names in the layout, with their words and actions.
+// The grenade button takes the grenade into the hands, as its number on the keys does.
+struct LaidOutButton {
+    std::string_view name;
+    std::string_view words;
+    Action action;
+};
+constexpr std::array<LaidOutButton, 9> kLaidOutButtons{{
+    {"attackButton", "FIRE", Action::Attack},
+    {"attackButton_secondary", "FIRE", Action::Attack},
+    {"jumpButton", "JUMP", Action::Jump},
+    {"crouchButton", "CROUCH", Action::Crouch},
+    {"reloadButton", "R", Action::Reload},
+    {"runButton", "RUN", Action::Run},
+    {"zoomButton", "SCOPE", Action::Zoom},
+    {"grenadeButton", "NADE", Action::Weapon4},
+    {"changeWeaponButton", "NEXT", Action::NextWeapon},
+}};
+
+// The stick floats under the thumb, or stays where it is drawn when the player chose a fixed one.
+class StickMode : public scene::Behaviour {
+public:
+    core::Handle<first_person::TouchMoveStick> stick;
+
+protected:
+    void onEnable() override {
+        if (stick) stick->floating = !state::GlobalVars.movementJoystickIsStatic;
+    }
+};
 
 } // namespace
 
-scene::Object& buildHud(scene::World& world, scene::Object& player) {
+scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     auto* hub = player.get<first_person::PlayerEventHub>();
-    scene::Object& canvas = world.create("RootUI");
-    canvas.add<ui::RectTransform>();
-    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
-    canvas.add<first_person::TouchUiManager>().Player = hub;
-    killFeed(canvas, canvas.add<::match::FragsGUI>());
-    canvas.add<::match::zr_VexaMobileDemo>();
+    scene::Object& controls = screen.addChild("FightControls");
+    controls.add<ui::RectTransform>().fillParent();
+    controls.add<first_person::TouchUiManager>().Player = hub;
 
-    scene::Object& pain = canvas.addChild("PainOverlay");
+    auto& root = controls.add<::match::RootUI_Controller>();
+    controls.addConfigured<combat::CrosshairController>([&](combat::CrosshairController& aim) {
+        aim.CrosshairSniper = &buildScopeOverlay(controls);
+        // Targets on the enemies' layer and the bots' hit zones, but never a body of the player's own side.
+        aim.EnemyMask = scene::layerMask(CollisionLayers::Enemy, CollisionLayers::HitZone);
+        aim.counts = [own = core::Handle<scene::Object>(&player.root())](const scene::Object& root) {
+            return !own || root.tag() != own->tag();
+        };
+    });
+
+    scene::Object& pain = controls.addChild("PainOverlay");
     pain.add<ui::RectTransform>().fillParent();
     pain.add<first_person::PainOverlay>().player = hub;
 
-    lookPadAndMoveStick(canvas);
+    auto& look = lookPadAndMoveStick(controls);
+    // The look follows the sensitivities the settings store.
+    look.object().addConfigured<::settings::GetSetGlobalVars>(
+        [&](::settings::GetSetGlobalVars& sense) { sense.lookPad = &look; });
+    controls.add<StickMode>().stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
 
-    actionButton(canvas, "FireButton", "FIRE", Action::Attack, {-150, 190}, 150);
-    actionButton(canvas, "JumpButton", "JUMP", Action::Jump, {-80, 360}, 96);
-    actionButton(canvas, "CrouchButton", "CROUCH", Action::Crouch, {-300, 80}, 96);
-    actionButton(canvas, "ReloadButton", "R", Action::Reload, {-320, 230}, 80);
-    actionButton(canvas, "ScopeButton", "SCOPE", Action::Zoom, {-200, 460}, 80);
-    actionButton(canvas, "NextButton", "NEXT", Action::NextWeapon, {-340, 380}, 80);
-    actionButton(canvas, "DropButton", "DROP", Action::Drop, {-90, 520}, 80);
-    actionButton(canvas, "SwapButton", "SWAP", Action::Swap, {-470, 380}, 80);
+    auto& layout = controls.add<::settings::ReorderShooterControls>();
+    const auto& specs = ::settings::TouchLayout::buttons();
+    for (const LaidOutButton& button : kLaidOutButtons) {
+        const auto* spec = ::settings::TouchLayout::find(button.name);
+        if (!spec) continue;
+        scene::Object& made = touchButton(controls, spec->name, button.words, button.action, spec->anchor,
+                                          spec->defaultPosition, spec->extent);
+        layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
+        if (button.action == Action::Zoom) root.zoomButtonInst = &made;
+    }
+    // Dropping and swapping are not in the stored layout; they stand in one row with the grenade above the fire
+    // button, dropping where the bomb button would be in a mode that has a bomb.
+    touchButton(controls, "DropButton", "DROP", Action::Drop, {1, 0.5f}, {-83, 98}, {88, 88});
+    touchButton(controls, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
 
-    crosshair(canvas);
+    combat::CrosshairController& aim = crosshair(controls, player);
+    look.overTarget = [aim = core::Handle<combat::CrosshairController>(&aim)] {
+        return aim && aim->trackedEnemy() && state::GlobalVars.isAutoAimOn;
+    };
+    // Through a scope the look turns by the scope's own sensitivities, over the plain ones the pad is set to.
+    look.extraScale = [hub = core::Handle<first_person::PlayerEventHub>(hub)] {
+        const auto& sense = state::GlobalVars;
+        if (!hub || !hub->Zoom.isActive() || sense.sensitivityLookValue <= 0 || sense.sensitivityLookValue_Y <= 0)
+            return core::Vec2{1, 1};
+        return core::Vec2{std::max(sense.sensitivityLookValue_Zoom_X, 0.0f) / sense.sensitivityLookValue,
+                          std::max(sense.sensitivityLookValue_Zoom_Y, 0.0f) / sense.sensitivityLookValue_Y};
+    };
 
-    auto& readouts = canvas.add<HudReadouts>();
-    readouts.player = hub;
-    readouts.ammo = &readout(canvas, "Ammo", {1, 1}, {-120, -40});
-    readouts.health = &readout(canvas, "Health", {0, 1}, {120, -40});
+    weaponPicker(controls, player);
 
-    scene::Object& noticeBox = uiBox(canvas, "Notice", {0.5f, 0.5f}, {0, -120}, {700, 40});
-    auto& notice = canvas.add<HudNotice>();
-    notice.player = &player;
-    notice.line = &controlLabel(noticeBox, "", 22);
+    // The readouts under the score at the top middle, either side: where the eyes pass on the way to the crosshair,
+    // clear of the gun in hand and of both thumbs; the top corners belong to the match's money and kill feed.
+    scene::Object& hintBox = uiBox(controls, "Hints", {0.5f, 0.5f}, {0, -120}, {700, 40});
+    controls.addConfigured<zr_SimpleHUDMobile_modified>([&](zr_SimpleHUDMobile_modified& texts) {
+        texts.m_PlayerEventHandler = hub;
+        texts.AmmoLabel_text = &readout(controls, "Ammo", {0.5f, 1}, {100, -84});
+        texts.HealthLabel_text = &healthReadout(controls, {0.5f, 1}, {-100, -84});
+        texts.HintsLabel = &controlLabel(hintBox, "", 22);
+    });
+    return controls;
+}
+
+scene::Object& buildHud(scene::World& world, scene::Object& player) {
+    scene::Object& canvas = world.create("RootUI");
+    canvas.add<ui::RectTransform>();
+    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
+    killFeed(canvas, canvas.add<::match::FragsGUI>());
+    canvas.add<::match::zr_VexaMobileDemo>();
+    addFightControls(canvas, player);
     return canvas;
 }
 

@@ -58,18 +58,29 @@ ui::Text& controlLabel(scene::Object& object, std::string_view words, float size
     return shown;
 }
 
-void actionButton(scene::Object& canvas, std::string_view name, std::string_view words, first_person::Action action,
-                  Vec2 at, float size) {
-    scene::Object& object = uiBox(canvas, name, {1, 0}, at, {size, size});
+scene::Object& touchButton(scene::Object& parent, std::string_view name, std::string_view words,
+                           first_person::Action action, Vec2 anchor, Vec2 at, Vec2 extent) {
+    scene::Object& object = uiBox(parent, name, anchor, at, extent);
+    object.get<ui::RectTransform>()->setPivot(anchor);
     auto& ring = object.add<ui::Image>();
-    ring.setCornerRadius(size / 2);
+    const float shorter = std::min(extent.x, extent.y);
+    ring.setCornerRadius(shorter / 2);
     ring.setColor(kControl);
     object.add<first_person::TouchActionButton>().action = action;
-    controlLabel(object, words, size * 0.22f);
+    controlLabel(object, words, shorter * 0.22f);
+    return object;
 }
 
-void lookPadAndMoveStick(scene::Object& canvas) {
-    touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1}).add<first_person::TouchLookPad>();
+scene::Object& actionButton(scene::Object& canvas, std::string_view name, std::string_view words,
+                            first_person::Action action, Vec2 at, float size) {
+    // Placed by its centre.
+    scene::Object& object = touchButton(canvas, name, words, action, {1, 0}, at, {size, size});
+    object.get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
+    return object;
+}
+
+first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas) {
+    auto& look = touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1}).add<first_person::TouchLookPad>();
 
     scene::Object& stickArea = touchArea(canvas, "MoveStick", {0, 0}, {0.4f, 0.75f});
     auto& stick = stickArea.add<first_person::TouchMoveStick>();
@@ -80,6 +91,7 @@ void lookPadAndMoveStick(scene::Object& canvas) {
     disc(knob, kStickKnob, 0);
     stick.base = base;
     stick.knob = knob;
+    return look;
 }
 
 } // namespace scenes::match::hud

@@ -1,6 +1,7 @@
 #include "scenes/match/player/PlayerActions.h"
 
 #include "combat/weapons/WeaponSwitcherControl_SinglePlayer.h"
+#include "match/zr_VexaMobileDemo.h"
 #include "platform/first_person/PlayerInputRelay.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
@@ -20,7 +21,49 @@ void PlayerActions::onStart() {
     });
 }
 
+namespace {
+
+// The screens from which the keys open the others: the fight, the dead player's view and the freeze countdown.
+bool onAFightScreen(const ::match::zr_VexaMobileDemo& menus) {
+    return menus.isMenuShown("InGameMenu") || menus.isMenuShown("SpectatorMenu") || menus.isMenuShown("FreezeTimeMenu");
+}
+
+bool buyButtonShown(scene::World& world) {
+    for (const std::string_view name : {"BuyButton", "FreezeBuyButton"})
+        if (const scene::Object* button = world.findByName(name); button && button->isActive()) return true;
+    return false;
+}
+
+} // namespace
+
+void PlayerActions::openOrClose(Action action) {
+    auto* menus = ::match::zr_VexaMobileDemo::ofScene();
+    if (!menus) return;
+    switch (action) {
+    case Action::Options:
+        if (menus->isMenuShown("OptionsMenu"))
+            menus->ResumeGame();
+        else if (onAFightScreen(*menus))
+            menus->OpenOptionsMenu();
+        break;
+    case Action::Scoreboard:
+        if (menus->isMenuShown("FragsStatisticsMenu") && !menus->gameHasEnded)
+            menus->OpenInGameMenu();
+        else if (onAFightScreen(*menus))
+            menus->OpenFragsMenuFromPlayer();
+        break;
+    case Action::Buy:
+        if (menus->isMenuShown("BuyMenu"))
+            menus->OpenInGameMenu();
+        else if (onAFightScreen(*menus) && buyButtonShown(world()))
+            menus->OpenBuyMenu();
+        break;
+    default: break;
+    }
+}
+
 void PlayerActions::pressed(Action action) {
+    if (action == Action::Options || action == Action::Scoreboard || action == Action::Buy) return openOrClose(action);
     if (action == Action::Zoom) state::GlobalVars.zoomButtonClicked();
     auto* switcher = world().find<combat::WeaponSwitcherControl_SinglePlayer>();
     if (!switcher) return;

@@ -5,7 +5,9 @@
 
 // The player's one-shot actions that the first-person rig leaves to the game, from touch buttons and keys alike: the
 // scope's press and release go to `GlobalVars` (where the scope reads them), and next, previous, drop, swap and the
-// four slots go to the carousel. Sits on the player's root, beside its input relay.
+// four slots go to the carousel. On a keyboard the buy, scoreboard and pause keys open those screens from the fight's
+// screens and close them again, as their buttons do: buying only while a buy button is on show. Sits on the player's
+// root, beside its input relay.
 namespace scenes::match::player {
 
 class PlayerActions : public scene::Behaviour {
@@ -14,6 +16,7 @@ protected:
 
 private:
     void pressed(first_person::Action action);
+    void openOrClose(first_person::Action action);
 };
 
 } // namespace scenes::match::player

@@ -10,6 +10,7 @@
 #include "combat/fire/zr_Bullet.h"
 #include "combat/pickups/WeaponPickable.h"
 #include "combat/pickups/my_Remover.h"
+#include "combat/pickups/zr_HealthPowerup.h"
 #include "combat/pickups/zr_ItemPickup_modified.h"
 #include "combat/pickups/zr_PlayerRespawner_modified.h"
 #include "combat/pickups/zr_Remover_modified.h"
@@ -25,19 +26,26 @@
 #include "match/WeaponsType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/KeyboardMouseInput.h"
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
+#include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerRig.h"
+#include "platform/first_person/SpectatorCamera.h"
 #include "platform/first_person/WeaponViewModel.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "scenes/match/player/PlayerActions.h"
+#include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
+#include "weapons/SetSkinOnGun.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponModelBuilder.h"
 
@@ -51,12 +59,18 @@ using core::Vec3;
 using first_person::CollisionLayers;
 
 constexpr int kWeaponSlots = 23;
+// The player's body as the bots' shots meet it, metres.
+constexpr float kBodyRadius = 0.35f;
+constexpr float kBodyHeight = 1.8f;
 // The pool keeps enough bullets for the fastest gun's magazine and the bots' shots in the air at once.
 constexpr int kPooledBullets = 24;
 // The refill's ammunition is put where the player stands: it reaches the capsule at once, and goes after a while if
 // nobody takes it (a full stock refuses it).
 constexpr float kAmmunitionReach = 1.0f;
 constexpr float kAmmunitionLifetime = 2.0f;
+// A health kit is taken from a step away, and is back in half a minute.
+constexpr float kHealthKitReach = 0.8f;
+constexpr float kHealthKitReturnSeconds = 30;
 // How a kind of weapon is held: its slot type for the selector and the HUD (knife 0, pistol 1, heavy 2, thrown 3),
 // and where it rests in the holder's space (x right, y up, z forward, metres): long guns low and right, so that they
 // leave the middle of the view free, pistols nearer and higher, held out in the right hand.
@@ -67,10 +81,10 @@ struct Hold {
     Vec3 rest;
     Vec3 turn; // Degrees: pitch, yaw, roll.
 };
-constexpr Hold kLongGunHold{2, {0.15f, -0.19f, 0.40f}, {}};
+constexpr Hold kLongGunHold{2, {0.17f, -0.165f, 0.38f}, {}};
 constexpr Hold kPistolHold{1, {0.11f, -0.12f, 0.36f}, {}};
 constexpr Hold kKnifeHold{0, {0.2f, -0.2f, 0.42f}, {-35, -20, 0}};
-constexpr Hold kThrownHold{3, {0.2f, -0.2f, 0.42f}, {-25, -15, 0}};
+constexpr Hold kThrownHold{3, {0.2f, -0.17f, 0.46f}, {-25, -15, 0}};
 
 Hold holdOf(const combat::WeaponTuning& tuning) {
     return tuning.kind == "Knife"     ? kKnifeHold
@@ -149,12 +163,20 @@ void fitHand(scene::Object& hands, std::string_view side, Vec3 ownMount, Vec3 gr
     });
 }
 
+// The holders of each side's hands under a gun's model are named by the side and this.
+constexpr std::string_view kHandsSuffix = "Hands";
+
+// Where a hand with nothing to hold goes: below and behind the eye, out of the view however the weapon is tipped.
+constexpr Vec3 kHandOutOfView{-0.1f, -0.6f, -0.5f};
+
 // The hands of the player's side, built under the gun's model, each palm on its grip mount; a knife or a grenade is
 // held in the right hand only, the left one kept out of the view.
 void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded, const std::string& team) {
     const state::WeaponModel handsModel = team == "Team2" ? state::WeaponModel::T_Hands : state::WeaponModel::CT_Hands;
     const weapons::BuiltWeaponModel hands = weapons::buildWeaponModel(holder, handsModel, {.withAttachables = false});
     if (!hands.root) return;
+    // The gloves wear the glove skin selected in the blueprints; the sleeves keep the side's cloth.
+    hands.root->add<weapons::SetSkinOnGun>().uniqueNameOfWeapon = "Hand";
     const weapons::WeaponShape* shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(handsModel));
     if (!shape) return;
     for (const std::string_view side : {std::string_view{"right"}, std::string_view{"left"}}) {
@@ -165,13 +187,40 @@ void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded
         const Vec3 ownAt = shape->model.mountPosition(*own);
         const bool right = side == "right";
         if (!grip || (!right && !twoHanded)) {
-            fitHand(*hands.root, side, ownAt, Vec3{-0.1f, -0.4f, -0.3f}, core::Quat{});
+            fitHand(*hands.root, side, ownAt, kHandOutOfView, core::Quat{});
             continue;
         }
         const core::Quat turn = core::angleAxis(right ? kRightArmYaw : kLeftArmYaw, {0, 1, 0}) *
                                 core::angleAxis(right ? kRightArmPitch : kLeftArmPitch, {1, 0, 0});
         fitHand(*hands.root, side, ownAt, gun.mountPosition(*grip), turn);
     }
+}
+
+// Shows the hands of the side the player chose, as the choice comes after the player is built and may change between
+// matches of one scene's life.
+class HandsOfChosenSide : public scene::Behaviour {
+protected:
+    void onEnable() override { show(); }
+    void onUpdate() override {
+        if (shown_ != state::GlobalVars.teamChoosed) show();
+    }
+
+private:
+    void show() {
+        shown_ = state::GlobalVars.teamChoosed;
+        for (scene::Object* hands : object().children())
+            if (hands->name().ends_with(kHandsSuffix)) hands->setActive(hands->name().starts_with(shown_));
+    }
+
+    std::string shown_;
+};
+
+// The hands of a side, or of both sides when the side is not known yet (an empty name), shown as chosen.
+void addSideHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded, const std::string& team) {
+    if (!team.empty()) return addHands(holder, gun, twoHanded, team);
+    for (const std::string side : {"Team1", "Team2"})
+        addHands(holder.addChild(side + std::string{kHandsSuffix}), gun, twoHanded, side);
+    holder.add<HandsOfChosenSide>();
 }
 
 // The dressed first-person model of a gun, with its muzzle flash and shell point found on the model's mounts.
@@ -183,11 +232,16 @@ void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, c
     if (!model) return;
     const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, *model);
     if (!built.root) return;
-    weapons::addFirstPersonDresser(built, *model);
+    // A grenade has one look and no kinds to choose from; the dresser, which shows the kind of the base list's entry,
+    // would hide it.
+    if (tuning.kind != "Grenade") weapons::addFirstPersonDresser(built, *model);
+    // Over the base look of a gun the player has no owned weapon chosen for, the skin selected in the blueprints shows.
+    if (tuning.kind != "Knife" && tuning.kind != "Grenade")
+        built.root->add<weapons::SetSkinOnGun>().uniqueNameOfWeapon = tuning.name;
     const weapons::WeaponShape* shape =
         weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model, weapons::SubWeaponModel::Bajonett));
     if (*model != state::WeaponModel::Melee) shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model));
-    if (shape) addHands(holder, shape->model, tuning.kind != "Knife" && tuning.kind != "Grenade", team);
+    if (shape) addSideHands(holder, shape->model, tuning.kind != "Knife" && tuning.kind != "Grenade", team);
 
     const std::string muzzleMount = std::string{"muzzle"} + std::string{weapons::kMountSuffix};
     if (scene::Object* muzzle = findNamed(*built.root, muzzleMount)) {
@@ -311,12 +365,43 @@ void addCarousel(scene::World& world, scene::Object& player) {
     carousel.InstantiatePlayerWeaponInst = &hands;
 }
 
+// The free camera of a player out of the round, off until a death in a round-based match switches it on.
+scene::Object& spectator(scene::World& world) {
+    scene::Object& eye = world.create("SpectatorPlayer");
+    eye.setLayer(CollisionLayers::SpectatorPlayer);
+    eye.setTag(render::kMainCameraTag);
+    eye.add<render::Camera>().cullingMask = ~scene::layerMask(CollisionLayers::Weapon, CollisionLayers::LocalPlayer);
+    eye.add<first_person::SpectatorCamera>();
+    // The keys and the mouse steer it while the player, who holds them otherwise, is switched off.
+    eye.add<first_person::KeyboardMouseInput>();
+    eye.setActive(false);
+    return eye;
+}
+
 } // namespace
 
 std::string pickUpTemplate(std::string_view gunName) { return "Match/PickUp/" + std::string{gunName}; }
 std::string thrownTemplate(std::string_view gunName) { return "Match/Thrown/" + std::string{gunName}; }
 
 void registerCombatTemplates(scene::Registry& registry) {
+    // The health kit: a white case with a red cross on its lid, which heals to full and comes back after a while.
+    registry.addTemplate(std::string{kHealthPickUpTemplate}, [](scene::Object& kit) {
+        kit.setLayer(CollisionLayers::Pickup);
+        const auto part = [&](std::string_view name, Vec3 size, Vec3 at, Color color) {
+            scene::Object& piece = kit.addChild(name);
+            piece.setLocalPosition(at);
+            auto& renderer = piece.add<render::MeshRenderer>();
+            renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::box(size)));
+            renderer.setSharedMaterial(paint(color, 0.3f));
+        };
+        part("Case", {0.4f, 0.22f, 0.3f}, {0, 0.11f, 0}, Color::fromHex(0xE8E6E1));
+        part("CrossLong", {0.22f, 0.01f, 0.07f}, {0, 0.225f, 0}, Color::fromHex(0xC8261E));
+        part("CrossShort", {0.07f, 0.01f, 0.22f}, {0, 0.225f, 0}, Color::fromHex(0xC8261E));
+        kit.add<physics::SphereCollider>(kHealthKitReach).setTrigger(true);
+        auto& kitHeals = kit.add<combat::zr_HealthPowerup>();
+        kitHeals.PickupText = "Health restored.";
+        kitHeals.RespawnSeconds = kHealthKitReturnSeconds;
+    });
     // Pistols and heavy guns can be dropped and picked up; a knife stays in hand and a grenade is thrown, not dropped.
     for (int number = 2; number <= 22; ++number) {
         const combat::WeaponTuning* tuning = combat::WeaponTuning::ofNumber(number);
@@ -330,7 +415,10 @@ void registerCombatTemplates(scene::Registry& registry) {
             if (const std::optional<state::WeaponModel> model = modelOf(*tuning)) {
                 const weapons::BuiltWeaponModel built =
                     weapons::buildWeaponModel(lying, *model, {.withAttachables = false, .withClips = false});
-                if (built.root) renderer.setEnabled(false);
+                if (built.root) {
+                    renderer.setEnabled(false);
+                    weapons::addPickupDresser(built, *model, tuning->name);
+                }
             }
             lying.add<physics::SphereCollider>(0.9f).setTrigger(true);
             auto& pickable = lying.add<combat::WeaponPickable>();
@@ -341,8 +429,11 @@ void registerCombatTemplates(scene::Registry& registry) {
         registry.addTemplate(thrownTemplate(tuning->name), [pickUp, tuning](scene::Object& thrown) {
             thrown.setLayer(CollisionLayers::ThrowableWeapon);
             thrown.add<physics::BoxCollider>(Vec3{0.15f, 0.1f, 0.5f});
-            if (const std::optional<state::WeaponModel> model = modelOf(*tuning))
-                weapons::buildWeaponModel(thrown, *model, {.withAttachables = false, .withClips = false});
+            if (const std::optional<state::WeaponModel> model = modelOf(*tuning)) {
+                const weapons::BuiltWeaponModel built =
+                    weapons::buildWeaponModel(thrown, *model, {.withAttachables = false, .withClips = false});
+                if (built.root) weapons::addPickupDresser(built, *model, tuning->name);
+            }
             thrown.add<physics::RigidBody>(2.0f);
             thrown.add<combat::zr_Remover_modified>().InstantiateGameObjectOnRemove = scene::world().templateAt(pickUp);
         });
@@ -371,9 +462,12 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     scene::Object& root = world.create("AdvancedPlayerMobile");
     root.setPosition(setup.position);
     root.setEulerAngles({0, setup.yawDegrees, 0});
-    root.setTag(setup.team);
+    root.setTag(setup.team.empty() ? state::GlobalVars.teamChoosed : setup.team);
     root.setLayer(CollisionLayers::LocalPlayer);
     const first_person::PlayerRig rig = first_person::PlayerRig::build(root);
+    // Behind the match's still screens (the freeze before a round, the end) the player neither walks nor crouches.
+    if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
+        relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
     std::vector<combat::BulletAmmoObject> ammunition;
     for (int number = 1; number <= kWeaponSlots; ++number) {
         const bool carried = std::ranges::find(setup.carried, number) != setup.carried.end();
@@ -389,6 +483,15 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     record.ai_Data->ai_Name = state::GlobalVars.playerName.get();
     auto& health = root.add<combat::PlayerDamageReceiver>();
     health.MinDeathDelay = health.MaxDeathDelay = 0.5f;
+    // The bots' shots meet the player's body here; the player's own bullets pass through it.
+    scene::Object& zone = root.addChild("HealthZone");
+    zone.setLocalPosition({0, kBodyHeight / 2, 0});
+    zone.add<physics::CapsuleCollider>(kBodyRadius, kBodyHeight).setTrigger(true);
+    zone.setLayer(CollisionLayers::HealthZoneLocal);
+    // Behind the match's still screens (the choice of side, the boards, the pause) the player's input waits.
+    if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
+        relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
+    health.spectatorPlayerInst = &spectator(world);
     auto& respawner = root.add<combat::zr_PlayerRespawner_modified>();
     respawner.MinRespawnTime = respawner.MaxRespawnTime = 3;
     root.addConfigured<combat::InstantiatePlayerWeapon>([&](combat::InstantiatePlayerWeapon& hands) {
@@ -399,6 +502,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
         hands.ammoObjectsArr = std::move(ammunition);
     });
     root.add<PlayerActions>();
+    root.add<zr_RagdollHandler>().side = setup.team;
     ::match::GlobalFindObjects::playerGameObjectInst = &root;
     ::match::GlobalFindObjects::playerFPPlayerEventHandlerInst = rig.hub;
     ::match::GlobalFindObjects::zr_FPCameraInst = rig.camera;

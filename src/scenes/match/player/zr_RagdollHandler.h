@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
+
+#include <string>
+
+// The player's fall: when the hub's `Dead` starts, a soldier of the player's side is put where the player stood and
+// handed to physics as a ragdoll, pushed by the zone of the killing hit (`bloodZone`: a head hit throws the body
+// hardest, a leg the least), and the first-person camera follows its head, from above and behind it and looking down
+// at it so that the player sees the fall, until `Dead` stops at the respawn. Each death leaves its own body, which is
+// cleared after `CorpseSeconds`.
+//
+// The push goes along the direction from the world's origin to the player, as a change of the body's velocity in
+// m/s (an impulse on a body of `BodyMass` kg).
+namespace scenes::match::player {
+
+class zr_RagdollHandler : public scene::Behaviour {
+public:
+    std::string side = "Team1"; // Empty: the side the player chose.
+    std::string bloodZone;
+    std::string HeadBone = "Head";
+    float BodyMass = 70;
+    float CorpseSeconds = 20;
+    // Where the death camera floats from the head, in metres: up, and back against the way the player looked.
+    float deathViewHeight = 1.4f;
+    float deathViewBack = 1.6f;
+    bool isRagdollCreated = false;
+
+    scene::Object* ragdoll() const { return ragdoll_.get(); }
+
+    // The push of a death by the zone of its hit, as the impulse on the whole body (N s) along the death direction.
+    static float impulseOf(std::string_view zone);
+
+protected:
+    void onUpdate() override;
+    void onLateUpdate() override;
+    // A respawn places the view before `Dead` has stopped; the death camera lets go at once so as to keep it.
+    void answer(scene::Message& message) override {
+        message.on("Reset", [this] { leaveBody(); });
+    }
+
+private:
+    void CreateRigidbodiesPose();
+    void leaveBody();
+
+    core::Handle<scene::Object> ragdoll_;
+    core::Handle<scene::Object> head_;
+    core::Handle<scene::Object> deathView_;
+    core::Vec3 back_{};
+};
+
+} // namespace scenes::match::player

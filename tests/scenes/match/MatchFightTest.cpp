@@ -1,0 +1,99 @@
+#include "combat/damage/PlayerDamageReceiver.h"
+#include "match/AI_DataClass_Component.h"
+#include "platform/bots/BotWeapon.h"
+#include "state/PlayerSaveData.h"
+#include "support/GameTest.h"
+#include "support/Sparring.h"
+
+namespace scenes::match {
+namespace {
+
+using core::Vec3;
+
+// A deathmatch on the counter-terrorists' side, a few seconds in: the bots stand on their markers.
+constexpr std::string_view kIntoTheFight = R"(scene MatchYardDeathMatch
+wait 1
+tap "Team1"
+wait 2
+)";
+
+// One press of the fire button where the stored layout puts it on a 1280 x 720 screen.
+constexpr std::string_view kOneShot = R"(down 3 885 433
+wait 0.05
+up 3
+wait 0.25
+)";
+
+// The match's own player against its own bots: the player's bullets reach a bot through its hit zones and credit the
+// player with the kill, and a bot's shot reaches the player's health.
+class MatchFight : public support::GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(play(kIntoTheFight));
+        ASSERT_TRUE(enemy.take(world(), "Team2")) << "the match has its player and the enemy side its bots";
+        enemy.standBeforeThePlayer();
+        ASSERT_TRUE(play("wait 0.2"));
+    }
+
+    support::Sparring enemy;
+};
+
+TEST_F(MatchFight, ThePlayersShotsKillABotAndCreditThePlayer) {
+    ASSERT_NE(enemy.health(), nullptr);
+    bots::BotHealth& health = *enemy.health();
+    const auto* record = ::match::AI_DataClass_Component::recordOf(enemy.player);
+    ASSERT_NE(record, nullptr);
+    const int killsBefore = state::PlayerSaveData.TerroristsKilled;
+    const float full = health.healthPoints;
+    ASSERT_TRUE(play(kOneShot));
+    EXPECT_LT(health.healthPoints, full) << "a pistol shot from a few metres hurts";
+    for (int shot = 0; shot < 12 && !enemy.isDead(); ++shot) {
+        enemy.standBeforeThePlayer();
+        ASSERT_TRUE(play(kOneShot));
+    }
+    EXPECT_TRUE(enemy.isDead());
+    EXPECT_EQ(record->fragsMade, 1) << "the kill is the player's";
+    EXPECT_EQ(state::PlayerSaveData.TerroristsKilled, killsBefore + 1);
+}
+
+TEST_F(MatchFight, ABotsShotHurtsThePlayer) {
+    auto* health = enemy.player->get<combat::PlayerDamageReceiver>();
+    ASSERT_NE(health, nullptr);
+    auto* gun = enemy.bot->getInChildren<bots::BotWeapon>(scene::Inactive::Include);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun->bulletCreationPosition.get(), nullptr);
+    const float before = health->CurrentHealth;
+    scene::Object& muzzle = *gun->bulletCreationPosition;
+    const Vec3 chest = enemy.player->position() + Vec3{0, 1.2f, 0};
+    muzzle.setRotation(core::lookRotation(glm::normalize(chest - muzzle.position())));
+    gun->allowedToShoot = true;
+    gun->ammoInMagazine = std::max(gun->ammoInMagazine, 1);
+    EXPECT_TRUE(gun->Fire());
+    EXPECT_LT(health->CurrentHealth, before);
+}
+
+} // namespace
+} // namespace scenes::match
+
+namespace scenes::match {
+namespace {
+
+class MatchSides : public support::GameTest {};
+
+// The player is built before the side is chosen; the hands in view are the chosen side's.
+TEST_F(MatchSides, ThePlayerWearsTheChosenSidesHands) {
+    ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 2"));
+    std::vector<std::string> shown;
+    scene::Object* player = world().findByName("AdvancedPlayerMobile");
+    ASSERT_NE(player, nullptr);
+    player->walk(scene::Inactive::Skip, [&](scene::Object& object) {
+        if (object.name() == "T_Hands" || object.name() == "CT_Hands") shown.push_back(object.name());
+        return true;
+    });
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& name : shown)
+        EXPECT_EQ(name, "T_Hands");
+}
+
+} // namespace
+} // namespace scenes::match

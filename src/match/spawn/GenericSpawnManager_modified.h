@@ -67,7 +67,7 @@ public:
     bool spawnersFound = false;
     bool findObjectsFinished = false;
     // Per difficulty 1..3: walking, chasing and fighting paces in m/s, slower on easy so a first match is gentle.
-    std::array<float, 3> bot_defaultSpeeds{1.6f, 1.9f, 2.1f};
+    std::array<float, 3> bot_defaultSpeeds{1.5f, 1.7f, 1.8f};
     std::array<float, 3> bot_chaseSpeeds{3.2f, 3.8f, 4.3f};
     std::array<float, 3> bot_engageSpeeds{1.6f, 2.0f, 2.3f};
 

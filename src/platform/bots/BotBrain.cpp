@@ -44,9 +44,9 @@ constexpr float kPauseShortest = 1.0f;
 constexpr float kPauseLongest = 3.0f;
 constexpr float kLookSweep = 50;
 // The share of bots that hold their side when they appear, and for how long.
-constexpr float kHoldShare = 0.6f;
-constexpr float kHoldShortest = 6;
-constexpr float kHoldLongest = 20;
+constexpr float kHoldShare = 0.7f;
+constexpr float kHoldShortest = 8;
+constexpr float kHoldLongest = 24;
 // A hunch is this far off.
 constexpr float kHunchError = 6;
 // Cover is left after this long even when the reload is not done.
@@ -337,8 +337,15 @@ void BotBrain::roam(float now) {
         }
     }
     if (!hunch && now < holdUntil_) {
-        // Holding its side: it stands and watches the way the enemy comes.
-        motor.hold();
+        // Holding its side: from a spot near by that the enemy's side cannot see, it watches the way the enemy comes.
+        if (!holdSpot_ && enemySide && cover_) {
+            holdSpot_ = cover_->findCover(*enemySide + core::Vec3{0, kEyeHeight, 0});
+            if (!holdSpot_) holdSpot_ = object().position();
+        }
+        if (holdSpot_)
+            motor.goTo(*holdSpot_, aiSpeeds.defaultSpeed);
+        else
+            motor.hold();
         if (enemySide) lookAt_ = *enemySide + core::Vec3{0, kEyeHeight, 0};
         return;
     }

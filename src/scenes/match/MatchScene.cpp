@@ -18,6 +18,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/match/MatchHud.h"
+#include "scenes/match/hud/Minimap.h"
 #include "scenes/match/player/PlayerPrefab.h"
 #include "state/GlobalVars.h"
 
@@ -92,6 +93,7 @@ void addMatchObjects(scene::World& world) {
                                 &buildFreezeTimeMenu(hud), &buildBuyMenu(hud), &buildOptionsMenu(hud),
                                 &buildSettingsMenu(hud), &buildScoreboard(hud), &buildStatistics(hud)})
         hud.menus->Menus.emplace_back(menu);
+    buildMinimap(*hud.menus->Menus.front(), *hud.manager, *hud.player);
 
     // The match's objects outlive the scene; leaving for the main menu passes through the teardown scene.
     auto& keeper = world.create("DontDestroyPlayer")

@@ -1,11 +1,16 @@
 #include "scenes/match/SoldierBotModel.h"
 
+#include "match/spawn/GenericSpawnManager_modified.h"
 #include "platform/bots/BotHealth.h"
 #include "platform/bots/BotHitZone.h"
 #include "platform/bots/BotWeapon.h"
 #include "platform/character/Soldier.h"
 #include "platform/character/Spawn.h"
 #include "platform/scene/World.h"
+#include "weapons/BotGunSkin.h"
+#include "weapons/SetSkinOnBotGun.h"
+#include "weapons/WeaponDressers.h"
+#include "weapons/WeaponShapes.h"
 
 namespace scenes::match {
 namespace {
@@ -80,6 +85,50 @@ void SoldierBotModel::arm(scene::Object& root) {
     }
     hands.setLayerWithChildren(weapon->object().layer());
     body->hold(hands, kGrip, kSupport, kMagazine);
+    if (auto* manager = root.world().find<::match::GenericSpawnManager_modified>()) {
+        manager->botSpawned.subscribe(model, [model](scene::Object& bot) {
+            if (&bot == &model->object().root()) dressGun(bot);
+        });
+    }
+}
+
+void SoldierBotModel::dressGun(scene::Object& root) {
+    auto* model = root.getInChildren<SoldierBotModel>(scene::Inactive::Include);
+    auto* weapon = root.getInChildren<bots::BotWeapon>(scene::Inactive::Include);
+    character::Soldier* body = model ? model->soldier.get() : nullptr;
+    if (!body || !weapon || weapon->weaponToSpawnNum < 0) return;
+    const auto index = static_cast<std::size_t>(weapon->weaponToSpawnNum);
+    scene::Object* slot = index < weapon->weaponModelsArr.size() ? weapon->weaponModelsArr[index].get() : nullptr;
+    scene::Object* hands = slot ? slot->parent() : nullptr;
+    const auto kind = static_cast<weapons::WeaponModel>(weapon->modelOfWeapon);
+    // A gun that was given no weapon of the table keeps its plain model.
+    const std::string file = kind == weapons::WeaponModel::Melee ? std::string{} : weapons::WeaponShapes::fileOf(kind);
+    const weapons::WeaponShape* shape = file.empty() ? nullptr : weapons::WeaponShapes::get(file);
+    if (!hands || !shape) return;
+
+    auto& skin = weapon->object().getOrAdd<weapons::BotGunSkin>();
+    skin.weaponModelsArr.resize(weapon->weaponModelsArr.size());
+    if (!skin.weaponModelsArr[index]) {
+        // Only the weapons a bot is given are built, once each: a bot carries one gun at a time.
+        const weapons::BuiltWeaponModel made = weapons::buildWeaponModel(*slot, kind, {.withClips = false});
+        if (!made.root) return;
+        weapons::addBotGunDresser(made, kind);
+        made.root->setLayerWithChildren(slot->layer());
+        if (scene::Object* plain = slot->findChild("Shape")) plain->setActive(false);
+        skin.weaponModelsArr[index] = made.root;
+    }
+    const auto mount = [&](std::string_view name, Vec3 plain) {
+        const model::Mount* found = shape->model.mount(name);
+        return found ? shape->model.mountPosition(*found) : plain;
+    };
+    body->hold(*hands, mount("rightHand", kGrip), mount("leftHand", kSupport), mount("magazine", kMagazine));
+
+    skin.weaponToSpawnNum = weapon->weaponToSpawnNum;
+    skin.weaponToSpawnName = weapon->weaponToSpawnName;
+    skin.modelOfWeapon = kind;
+    skin.setSkinOnBotGun();
+    weapon->skinChoosedName = skin.skinChoosedName;
+    weapon->weaponURL = skin.weaponURL;
 }
 
 void SoldierBotModel::show(const bots::BotPose& pose) {

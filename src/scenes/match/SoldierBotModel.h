@@ -31,8 +31,14 @@ public:
     static void build(scene::Object& root, std::string_view side, int hitZoneLayer, int ragdollLayer);
 
     // Puts the shown models of the bot's gun into the soldier's hands, so that they are aimed, reloaded and dropped
-    // with the body. The gun's own object, its muzzle and its shots stay on the root.
+    // with the body. The gun's own object, its muzzle and its shots stay on the root. Each time the match's spawn
+    // manager hands the bot its weapon, the hands take that weapon's own model in place of the plain one, and 1.5 s
+    // later the model shows the skin of a fresh Common record of it.
     static void arm(scene::Object& root);
+
+    // Builds the model of the weapon that the bot's gun now shows, with its dresser, and starts its dressing. Without
+    // a model of that weapon the plain one stays.
+    static void dressGun(scene::Object& root);
 
 protected:
     void onUpdate() override;

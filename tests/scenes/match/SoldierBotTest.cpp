@@ -1,9 +1,11 @@
 #include "platform/bots/BotHealth.h"
 #include "platform/bots/BotHitZone.h"
+#include "platform/bots/BotWeapon.h"
 #include "platform/character/Soldier.h"
 #include "platform/scene/World.h"
 #include "scenes/match/MatchScene.h"
 #include "support/GameTest.h"
+#include "weapons/SetSkinOnBotGun.h"
 
 namespace scenes::match {
 namespace {
@@ -44,6 +46,27 @@ TEST_F(SoldierBot, IsHitOnItsLimbsFallsAsARagdollAndItsDroppedGunIsClearedLater)
     ASSERT_TRUE(dropped) << "the gun lies on the ground a while";
     ASSERT_TRUE(play("wait 10"));
     EXPECT_FALSE(dropped) << "and is cleared with the body";
+}
+
+TEST_F(SoldierBot, HoldsTheModelOfTheGunItBoughtAndShowsACommonSkinOfItAMomentLater) {
+    ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 0.5"));
+    const std::vector<scene::Object*> bots = world().findAllWithTag("Team1");
+    ASSERT_FALSE(bots.empty());
+    const auto* gun = bots.front()->getInChildren<bots::BotWeapon>(scene::Inactive::Include);
+    ASSERT_NE(gun, nullptr);
+    const scene::Object* shown = gun->weaponModelsArr.at(static_cast<std::size_t>(gun->weaponToSpawnNum)).get();
+    ASSERT_NE(shown, nullptr);
+    const core::Handle<weapons::SetSkinOnBotGun> dresser =
+        shown->getInChildren<weapons::SetSkinOnBotGun>(scene::Inactive::Include);
+    ASSERT_TRUE(dresser) << "the hands hold the model of the bought weapon";
+    EXPECT_EQ(static_cast<int>(dresser->modelOfWeapon), gun->modelOfWeapon);
+    EXPECT_EQ(gun->skinChoosedName, gun->weaponToSpawnName + "_Basic_1");
+    EXPECT_EQ(dresser->weaponPickedGenerated.tierOfWeapon, weapons::WeaponTier::Base) << "not dressed yet";
+
+    ASSERT_TRUE(play("wait 1.2"));
+    EXPECT_EQ(dresser->weaponPickedGenerated.tierOfWeapon, weapons::WeaponTier::Common);
+    EXPECT_EQ(dresser->weaponPickedGenerated.modelOfWeapon, dresser->modelOfWeapon);
+    EXPECT_FALSE(dresser->TexturePath.empty()) << "it wears the Common skin";
 }
 
 } // namespace

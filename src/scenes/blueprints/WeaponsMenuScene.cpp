@@ -44,6 +44,8 @@ constexpr core::Vec2 kTileCell{104, 128};
 constexpr float kTierTitle = 40;
 constexpr float kPreviewShare = 0.36f, kCraftShare = 0.26f;
 constexpr core::Vec2 kCraftFace{176, 184};
+constexpr std::array<std::string_view, 4> kReduceTimeSounds{"ui/reduce_time_15", "ui/reduce_time_20",
+                                                            "ui/reduce_time_25", "ui/reduce_time_35"};
 constexpr float kBelowTabs = kit::Theme::touchTarget + 16;
 constexpr core::Vec2 kObjectCard{160, 176};
 constexpr float kFlashAlpha = 0.7f, kFlashSeconds = 0.35f;
@@ -269,6 +271,20 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
     start.button.onClick.subscribe(&panel, &CraftingBlueprintsController::StartFinishButtonClicked);
     panel.StartFinishButton = start.object;
     panel.StartFinishButtonText = *start.label;
+    // The ad's time cut, a secondary action above the price while it is on offer; its sound for each tier lasts as
+    // long as that tier's cut runs down.
+    kit::ButtonParts ad = kit::secondaryButton(column, "ReduceTimeWithAdButton", "-15 min", Icon::Play, kCraftFace.x);
+    kit::placeAt(ad.object, {0.5f, 0}, {0, Theme::touchTarget + Theme::space(8)}, ad.size);
+    ad.button.onClick.subscribe(&panel, &CraftingBlueprintsController::ButtonReduceTimeWithRewardedAdClicked);
+    panel.reduceTimeWithAdButton = ad.object;
+    panel.reduceTimeAmmountText = *ad.label;
+    ad.object.setActive(false);
+    for (std::size_t tier = 0; tier < panel.reduceTimeSounds.size(); ++tier) {
+        auto& sound = column.add<audio::AudioSource>();
+        sound.playOnAwake = false;
+        sound.setClip(kReduceTimeSounds[tier]);
+        panel.reduceTimeSounds[tier] = sound;
+    }
     panel.NotEnoughGoldPopUpInst = shell.notEnoughGold;
     panel.NotEnoughDiamondsPopUpInst = shell.notEnoughDiamonds;
     panel.resetBrowser = [&browser](const std::string& skin) { browser.ResetData(skin); };

@@ -492,6 +492,8 @@ TEST_F(BlueprintsGame, AnApprovedAdCutsTheCraftOnceAndNothingElseDoes) {
     EXPECT_FALSE(timer.netVerified()) << "the clock is measured again before the cut shows";
     ASSERT_TRUE(play("wait 2.7"));
     EXPECT_TRUE(timer.isReducing());
+    EXPECT_TRUE(panel.reduceTimeSounds[0]->isPlaying()) << "the Basic tier's cut sounds";
+    EXPECT_FALSE(panel.reduceTimeSounds[3]->isPlaying());
     ASSERT_TRUE(play("wait 1.5"));
     EXPECT_FALSE(timer.isReducing());
     EXPECT_TRUE(timer.runTheTimer());

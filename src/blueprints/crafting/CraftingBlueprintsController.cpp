@@ -203,7 +203,7 @@ void CraftingBlueprintsController::BlueprintClicked() {
 
 void CraftingBlueprintsController::checkingInternetConnection() {
     showButton(false);
-    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
+    hideAdButton();
 }
 
 void CraftingBlueprintsController::noInternetConnection() { checkingInternetConnection(); }
@@ -243,6 +243,11 @@ void CraftingBlueprintsController::showAdButton() {
     if (offered) callAfter("showAdButton", kAdRecheckSeconds, &CraftingBlueprintsController::showAdButton);
 }
 
+void CraftingBlueprintsController::hideAdButton() {
+    cancelCalls("showAdButton");
+    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
+}
+
 void CraftingBlueprintsController::ButtonReduceTimeWithRewardedAdClicked() {
     if (!menus::InternetCheckController::isInternetConnected) {
         if (CraftingBlueprintsTimerInst) CraftingBlueprintsTimerInst->checkForInternetConnection();
@@ -280,6 +285,7 @@ void CraftingBlueprintsController::playReduceTimeSound(Blueprint_Class tier) {
 }
 
 void CraftingBlueprintsController::CurrentlyNotCrafting() {
+    approvedToReduce_ = false;
     crafting_ = readyToClaim_ = false;
     setInfo("Ready to Craft");
     if (StartFinishButtonText) StartFinishButtonText->setText("Start Crafting");
@@ -300,8 +306,7 @@ void CraftingBlueprintsController::CurrentlyCrafting(int secondsToCraft) {
 }
 
 void CraftingBlueprintsController::CurrentlyCraftingNoInternet() {
-    cancelCalls("showAdButton");
-    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
+    hideAdButton();
     crafting_ = true;
     readyToClaim_ = false;
     setInfo("Currently Crafting");
@@ -312,8 +317,7 @@ void CraftingBlueprintsController::CurrentlyCraftingNoInternet() {
 }
 
 void CraftingBlueprintsController::CraftingFinished() {
-    cancelCalls("showAdButton");
-    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
+    hideAdButton();
     crafting_ = false;
     readyToClaim_ = true;
     setInfo("Crafting Finished!");
@@ -324,8 +328,9 @@ void CraftingBlueprintsController::CraftingFinished() {
 }
 
 void CraftingBlueprintsController::skinIsCollectedStopTheCrafting() {
-    cancelCalls("showAdButton");
-    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
+    // A refund leaves nothing to cut, not even an approval that waits for the clock.
+    approvedToReduce_ = false;
+    hideAdButton();
     if (CraftingBlueprintsTimerInst) CraftingBlueprintsTimerInst->ClearTime(true);
     crafting_ = false;
     readyToClaim_ = true;

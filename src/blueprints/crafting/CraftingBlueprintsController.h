@@ -92,6 +92,7 @@ private:
     void setInfo(std::string_view text);
     // The ad button and its label, for a running craft whose cut is unused while an ad is ready.
     void showAdButton();
+    void hideAdButton();
     void showTheReduceTimeAmmount();
     bool waitingForOwnAd() const;
 

@@ -12,6 +12,8 @@
 #include "blueprints/skins/SkinsScrollerController.h"
 #include "blueprints/skins/WeaponButton_CheckForNewSkin.h"
 #include "combat/weapons/InMatchWeaponIndex.h"
+#include "menus/AdMediationController.h"
+#include "menus/AdNetworkClass.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Renderer.h"
@@ -434,6 +436,86 @@ TEST_F(BlueprintsGame, AnUnreadableCraftStartIsRecordedAtTheNextReply) {
     EXPECT_TRUE(core::parseTimeStampText(GlobalVars.craftingBlueprintsTimerStartTime).has_value());
     EXPECT_TRUE(found<crafting::CraftingBlueprintsController>().isCurrentlyCrafting());
     EXPECT_GT(found<crafting::CraftingBlueprintsTimer>().secondsLeft(), 7000);
+}
+
+// An ad network that always has a rewarded ad ready and counts the ads it was asked to show.
+class ReadyAdNetwork : public menus::AdNetworkClass {
+public:
+    int shown = 0;
+    bool isRewardedAdLoaded() override { return true; }
+    void callRewardedAd() override { ++shown; }
+};
+
+// The ad's time cut of a running craft: an approval the panel did not ask for changes nothing, the one it asked for
+// cuts the tier's minutes once and costs nothing, and no further approval cuts again, before or after a restart.
+TEST_F(BlueprintsGame, AnApprovedAdCutsTheCraftOnceAndNothingElseDoes) {
+    launchWith(30000, 0);
+    ASSERT_TRUE(menus::AdMediationController::instance);
+    auto& ads = *menus::AdMediationController::instance;
+    auto& network = ads.object().add<ReadyAdNetwork>();
+    ads.AdNetworkClassesArr = {network};
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1"));
+    auto& panel = found<crafting::CraftingBlueprintsController>();
+    auto& timer = found<crafting::CraftingBlueprintsTimer>();
+    found<skins::SkinsScrollerController>().changeSkinOf3DItem("Basic", 1);
+    EXPECT_FALSE(panel.reduceTimeWithAdButton->isActiveSelf()) << "no craft runs, so there is nothing to cut";
+    panel.StartFinishButtonClicked();
+    ASSERT_TRUE(play("wait 1.5"));
+    ASSERT_TRUE(panel.isCurrentlyCrafting());
+    EXPECT_TRUE(panel.reduceTimeWithAdButton->isActiveSelf());
+    EXPECT_EQ(panel.reduceTimeAmmountText->text(), "-15 min");
+
+    const auto unchanged = [&](std::string_view when) {
+        EXPECT_FALSE(GlobalVars.craftingBlueprintIsAdWatched) << when;
+        EXPECT_GT(timer.secondsLeft(), 3500) << when;
+        EXPECT_TRUE(timer.runTheTimer()) << when;
+    };
+    // Approvals nobody asked this panel for: another menu's reward, and a stray message.
+    menus::AdMediationController::rewardedApproved();
+    panel.object().send("rewardedAdApproved");
+    ASSERT_TRUE(play("wait 3"));
+    unchanged("approved without asking");
+    // Asked, but the ad is closed before its end: no approval, no cut.
+    panel.ButtonReduceTimeWithRewardedAdClicked();
+    EXPECT_EQ(network.shown, 1);
+    EXPECT_FALSE(panel.reduceTimeWithAdButton->isActiveSelf());
+    ASSERT_TRUE(play("wait 3"));
+    unchanged("asked and not approved");
+    EXPECT_TRUE(panel.reduceTimeWithAdButton->isActiveSelf()) << "a ready ad is offered again";
+
+    // The approval of the ad the panel asked for, reported twice by the network.
+    panel.ButtonReduceTimeWithRewardedAdClicked();
+    ads.offerWallApproved(0);
+    menus::AdMediationController::rewardedApproved();
+    panel.object().send("rewardedAdApproved");
+    EXPECT_TRUE(GlobalVars.craftingBlueprintIsAdWatched) << "stored at the approval";
+    EXPECT_FALSE(timer.netVerified()) << "the clock is measured again before the cut shows";
+    ASSERT_TRUE(play("wait 2.7"));
+    EXPECT_TRUE(timer.isReducing());
+    EXPECT_TRUE(panel.reduceTimeSounds[0]->isPlaying()) << "the Basic tier's cut sounds";
+    EXPECT_FALSE(panel.reduceTimeSounds[3]->isPlaying());
+    ASSERT_TRUE(play("wait 1.5"));
+    EXPECT_FALSE(timer.isReducing());
+    EXPECT_TRUE(timer.runTheTimer());
+    EXPECT_LE(timer.secondsLeft(), 2700);
+    EXPECT_GT(timer.secondsLeft(), 2680);
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent, 20000);
+    EXPECT_EQ(GlobalVars.diamondCurrencyCurrent, 0);
+    EXPECT_FALSE(panel.reduceTimeWithAdButton->isActiveSelf()) << "one cut per craft";
+
+    // Once used, nothing cuts again: not a new request, not another approval, not a restart.
+    panel.ButtonReduceTimeWithRewardedAdClicked();
+    ads.offerWallApproved(0);
+    menus::AdMediationController::rewardedApproved();
+    ASSERT_TRUE(play("wait 4"));
+    EXPECT_EQ(network.shown, 2);
+    EXPECT_GT(timer.secondsLeft(), 2670);
+    restart();
+    ASSERT_TRUE(play("wait 0.2\nscene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1.5"));
+    auto& resumed = found<crafting::CraftingBlueprintsTimer>();
+    EXPECT_TRUE(GlobalVars.craftingBlueprintIsAdWatched);
+    EXPECT_LE(resumed.secondsLeft(), 2700);
+    EXPECT_GT(resumed.secondsLeft(), 2660);
 }
 
 // Mend: the browser's start reads the stored settings only in a process that has not read them yet.

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/AdCommands.h"
 #include "drive/CameraCommand.h"
 #include "drive/DrawCommands.h"
 #include "drive/FirstPersonCommands.h"
@@ -25,6 +26,7 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     gallery::registerGalleryScenes(world().registry());
     registerMatchYard(world().registry());
     addFirstPersonCommands(*this);
+    addAdCommands(*this);
     runFrames(1);
 }
 

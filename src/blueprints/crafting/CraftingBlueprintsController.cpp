@@ -1,5 +1,6 @@
 #include "blueprints/crafting/CraftingBlueprintsController.h"
 
+#include "menus/InternetCheckController.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/scene/Object.h"
@@ -11,18 +12,37 @@
 
 namespace blueprints::crafting {
 
+namespace {
+
+// An ad that was not ready when the panel looked may load while the craft runs.
+constexpr float kAdRecheckSeconds = 2;
+
+} // namespace
+
 void CraftingBlueprintsController::CreateMe() {
     createAsked_ = true;
     if (isActiveAndEnabled() && !started_) startRoutine(startUp());
 }
 
 void CraftingBlueprintsController::onEnable() {
+    menus::AdMediationController::RewardedAdApprovedEvent.subscribe(this,
+                                                                    &CraftingBlueprintsController::rewardedAdApproved);
     if (createAsked_ && !started_) CreateMe();
+}
+
+void CraftingBlueprintsController::onDisable() {
+    menus::AdMediationController::RewardedAdApprovedEvent.unsubscribe(
+        this, &CraftingBlueprintsController::rewardedAdApproved);
+}
+
+void CraftingBlueprintsController::answer(scene::Message& message) {
+    message.on("rewardedAdApproved", this, &CraftingBlueprintsController::rewardedAdApproved);
 }
 
 scene::Routine CraftingBlueprintsController::startUp() {
     co_await scene::untilFound(catalogue_);
     showButton(false);
+    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
     if (CraftingBlueprintsTimerInst) {
         CraftingBlueprintsTimerInst->CraftingBlueprintsControllerInst = this;
         CraftingBlueprintsTimerInst->StartMe();
@@ -57,6 +77,7 @@ void CraftingBlueprintsController::changeSkinViewing(std::string_view skinViewin
     if (crafting_ || readyToClaim_ || !state::GlobalVars.craftingBlueprintName.empty()) return;
     if (representBlueprint)
         representBlueprint(catalogue_ ? catalogue_->findByName(skinViewingNow) : nullptr, skinViewingNow);
+    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
     if (checkIsBlueprintAlreadyCollected(skinViewingNow)) {
         showButton(false);
         if (priceEarHolder) priceEarHolder->setActive(false);
@@ -180,14 +201,91 @@ void CraftingBlueprintsController::BlueprintClicked() {
     if ((crafting_ || readyToClaim_) && selectCurrentlyCraftingSkin) selectCurrentlyCraftingSkin();
 }
 
-void CraftingBlueprintsController::checkingInternetConnection() { showButton(false); }
-void CraftingBlueprintsController::noInternetConnection() { showButton(false); }
+void CraftingBlueprintsController::checkingInternetConnection() {
+    showButton(false);
+    hideAdButton();
+}
+
+void CraftingBlueprintsController::noInternetConnection() { checkingInternetConnection(); }
 
 void CraftingBlueprintsController::internetConnectionStarted() {
-    if (CraftingBlueprintsTimerInst) CraftingBlueprintsTimerInst->CallResume();
+    if (priceEarHolder) priceEarHolder->setActive(true);
+    if (!CraftingBlueprintsTimerInst) return;
+    if (approvedToReduce_) {
+        approvedToReduce_ = false;
+        CraftingBlueprintsTimerInst->startReducingTimer();
+        return;
+    }
+    // The cut's animation ends by restoring the craft itself.
+    if (!CraftingBlueprintsTimerInst->isReducing()) CraftingBlueprintsTimerInst->CallResume();
+}
+
+void CraftingBlueprintsController::showTheReduceTimeAmmount() {
+    const std::optional<Blueprint_Class> tier = tierOfName(state::GlobalVars.craftingBlueprintName);
+    if (!tier || !reduceTimeAmmountText || !CraftingBlueprintsTimerInst) return;
+    const int minutes =
+        CraftingBlueprintsTimerInst->reduceMinutesAd[std::min(static_cast<std::size_t>(*tier), std::size_t{3})];
+    reduceTimeAmmountText->setText("-" + std::to_string(minutes) + " min");
+}
+
+void CraftingBlueprintsController::showAdButton() {
+    cancelCalls("showAdButton");
+    if (!reduceTimeWithAdButton) return;
+    // The ad controller lives across scenes and may come later than the panel; without one no ad is ready.
+    if (!AdMediationControllerInst) AdMediationControllerInst = menus::AdMediationController::instance;
+    const bool offered = crafting_ && !readyToClaim_ && !approvedToReduce_ &&
+                         !state::GlobalVars.craftingBlueprintIsAdWatched && CraftingBlueprintsTimerInst &&
+                         CraftingBlueprintsTimerInst->netVerified() && !CraftingBlueprintsTimerInst->isReducing();
+    const bool ready =
+        offered && AdMediationControllerInst && AdMediationControllerInst->checkIfRewardedAdIsAvailable();
+    if (ready && !reduceTimeWithAdButton->isActiveSelf()) showTheReduceTimeAmmount();
+    reduceTimeWithAdButton->setActive(ready);
+    if (offered) callAfter("showAdButton", kAdRecheckSeconds, &CraftingBlueprintsController::showAdButton);
+}
+
+void CraftingBlueprintsController::hideAdButton() {
+    cancelCalls("showAdButton");
+    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
+}
+
+void CraftingBlueprintsController::ButtonReduceTimeWithRewardedAdClicked() {
+    if (!menus::InternetCheckController::isInternetConnected) {
+        if (CraftingBlueprintsTimerInst) CraftingBlueprintsTimerInst->checkForInternetConnection();
+        return;
+    }
+    if (!AdMediationControllerInst) AdMediationControllerInst = menus::AdMediationController::instance;
+    if (!crafting_ || state::GlobalVars.craftingBlueprintIsAdWatched || !AdMediationControllerInst) return;
+    if (reduceTimeWithAdButton) reduceTimeWithAdButton->setActive(false);
+    adAsked_ = true;
+    AdMediationControllerInst->connectWithRewardedMessagePopUp(&object(), nullptr);
+    AdMediationControllerInst->callRewardedAd();
+}
+
+bool CraftingBlueprintsController::waitingForOwnAd() const {
+    return adAsked_ && crafting_ && !readyToClaim_ && !approvedToReduce_ &&
+           !state::GlobalVars.craftingBlueprintName.empty() && !state::GlobalVars.craftingBlueprintIsAdWatched;
+}
+
+void CraftingBlueprintsController::rewardedAdApproved() {
+    // The approval event reaches every listener; it is this panel's only while the controller still names it.
+    const bool named = AdMediationControllerInst && AdMediationControllerInst->rewardedPopUpInst.get() == &object();
+    if (!waitingForOwnAd() || !named) {
+        core::logInfo("A rewarded ad approval the crafting panel did not ask for changes nothing");
+        return;
+    }
+    adAsked_ = false;
+    approvedToReduce_ = true;
+    AdMediationControllerInst->connectWithRewardedMessagePopUp(nullptr, nullptr);
+    if (CraftingBlueprintsTimerInst) CraftingBlueprintsTimerInst->reduceTimeApproved();
+}
+
+void CraftingBlueprintsController::playReduceTimeSound(Blueprint_Class tier) {
+    const auto& sound = reduceTimeSounds[std::min(static_cast<std::size_t>(tier), reduceTimeSounds.size() - 1)];
+    if (sound) sound->play();
 }
 
 void CraftingBlueprintsController::CurrentlyNotCrafting() {
+    approvedToReduce_ = false;
     crafting_ = readyToClaim_ = false;
     setInfo("Ready to Craft");
     if (StartFinishButtonText) StartFinishButtonText->setText("Start Crafting");
@@ -202,11 +300,13 @@ void CraftingBlueprintsController::CurrentlyCrafting(int secondsToCraft) {
     showButton(true, "Finish Crafting");
     CallculateDiamondsToFinish(secondsToCraft);
     showPrice(true, diamondsToFinish_);
+    showAdButton();
     const std::string& name = state::GlobalVars.craftingBlueprintName;
     if (representBlueprint) representBlueprint(catalogue_ ? catalogue_->findByName(name) : nullptr, name);
 }
 
 void CraftingBlueprintsController::CurrentlyCraftingNoInternet() {
+    hideAdButton();
     crafting_ = true;
     readyToClaim_ = false;
     setInfo("Currently Crafting");
@@ -217,6 +317,7 @@ void CraftingBlueprintsController::CurrentlyCraftingNoInternet() {
 }
 
 void CraftingBlueprintsController::CraftingFinished() {
+    hideAdButton();
     crafting_ = false;
     readyToClaim_ = true;
     setInfo("Crafting Finished!");
@@ -227,6 +328,9 @@ void CraftingBlueprintsController::CraftingFinished() {
 }
 
 void CraftingBlueprintsController::skinIsCollectedStopTheCrafting() {
+    // A refund leaves nothing to cut, not even an approval that waits for the clock.
+    approvedToReduce_ = false;
+    hideAdButton();
     if (CraftingBlueprintsTimerInst) CraftingBlueprintsTimerInst->ClearTime(true);
     crafting_ = false;
     readyToClaim_ = true;

@@ -3,7 +3,10 @@
 #include "blueprints/BlueprintDataClass.h"
 #include "blueprints/CountUpBar.h"
 #include "blueprints/crafting/CraftingBlueprintsTimer.h"
+#include "menus/AdMediationController.h"
+#include "platform/audio/AudioSource.h"
 
+#include <array>
 #include <functional>
 
 // The crafting panel beside the skins browser: one more blueprint of the viewed skin for gold, after a crafting time
@@ -11,6 +14,13 @@
 // adds exactly one copy. Only one craft exists at a time: Start is refused while one is paid for, running or waiting
 // to be claimed. A craft whose skin became complete meanwhile, or whose skin the catalogue lacks, offers the gold back
 // instead. The payment and the craft it started are stored in one save.
+//
+// Once per craft a rewarded ad cuts the time by its tier's minutes. The ad button shows only while a craft runs, the
+// cut is unused and the ad controller has an ad ready. Pressing it makes the panel the target of the next reward; the
+// approval (the named message "rewardedAdApproved", or the controller's approval event) counts only while the panel
+// waits for the ad it asked for, so an approval meant for another menu, a second report of the same ad or one after
+// the cut was used grants nothing. The cut is stored at the approval, then shown as the countdown running down a
+// minute a step once the server's time has been measured again.
 namespace blueprints::crafting {
 
 class CraftingBlueprintsController : public scene::Behaviour {
@@ -29,12 +39,20 @@ public:
     // After a claim or refund: the browser refreshes its counts and turns to this skin.
     std::function<void(const std::string&)> resetBrowser;
     std::function<void()> selectCurrentlyCraftingSkin;
+    core::Handle<scene::Object> reduceTimeWithAdButton;
+    core::Handle<ui::Text> reduceTimeAmmountText; // "-15 min"
+    core::Handle<menus::AdMediationController> AdMediationControllerInst;
+    // The cut's sound of each tier, Basic to Unique, played as its animation begins.
+    std::array<core::Handle<audio::AudioSource>, 4> reduceTimeSounds;
 
     // Starts the panel and its countdown; on a hidden screen, as soon as the screen shows.
     void CreateMe();
     void changeSkinViewing(std::string_view skinViewingNow);
     void StartFinishButtonClicked();
     void BlueprintClicked();
+    void ButtonReduceTimeWithRewardedAdClicked();
+    // An ad was watched to the end: the cut applies if this panel asked for it.
+    void rewardedAdApproved();
 
     // Called by the countdown.
     void checkingInternetConnection();
@@ -48,14 +66,18 @@ public:
     void CallculateDiamondsToFinish(int secondsToCraft);
     // True also for a name the catalogue lacks, which can only be refunded.
     bool checkIsBlueprintAlreadyCollected(std::string_view skinNameToCheck);
+    void playReduceTimeSound(Blueprint_Class tier);
 
     bool isCurrentlyCrafting() const { return crafting_; }
     bool isCraftingReadyToClaim() const { return readyToClaim_; }
     int diamondsToFinish() const { return diamondsToFinish_; }
     const std::string& currentSkinViewing() const { return currentSkinViewing_; }
+    bool rewardedAdApprovedToReduce() const { return approvedToReduce_; }
 
 protected:
     void onEnable() override;
+    void onDisable() override;
+    void answer(scene::Message& message) override;
 
 private:
     scene::Routine startUp();
@@ -68,12 +90,18 @@ private:
     void showButton(bool shown, std::string_view label = {});
     void showPrice(bool diamonds, int amount);
     void setInfo(std::string_view text);
+    // The ad button and its label, for a running craft whose cut is unused while an ad is ready.
+    void showAdButton();
+    void hideAdButton();
+    void showTheReduceTimeAmmount();
+    bool waitingForOwnAd() const;
 
     core::Handle<BlueprintDataClass> catalogue_;
     std::string currentSkinViewing_ = "Glock_Basic_1";
     bool crafting_ = false, readyToClaim_ = false;
     int diamondsToFinish_ = 0;
     bool createAsked_ = false, started_ = false;
+    bool adAsked_ = false, approvedToReduce_ = false;
 };
 
 } // namespace blueprints::crafting

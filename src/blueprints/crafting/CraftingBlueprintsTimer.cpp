@@ -57,13 +57,20 @@ void CraftingBlueprintsTimer::focusChanged(bool hasFocus) {
     cancelCalls("checkForInternetConnection");
     netVerified_ = synchronized_ = false;
     if (!hasFocus) {
+        stopReducing();
         started_ = false;
         return;
     }
     // Back from the background: the time away counts once a reply has measured the clock again.
-    running_ = false;
+    reverify();
+}
+
+void CraftingBlueprintsTimer::reverify() {
+    stopReducing();
+    netVerified_ = running_ = synchronized_ = false;
     if (TimerTextField) TimerTextField->setText(kChecking);
     if (CraftingBlueprintsControllerInst) CraftingBlueprintsControllerInst->checkingInternetConnection();
+    cancelCalls("checkForInternetConnection");
     callAfter("checkForInternetConnection", kCheckAfterError, &CraftingBlueprintsTimer::checkForInternetConnection);
 }
 
@@ -193,6 +200,7 @@ void CraftingBlueprintsTimer::CallResume() {
 }
 
 void CraftingBlueprintsTimer::ClearTime(bool isTimerGreen) {
+    stopReducing();
     running_ = false;
     show(0);
     if (timerFillBar) timerFillBar->setFillAmount(0);
@@ -206,13 +214,69 @@ void CraftingBlueprintsTimer::reduceTimeApproved() {
         CraftingBlueprintsControllerInst->skinIsCollectedStopTheCrafting();
         return;
     }
+    // Stored now, so that a watched ad is kept even if no reply comes before the player leaves.
     vars.craftingBlueprintIsAdWatched = true;
     vars.SaveGameData();
-    running_ = netVerified_ = synchronized_ = false;
-    if (TimerTextField) TimerTextField->setText(kChecking);
-    if (CraftingBlueprintsControllerInst) CraftingBlueprintsControllerInst->checkingInternetConnection();
-    cancelCalls("checkForInternetConnection");
-    callAfter("checkForInternetConnection", kCheckAfterError, &CraftingBlueprintsTimer::checkForInternetConnection);
+    reverify();
+}
+
+void CraftingBlueprintsTimer::startReducingTimer() {
+    const auto& vars = state::GlobalVars;
+    const std::optional<Blueprint_Class> tier = tierOfName(vars.craftingBlueprintName);
+    const std::optional<core::UtcTime> start = core::parseTimeStampText(vars.craftingBlueprintsTimerStartTime);
+    if (!tier || !start) {
+        CallResume();
+        return;
+    }
+    stopReducing();
+    reducing_ = true;
+    minutesToReduceTimer_ = reduceMinutesAd[slot(*tier)];
+    if (CraftingBlueprintsControllerInst) CraftingBlueprintsControllerInst->playReduceTimeSound(*tier);
+    fullSeconds_ = static_cast<float>(craftSeconds(*tier, false));
+    const double elapsed = core::secondsBetween(*start, serverNow());
+    const int left = std::max(0, static_cast<int>(std::ceil(static_cast<float>(craftSeconds(*tier, false) - elapsed))));
+    displayHoursToReduce_ = left >= 3600 ? left / 3600 : 0;
+    const int rest = left >= 3600 ? left % 3600 : left;
+    displayMinutesToReduce_ = rest / 60;
+    displaySecondsToReduce_ = rest % 60;
+    running_ = false;
+    setGreen(false);
+    reduceTheTimer();
+}
+
+void CraftingBlueprintsTimer::reduceTheTimer() {
+    if (minutesToReduceTimer_ <= 0) {
+        stopReducing();
+        CallResume();
+        return;
+    }
+    --minutesToReduceTimer_;
+    bool more = true;
+    if (displayMinutesToReduce_ > 0) {
+        --displayMinutesToReduce_;
+    } else if (displayHoursToReduce_ > 0) {
+        --displayHoursToReduce_;
+        displayMinutesToReduce_ = 59;
+    } else {
+        displaySecondsToReduce_ = 0;
+        more = false;
+    }
+    const int shown = displaySecondsToReduce_ + displayMinutesToReduce_ * 60 + displayHoursToReduce_ * 3600;
+    show(shown);
+    if (timerFillBar && fullSeconds_ > 0)
+        timerFillBar->setFillAmount(std::clamp((fullSeconds_ - static_cast<float>(shown)) / fullSeconds_, 0.0f, 1.0f));
+    if (more) {
+        callAfter("reduceTheTimer", kReduceStepSeconds, &CraftingBlueprintsTimer::reduceTheTimer);
+        return;
+    }
+    stopReducing();
+    CallResume();
+}
+
+void CraftingBlueprintsTimer::stopReducing() {
+    reducing_ = false;
+    minutesToReduceTimer_ = 0;
+    cancelCalls("reduceTheTimer");
 }
 
 void CraftingBlueprintsTimer::onUpdate() {
@@ -238,12 +302,7 @@ void CraftingBlueprintsTimer::onUpdate() {
         const double sinceSync = core::secondsBetween(syncServerTime_, serverNow());
         if (std::abs(static_cast<float>(sinceSync - lastSinceSync_)) >= kClockJump) {
             // The device's clock moved: the countdown waits for the server to measure it again.
-            netVerified_ = running_ = synchronized_ = false;
-            if (TimerTextField) TimerTextField->setText(kChecking);
-            if (CraftingBlueprintsControllerInst) CraftingBlueprintsControllerInst->checkingInternetConnection();
-            cancelCalls("checkForInternetConnection");
-            callAfter("checkForInternetConnection", kCheckAfterError,
-                      &CraftingBlueprintsTimer::checkForInternetConnection);
+            reverify();
         } else {
             lastSinceSync_ = sinceSync;
         }

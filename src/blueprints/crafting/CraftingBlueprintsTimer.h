@@ -13,6 +13,11 @@
 // arrives the panel shows no buttons and the countdown keeps asking (every 5 s, every 2.5 s after an error). A jump of
 // the device's clock of 3 s or more stops the countdown until a new reply has measured the clock again.
 //
+// An approved rewarded ad stores the cut at once and re-verifies the clock; the reply then runs the cut's animation,
+// the shown time falling a minute every `kReduceStepSeconds` from the time left without the cut, and ends in
+// `CallResume`, which counts from the stored start with the cut applied. Anything that re-verifies the clock during
+// the animation stops it; the cut itself is already stored.
+//
 // The craft itself is the player's state: its name, its start ("" while a paid craft waits for the server's time,
 // and also when a stored start cannot be read) and whether the ad cut was used.
 namespace blueprints::crafting {
@@ -24,6 +29,8 @@ public:
     static constexpr float kCheckOnline = 5, kCheckAfterError = 2.5f, kClockJump = 3;
     static constexpr int kGreenBelowSeconds = 900;
     static constexpr int kPriceStepSeconds = 1800;
+    // Quick enough that the largest cut runs down in under two seconds, slow enough to read each minute go.
+    static constexpr float kReduceStepSeconds = 0.05f;
 
     std::array<int, 4> minutesToCraft{60, 120, 180, 300}; // Basic, Rare, Epic, Unique.
     std::array<int, 4> reduceMinutesAd{15, 20, 25, 35};
@@ -41,10 +48,13 @@ public:
     void ClearTime(bool isTimerGreen);
     void checkForInternetConnection();
     void reduceTimeApproved();
+    // After the reply that follows an approved ad: animates the cut from the time left without it.
+    void startReducingTimer();
 
     bool netVerified() const { return netVerified_; }
     bool runTheTimer() const { return running_; }
     int secondsLeft() const { return left_; }
+    bool isReducing() const { return reducing_; }
     // Seconds of a tier's craft, with or without the ad cut.
     int craftSeconds(Blueprint_Class tier, bool adWatched) const;
     static std::string timeText(int seconds);
@@ -60,6 +70,9 @@ private:
     void focusChanged(bool hasFocus);
     void serverTimeErrorOccured();
     void requestServerTime();
+    void reduceTheTimer();
+    void stopReducing();
+    void reverify();
     void show(int seconds);
     void setGreen(bool green);
     core::UtcTime serverNow() const;
@@ -70,6 +83,9 @@ private:
     core::UtcTime startTime_{}; // On the device's clock.
     core::UtcTime syncServerTime_{};
     double lastSinceSync_ = 0;
+    bool reducing_ = false;
+    int minutesToReduceTimer_ = 0;
+    int displayHoursToReduce_ = 0, displayMinutesToReduce_ = 0, displaySecondsToReduce_ = 0;
 };
 
 } // namespace blueprints::crafting

@@ -43,7 +43,13 @@ using kit::TypeSize;
 constexpr core::Vec2 kTileCell{104, 128};
 constexpr float kTierTitle = 40;
 constexpr float kPreviewShare = 0.36f, kCraftShare = 0.26f;
-constexpr core::Vec2 kCraftFace{176, 184};
+constexpr core::Vec2 kCraftFace{176, 172};
+// Room for "-35 min" beside the button's icon, and for the price beside it on a 4:3 screen.
+constexpr float kAdWidth = 136;
+// The row's lift over the action button: even gaps to the button below and the countdown's bar above at 720 high.
+constexpr float kPriceRowLift = 22;
+constexpr std::array<std::string_view, 4> kReduceTimeSounds{"ui/reduce_time_15", "ui/reduce_time_20",
+                                                            "ui/reduce_time_25", "ui/reduce_time_35"};
 constexpr float kBelowTabs = kit::Theme::touchTarget + 16;
 constexpr core::Vec2 kObjectCard{160, 176};
 constexpr float kFlashAlpha = 0.7f, kFlashSeconds = 0.35f;
@@ -251,14 +257,26 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
     timer.timerFillBar = bar.fill;
     panel.CraftingBlueprintsTimerInst = timer;
 
-    scene::Object& price = kit::uiObject(column, "Price");
-    kit::placeAt(price, {0.5f, 0}, {0, Theme::touchTarget + Theme::space(2)}, {kCraftFace.x, Theme::space(5)});
+    // The price and, while it is on offer, the ad's time cut beside it, centred together above the action.
+    scene::Object& priceRow = kit::uiObject(column, "PriceRow");
+    auto* rowRect = priceRow.get<ui::RectTransform>();
+    rowRect->setAnchors({0, 0}, {1, 0});
+    rowRect->setOffsets({Theme::space(1), Theme::touchTarget + kPriceRowLift},
+                        {-Theme::space(1), kPriceRowLift + 2 * Theme::touchTarget});
+    auto& row = priceRow.add<ui::RowLayout>();
+    row.setSpacing(Theme::space(1));
+    row.setChildAlignment({0.5f, 0.5f});
+    // The price is as wide as its icon and amount, so that it leaves the ad button room on a narrow screen.
+    scene::Object& price = kit::uiObject(priceRow, "Price");
+    auto& priceLine = price.add<ui::RowLayout>();
+    priceLine.setSpacing(Theme::space(1));
+    priceLine.setChildAlignment({0.5f, 0.5f});
+    const core::Vec2 iconSize{Theme::space(3), Theme::space(3)};
     ui::VectorShape& coin = kit::iconChild(price, Icon::Coin, Theme::gold, Theme::space(3));
-    kit::placeAt(coin.object(), {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(3), Theme::space(3)});
+    kit::setPreferredSize(coin.object(), iconSize);
     ui::VectorShape& diamond = kit::iconChild(price, Icon::Diamond, Theme::diamond, Theme::space(3));
-    kit::placeAt(diamond.object(), {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(3), Theme::space(3)});
-    panel.priceTextField =
-        kit::labelChild(price, "Amount", "", {.face = Face::Title, .size = TypeSize::Title}, {.left = Theme::space(6)});
+    kit::setPreferredSize(diamond.object(), iconSize);
+    panel.priceTextField = kit::labelChild(price, "Amount", "", {.face = Face::Title, .size = TypeSize::Title});
     panel.coinIcon = coin.object();
     panel.diamondIcon = diamond.object();
     panel.priceEarHolder = price;
@@ -269,6 +287,20 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
     start.button.onClick.subscribe(&panel, &CraftingBlueprintsController::StartFinishButtonClicked);
     panel.StartFinishButton = start.object;
     panel.StartFinishButtonText = *start.label;
+    // The ad's time cut, a secondary action beside the price while it is on offer; its sound for each tier lasts as
+    // long as that tier's cut runs down.
+    kit::ButtonParts ad = kit::secondaryButton(priceRow, "ReduceTimeWithAdButton", "-15 min", Icon::Play, kAdWidth);
+    kit::placeAt(ad.object, {0.5f, 0}, {}, ad.size);
+    ad.button.onClick.subscribe(&panel, &CraftingBlueprintsController::ButtonReduceTimeWithRewardedAdClicked);
+    panel.reduceTimeWithAdButton = ad.object;
+    panel.reduceTimeAmmountText = *ad.label;
+    ad.object.setActive(false);
+    for (std::size_t tier = 0; tier < panel.reduceTimeSounds.size(); ++tier) {
+        auto& sound = column.add<audio::AudioSource>();
+        sound.playOnAwake = false;
+        sound.setClip(kReduceTimeSounds[tier]);
+        panel.reduceTimeSounds[tier] = sound;
+    }
     panel.NotEnoughGoldPopUpInst = shell.notEnoughGold;
     panel.NotEnoughDiamondsPopUpInst = shell.notEnoughDiamonds;
     panel.resetBrowser = [&browser](const std::string& skin) { browser.ResetData(skin); };

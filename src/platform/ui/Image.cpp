@@ -22,11 +22,13 @@ void Image::setSprite(render::Sprite sprite) {
 }
 
 void Image::setType(Type type) {
+    if (type_ == type) return;
     type_ = type;
     changed();
 }
 
 void Image::setFillMethod(FillMethod method) {
+    if (fillMethod_ == method) return;
     fillMethod_ = method;
     changed();
 }
@@ -51,21 +53,27 @@ void Image::writeAnimated(std::string_view property, std::span<const float> valu
 }
 
 void Image::setFillsFromStart(bool fromStart) {
+    if (fillsFromStart_ == fromStart) return;
     fillsFromStart_ = fromStart;
     changed();
 }
 
 void Image::setCornerRadius(float radius) {
-    cornerRadius_ = std::max(0.0f, radius);
+    radius = std::max(0.0f, radius);
+    if (radius == cornerRadius_) return;
+    cornerRadius_ = radius;
     changed();
 }
 
 void Image::setRingWidth(float width) {
-    ringWidth_ = std::max(0.0f, width);
+    width = std::max(0.0f, width);
+    if (width == ringWidth_) return;
+    ringWidth_ = width;
     changed();
 }
 
 void Image::setPreservesAspect(bool preserve) {
+    if (preserveAspect_ == preserve) return;
     preserveAspect_ = preserve;
     changed();
 }

@@ -117,11 +117,11 @@ void moneyReadout(MatchHud& hud, scene::Object& menu) {
     readout.currentMoneyText = &text;
 }
 
-// The kill feed's five rows at the top right, newest first.
+// The kill feed's five rows at the top left under the buy button, newest first: the top right holds the minimap.
 void killFeed(MatchHud& hud, scene::Object& menu) {
     auto* feed = hud.root->get<::match::FragsGUI>();
     scene::Object& column = kit::uiObject(menu, "KillFeed");
-    kit::placeAt(column, {1, 1}, {-16, -72}, {420, 5 * 34.0f});
+    kit::placeAt(column, {0, 1}, {16, -140}, {420, 5 * 34.0f});
     for (int i = 0; i < kRowsPerSide; ++i) {
         scene::Object& row = kit::uiObject(column, fmt::format("Frag{}", i + 1));
         kit::placeAt(row, {1, 1}, {0, -34.0f * static_cast<float>(i)}, {420, 30});

@@ -24,8 +24,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries that the program links come from its own dependencies; what it opens at run time is named here: the
-# drivers behind EGL and GLES, and the fonts that the text system looks for in the system's font folders.
+# The libraries that the program links come from its own dependencies; what it opens at run time is named here: EGL,
+# which the window library loads, the drivers behind EGL and GLES, and the fonts that the text system looks for in
+# the system's font folders.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri, fonts-roboto-unhinted, fonts-noto-core, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libegl-mesa0, libgl1-mesa-dri, fonts-roboto-unhinted, fonts-noto-core, fonts-noto-cjk")
 include(CPack)

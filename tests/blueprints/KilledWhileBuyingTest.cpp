@@ -25,6 +25,13 @@ constexpr int kKillsOfEachKind = 12;
 constexpr int kSpinPrice = 10000;
 constexpr int kRareCraftPrice = 10000;
 
+// The checked build presses and saves about this many times slower, and its kills must spread as widely.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowerBuild = 10;
+#else
+constexpr int kSlowerBuild = 1;
+#endif
+
 int killsOfEachKind() {
     const char* kills = std::getenv("TALMORIX_KILLS");
     return kills ? std::max(1, std::atoi(kills) / 2) : kKillsOfEachKind;
@@ -73,7 +80,7 @@ TEST_F(KilledWhileBuying, EverySpinBoughtIsPaidForOnce) {
 
 // A craft started at a random moment before the kill is either paid for and stored, or neither.
 TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
-    constexpr int kLongestLifeMicroseconds = 3000;
+    constexpr int kLongestLifeMicroseconds = 3000 * kSlowerBuild;
     launchWith(30000);
     const core::TemporaryFolder before;
     fs::copy(folder.path(), before.path(), fs::copy_options::recursive);

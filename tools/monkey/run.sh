@@ -2,7 +2,8 @@
 # The long monkey: every seed plays MINUTES of game time of random touches from a new and from a rich save, under the
 # address, undefined-behaviour and leak checks. A seed fails on a crash, a sanitizer report, a logged error, a wallet
 # below zero or a game that does not come back to its main menu; its log is kept in the report folder.
-# Usage: tools/monkey/run.sh [SEEDS] [MINUTES] [REPORT_FOLDER]   (defaults: 20 seeds, 20 minutes)
+# Usage: tools/monkey/run.sh [SEEDS] [MINUTES] [REPORT_FOLDER]   (SEEDS is a count from 1 or a range such as 7-20;
+# defaults: 20 seeds, 20 minutes)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
 source cmake/prepare.sh
@@ -29,5 +30,7 @@ export -f run_seed
 export report minutes
 
 failed=0
-seq 1 "$seeds" | xargs -P "${CTEST_PARALLEL_LEVEL:-3}" -I{} bash -c 'run_seed {}' || failed=1
+first=1 last=$seeds
+[[ $seeds == *-* ]] && first=${seeds%-*} last=${seeds#*-}
+seq "$first" "$last" | xargs -P "${CTEST_PARALLEL_LEVEL:-3}" -I{} bash -c 'run_seed {}' || failed=1
 exit $failed

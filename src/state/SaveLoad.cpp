@@ -134,7 +134,10 @@ bool Blackboard::LoadGameData() {
     core::logWarning("LoadGameData");
 
     PackedSettingsStore store{storage::settings()};
-    const int version = storage::settings().getInt(kVersionKey, 0);
+    // A version that is stored but unreadable still marks a save of ours; reading it as none would pass over all of
+    // its progress, and the next save would write the defaults over it.
+    int version = storage::settings().getInt(kVersionKey, 0);
+    if (version <= 0 && storage::settings().has(kVersionKey)) version = kGameDataVersion;
     for (int group = 1; group <= std::min(version, kGameDataVersion); ++group) {
         for (const StoredKey& entry : storedKeys()) {
             if (entry.since == group) loadField(store, entry, version);

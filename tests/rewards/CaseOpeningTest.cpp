@@ -15,12 +15,9 @@
 #include "rewards/cases/WonWeaponFromCaseController.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/KilledGame.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -162,17 +159,9 @@ TEST_F(CaseOpening, AGameKilledAtAnyFrameOfAnOpeningKeepsTheCaseAndKeyOrTheWeapo
     core::Random random{99};
     int openingsSeen = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        std::array<int, 2> ready{};
-        ASSERT_EQ(pipe(ready.data()), 0);
-        const pid_t player = fork();
-        if (player == 0) {
-            close(ready[0]);
-            std::ostringstream quiet;
-            drive::Driver game{environment, quiet};
-            if (!game.run("until scene MainMenu 12\nwait 0.5\ntap CASES\nwait 1")) _exit(2);
-            const char byte = 1;
-            if (write(ready[1], &byte, 1) != 1) _exit(3);
-            for (;;) {
+        ASSERT_TRUE(support::playUntilKilled(
+            environment, "until scene MainMenu 12\nwait 0.5\ntap CASES\nwait 1",
+            [](drive::Driver& game) {
                 CasesMenuController* menu = CasesMenuController::Instance();
                 if (!menu || CasesWithWeaponsController::Instance()->allCasesList.empty()) _exit(4);
                 menu->OpenWeaponsCaseMenuControllerInst->object().setActive(true);
@@ -181,15 +170,9 @@ TEST_F(CaseOpening, AGameKilledAtAnyFrameOfAnOpeningKeepsTheCaseAndKeyOrTheWeapo
                 game.run("wait 4.5");
                 menu->WonWeaponFromCaseControllerInst->CloseThePopUp();
                 game.run("wait 0.5");
-            }
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the game did not reach its cases";
-        close(ready[0]);
-        usleep(static_cast<useconds_t>(random.range(0, kLongestLifeMilliseconds) * 1000));
-        ::kill(player, SIGKILL);
-        waitpid(player, nullptr, 0);
+            },
+            random.range(0, kLongestLifeMilliseconds) * 1000L))
+            << "the game did not reach its cases";
 
         ASSERT_TRUE(play("wait 0.3"));
         const Holdings now = holdings();

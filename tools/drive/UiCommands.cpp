@@ -8,6 +8,8 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Application.h"
 
+#include <memory>
+
 namespace drive {
 namespace {
 
@@ -89,8 +91,7 @@ void tap(Driver& driver, std::string_view wanted) {
     driver.runFrames(1);
 }
 
-void monkey(Driver& driver, float seconds) {
-    core::Random random{driver.game().seed() ^ 0x6d6f6e6b6579ULL};
+void monkey(Driver& driver, core::Random& random, float seconds) {
     auto& application = driver.world().system<window::Application>();
     const int frames = static_cast<int>(seconds / kFrameSeconds);
     for (int frame = 0; frame < frames; frame += kMonkeyFramesPerAction) {
@@ -182,7 +183,11 @@ void addUiCommands(Driver& driver) {
         const std::string wanted = arguments.text();
         driver.waitUntil([&] { return isShown(driver, wanted); }, arguments);
     });
-    driver.addCommand("monkey", [&](Arguments& arguments) { monkey(driver, arguments.seconds()); });
+    // One sequence of touches for the whole script, so that a monkey played in parts goes on where it stopped
+    // rather than repeating its first touches.
+    driver.addCommand("monkey",
+                      [&driver, random = std::make_shared<core::Random>(driver.game().seed() ^ 0x6d6f6e6b6579ULL)](
+                          Arguments& arguments) { monkey(driver, *random, arguments.seconds()); });
 }
 
 } // namespace drive

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+// The real game on the environment's folder in a process of its own: `toReady` is played, then `keepPlaying` round
+// after round, until the process is killed with SIGKILL `lifeMicroseconds` after it was ready. What it stored is all
+// that is left, as after a phone's battery runs out; the caller reads the folder back.
+inline testing::AssertionResult playUntilKilled(const app::Environment& environment, std::string_view toReady,
+                                                const std::function<void(drive::Driver&)>& keepPlaying,
+                                                long lifeMicroseconds) {
+    std::array<int, 2> ready{};
+    if (pipe(ready.data()) != 0) return testing::AssertionFailure() << "no pipe";
+    const pid_t player = fork();
+    if (player == 0) {
+        close(ready[0]);
+        std::ostringstream quiet;
+        drive::Driver game{environment, quiet};
+        if (!game.run(toReady)) _exit(2);
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(3);
+        for (;;)
+            keepPlaying(game);
+    }
+    close(ready[1]);
+    char byte = 0;
+    const bool wasReady = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (wasReady) usleep(static_cast<useconds_t>(lifeMicroseconds));
+    ::kill(player, SIGKILL);
+    waitpid(player, nullptr, 0);
+    return wasReady ? testing::AssertionSuccess() : testing::AssertionFailure() << "the game did not get ready";
+}
+
+} // namespace support

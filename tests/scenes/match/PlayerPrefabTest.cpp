@@ -1,5 +1,6 @@
 #include "scenes/match/player/PlayerPrefab.h"
 #include "combat/aim/CrosshairController.h"
+#include "combat/body/qv_BodyAnimator.h"
 #include "combat/damage/DamageReceiver.h"
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/fire/BulletPooling.h"
@@ -14,6 +15,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/character/Soldier.h"
 #include "platform/core/Provided.h"
 #include "platform/core/WallClock.h"
 #include "platform/first_person/CollisionLayers.h"
@@ -416,6 +418,39 @@ TEST_F(PlayerPrefab, ClimbingAndTheScopeHideTheCrosshairAndTheScopeBobsAtTheStic
     runFrames(12);
     EXPECT_FALSE(bob->getBool("isPlayerWalking"));
     EXPECT_FLOAT_EQ(bob->speed, 0.8f);
+}
+
+TEST_F(PlayerPrefab, ThePlayersBodyFollowsTheHubUnseenAndTheFallStartsFromItsPose) {
+    auto* body = player->getInChildren<combat::qv_BodyAnimator>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->object().layer(), first_person::CollisionLayers::LocalPlayer) << "no first-person camera draws it";
+    auto* animator = body->object().get<animation::Animator>();
+    auto* living = player->getInChildren<character::Soldier>();
+    ASSERT_TRUE(animator && living && living->bone("Head"));
+    runFrames(5);
+    const float standingHead = living->bone("Head")->position().y;
+
+    input.keyChanged(Key::W, true);
+    runFrames(30);
+    EXPECT_TRUE(animator->getBool("IsMoving"));
+    EXPECT_GT(animator->getFloat("Forward"), 0.5f);
+    input.keyChanged(Key::W, false);
+    press(Key::Ctrl);
+    runFrames(60);
+    EXPECT_TRUE(animator->getBool("IsCrouching"));
+    const core::Vec3 crouchedHead = living->bone("Head")->position();
+    EXPECT_LT(crouchedHead.y, standingHead - 0.2f);
+
+    player->get<combat::PlayerDamageReceiver>()->Damage(2.0f);
+    auto* fall = player->get<zr_RagdollHandler>();
+    for (int frame = 0; frame < 120 && !fall->ragdoll(); ++frame)
+        runFrames(1);
+    ASSERT_TRUE(fall->ragdoll());
+    runFrames(2);
+    EXPECT_FALSE(living->object().isActive()) << "the living body gives way to the fallen one";
+    auto* fallen = fall->ragdoll()->getInChildren<character::Soldier>();
+    ASSERT_TRUE(fallen && fallen->bone("Head"));
+    EXPECT_LT(glm::length(fallen->bone("Head")->position() - crouchedHead), 0.2f) << "it falls from the crouch";
 }
 
 TEST_F(PlayerPrefab, OnlineOnlyTheDeviceWithAuthorityMakesAndAnnouncesADroppedGunsPickUp) {

@@ -1,4 +1,5 @@
 #include "combat/touch/TouchPadScrollRectController.h"
+#include "combat/touch/UseTouchLookOnButton.h"
 #include "combat/touch/zr_UIToggle.h"
 #include "combat/touch/zr_UITouchButton_modified.h"
 #include "platform/first_person/FirstPersonTest.h"
@@ -6,6 +7,7 @@
 #include "platform/first_person/TouchLookArea.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/ui/Image.h"
+#include "state/GlobalVars.h"
 
 namespace combat {
 namespace {
@@ -157,6 +159,32 @@ TEST_F(TouchButtons, ThePadsFirstStepOnlyTakesHoldAndLaterStepsReachTheLookScale
     EXPECT_NEAR(look.lookVector().y, 72 * 0.15f / screen.y * 130, 1e-3f);
     scroll.OnDrop();
     EXPECT_EQ(scroll.contentPosition(), core::Vec2{});
+}
+
+TEST_F(TouchButtons, EachButtonsLookSettingSwapsThePlainButtonForTheLookPadOverIt) {
+    using Kind = UseTouchLookOnButton::InGameButton;
+    auto& vars = state::GlobalVars;
+    const std::array<std::pair<Kind, bool*>, 4> settings{{{Kind::Attack, &vars.attackButtonUseLook},
+                                                          {Kind::BombC4, &vars.bombC4ButtonUseLook},
+                                                          {Kind::Jump, &vars.jumpButtonUseLook},
+                                                          {Kind::Crouch, &vars.crouchButtonUseLook}}};
+    zr_UITouchButton_modified& plain = button("Attack", State::OnHold);
+    scene::Object& pad = box("Pad", {{0, 0}, {100, 100}}, &plain.object());
+    auto& choice = plain.object().add<UseTouchLookOnButton>();
+    choice.buttonObject = &plain;
+    choice.TouchPadObject = &pad;
+    for (const auto& [kind, setting] : settings) {
+        for (const bool look : {true, false}) {
+            const bool before = *setting;
+            *setting = look;
+            choice.inGameButtonType = kind;
+            choice.setEnabled(false);
+            choice.setEnabled(true);
+            EXPECT_EQ(plain.isEnabled(), !look) << static_cast<int>(kind);
+            EXPECT_EQ(pad.isActiveSelf(), look) << static_cast<int>(kind);
+            *setting = before;
+        }
+    }
 }
 
 } // namespace

@@ -179,8 +179,8 @@ void zr_UITouchButton_modified::HoldUpdate() {
 }
 
 void zr_UITouchButton_modified::showPressed() {
-    if (auto* graphic = object().get<ui::Graphic>())
-        graphic->setColor(pressedBtn || isHeld() ? pressedColor : idleColor);
+    ui::Graphic* graphic = shownOn ? shownOn.get() : object().get<ui::Graphic>();
+    if (graphic) graphic->setColor(pressedBtn || isHeld() ? pressedColor : idleColor);
 }
 
 } // namespace combat

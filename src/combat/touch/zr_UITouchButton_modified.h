@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/first_person/TouchControl.h"
+#include "platform/ui/Graphic.h"
 
 #include <string>
 
@@ -27,9 +28,10 @@ public:
     std::string Action = "Attack";
     zr_UIButtonState Event = zr_UIButtonState::OnPress;
 
-    // The button's fill, stronger while it is pressed.
+    // The button's fill, stronger while it is pressed, on `shownOn` (its own graphic unless set).
     core::Color idleColor{1, 1, 1, 0.22f};
     core::Color pressedColor{1, 1, 1, 0.45f};
+    core::Handle<ui::Graphic> shownOn;
 
     void callButtonDownAction();
     void callButtonUpAction();

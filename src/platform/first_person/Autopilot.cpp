@@ -51,6 +51,21 @@ Control* findControl(scene::World& world, bool (*wanted)(const Control&)) {
     return nullptr;
 }
 
+// The look pad proper: the largest look area, not one laid over a button.
+const TouchLookArea* lookPadOf(scene::World& world) {
+    const TouchLookArea* largest = nullptr;
+    float largestArea = -1;
+    for (const TouchLookArea* area : world.findAll<TouchLookArea>()) {
+        const auto* rect = area->object().get<ui::RectTransform>();
+        const float size = rect ? rect->screenBounds().size().x * rect->screenBounds().size().y : 0;
+        if (size > largestArea) {
+            largest = area;
+            largestArea = size;
+        }
+    }
+    return largest;
+}
+
 core::Vec2 centreOf(const scene::Object& object) {
     const auto* rect = object.get<ui::RectTransform>();
     return rect ? rect->screenBounds().centre() : core::Vec2{};
@@ -132,7 +147,7 @@ std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() con
 }
 
 void Autopilot::dragLook(input::Input& input, core::Vec2 pixels) {
-    const auto* pad = findControl<TouchLookArea>(world(), [](const TouchLookArea&) { return true; });
+    const auto* pad = lookPadOf(world());
     if (!pad) return;
     const core::Vec2 centre = centreOf(pad->object());
     const auto& fingers = input.fingers();
@@ -183,7 +198,7 @@ void Autopilot::onUpdate() {
                                CommonUtility::signedAngle(wanted.y - now.y)};
         aimError = glm::degrees(
             std::acos(std::clamp(glm::dot(glm::normalize(toward), CommonUtility::directionOf(now)), -1.0f, 1.0f)));
-        const auto* pad = findControl<TouchLookArea>(world(), [](const TouchLookArea&) { return true; });
+        const auto* pad = lookPadOf(world());
         const auto* application = world().findSystem<window::Application>();
         if (pad && application && application->screenSize().x > 0 && application->screenSize().y > 0) {
             const core::Vec2 screen{application->screenSize()};
@@ -233,7 +248,7 @@ void Autopilot::onUpdate() {
         turnDirection_ = std::fmod(clock_, 2.0f) < 1 ? 1.0f : -1.0f;
     }
     const bool sweeping = phase > kCycleSeconds - 0.5f;
-    const auto* pad = findControl<TouchLookArea>(world(), [](const TouchLookArea&) { return true; });
+    const auto* pad = lookPadOf(world());
     if (pad && (turnFramesLeft_ > 0 || sweeping)) {
         const core::Vec2 centre = centreOf(pad->object());
         if (!lookDown_) {

@@ -209,10 +209,7 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     pain.add<ui::RectTransform>().fillParent();
     pain.add<first_person::PainOverlay>().player = hub;
 
-    auto& look = lookPadAndMoveStick(controls);
-    // The look follows the sensitivities the settings store, the scope's pair while zoomed.
-    look.object().addConfigured<::settings::GetSetGlobalVars>(
-        [&](::settings::GetSetGlobalVars& sense) { sense.lookPad = &look; });
+    lookPadAndMoveStick(controls);
     controls.add<StickMode>().stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
 
     auto& layout = controls.add<::settings::ReorderShooterControls>();
@@ -231,8 +228,13 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     touchButton(controls, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
 
     combat::CrosshairController& aim = crosshair(controls, player);
-    // A drag slows while the aim assist holds an enemy.
-    look.object().get<combat::TouchPadScrollRectController>()->crosshairInst = &aim;
+    // Every look pad, the big one and those over buttons, follows the sensitivities the settings store (the scope's
+    // pair while zoomed) and slows while the aim assist holds an enemy.
+    for (auto* look : controls.getAllInChildren<first_person::TouchLookArea>(scene::Inactive::Include)) {
+        look->object().addConfigured<::settings::GetSetGlobalVars>(
+            [&](::settings::GetSetGlobalVars& sense) { sense.lookPad = look; });
+        if (auto* drags = look->object().get<combat::TouchPadScrollRectController>()) drags->crosshairInst = &aim;
+    }
 
     weaponPicker(controls, player);
 

@@ -1,6 +1,7 @@
 #include "scenes/match/hud/TouchControls.h"
 
 #include "combat/touch/TouchPadScrollRectController.h"
+#include "combat/touch/UseTouchLookOnButton.h"
 #include "combat/touch/zr_UITouchButton_modified.h"
 #include "platform/first_person/TouchLookArea.h"
 #include "platform/first_person/TouchMoveStick.h"
@@ -43,6 +44,18 @@ bool readsWhileHeld(first_person::Action action) {
     return action == Action::Attack || action == Action::Run || action == Action::Zoom;
 }
 
+// The buttons that may turn the view as well, by the player's setting.
+std::optional<combat::UseTouchLookOnButton::InGameButton> lookKindOf(first_person::Action action) {
+    using first_person::Action;
+    using Kind = combat::UseTouchLookOnButton::InGameButton;
+    switch (action) {
+    case Action::Attack: return Kind::Attack;
+    case Action::Jump: return Kind::Jump;
+    case Action::Crouch: return Kind::Crouch;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 scene::Object& uiBox(scene::Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -75,12 +88,28 @@ scene::Object& touchButton(scene::Object& parent, std::string_view name, std::st
     const float shorter = std::min(extent.x, extent.y);
     ring.setCornerRadius(shorter / 2);
     ring.setColor(kControl);
-    object.addConfigured<combat::zr_UITouchButton_modified>([&](combat::zr_UITouchButton_modified& button) {
+    const auto answering = [&](combat::zr_UITouchButton_modified& button) {
         button.Action = first_person::nameOf(action);
         button.Event = readsWhileHeld(action) ? State::OnHold : State::OnPress;
         button.isZoomButton = action == first_person::Action::Zoom;
         button.isReloadButton = action == first_person::Action::Reload;
-    });
+        button.shownOn = &ring;
+    };
+    auto& button = object.addConfigured<combat::zr_UITouchButton_modified>(answering);
+    if (const auto kind = lookKindOf(action)) {
+        // A look pad over the button that answers for the same action, for a player who aims with the same thumb.
+        scene::Object& pad = object.addChild("ButtonLookPad");
+        pad.add<ui::RectTransform>().fillParent();
+        pad.add<ui::Image>().setColor({1, 1, 1, 0});
+        auto& look = pad.add<first_person::TouchLookArea>();
+        pad.add<combat::TouchPadScrollRectController>().zr_UITouchLookInst = &look;
+        pad.addConfigured<combat::zr_UITouchButton_modified>(answering);
+        object.addConfigured<combat::UseTouchLookOnButton>([&](combat::UseTouchLookOnButton& choice) {
+            choice.inGameButtonType = *kind;
+            choice.buttonObject = &button;
+            choice.TouchPadObject = &pad;
+        });
+    }
     controlLabel(object, words, shorter * 0.22f);
     return object;
 }

@@ -12,11 +12,6 @@ namespace {
 
 using T = SenseSliderType;
 
-// The look pad's own tuning is what the default sensitivity of 50 means.
-constexpr float kDefaultSensitivity = 50;
-constexpr float kPadDegreesAtDefault = 200;
-constexpr float kPadVerticalShareAtDefault = 0.8f;
-
 // A hold starts at one step in 0.2 s and speeds up by 20 ms a step down to 50 steps a second.
 constexpr float kFirstDelay = 0.2f, kSpeedUp = 1.0f / 50, kShortestDelay = 0.02f;
 
@@ -57,11 +52,11 @@ std::string GetSetGlobalVars::valueText(SenseSliderType type, float sliderValue)
 
 float GetSetGlobalVars::stepDelay(float steps) { return std::max(kFirstDelay - steps * kSpeedUp, kShortestDelay); }
 
-void GetSetGlobalVars::applyLookSensitivity(first_person::TouchLookPad& pad, const state::BlackboardFields& vars) {
-    const float x = std::max(vars.sensitivityLookValue, 0.0f);
-    const float y = std::max(vars.sensitivityLookValue_Y, 0.0f);
-    pad.degreesPerScreenWidth = kPadDegreesAtDefault * x / kDefaultSensitivity;
-    pad.verticalShare = x > 0 ? kPadVerticalShareAtDefault * y / x : 0;
+void GetSetGlobalVars::applyLookSensitivity(first_person::TouchLookArea& area, const state::BlackboardFields& vars) {
+    area.lookSensitivityValue = std::max(vars.sensitivityLookValue, 0.0f);
+    area.lookSensitivityValue_Y = std::max(vars.sensitivityLookValue_Y, 0.0f);
+    area.lookSensitivityValue_Zoom_X = std::max(vars.sensitivityLookValue_Zoom_X, 0.0f);
+    area.lookSensitivityValue_Zoom_Y = std::max(vars.sensitivityLookValue_Zoom_Y, 0.0f);
 }
 
 core::IVec2 GetSetGlobalVars::scaledResolution(core::IVec2 screen, int percent) {

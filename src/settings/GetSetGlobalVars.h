@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchLookArea.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -19,7 +19,7 @@ enum class SenseSliderType { senseX = 0, senseY, senseZoom, screenScale, autoAim
 class GetSetGlobalVars : public scene::Behaviour {
 public:
     core::Handle<ui::Slider> slider;
-    core::Handle<first_person::TouchLookPad> lookPad;
+    core::Handle<first_person::TouchLookArea> lookPad;
     core::Handle<ui::Text> displayValueTxt;
     SenseSliderType SliderType = SenseSliderType::senseX;
     bool isDecreaseStarted = false, isIncreaseStarted = false;
@@ -38,8 +38,8 @@ public:
     // The wait before the next step of a hold, after `steps` steps.
     static float stepDelay(float steps);
 
-    // The look pad's turn for the stored sensitivities: the default of 50 keeps the pad's own tuning.
-    static void applyLookSensitivity(first_person::TouchLookPad& pad, const state::BlackboardFields& vars);
+    // The stored look sensitivities, normal and zoomed, copied into the look area; a negative one counts as 0.
+    static void applyLookSensitivity(first_person::TouchLookArea& pad, const state::BlackboardFields& vars);
 
     // The resolution that a match draws at: the screen's own times the chosen percentage, the full screen at 100.
     static core::IVec2 scaledResolution(core::IVec2 screen, int percent);

@@ -100,12 +100,16 @@ TEST_F(Settings, SlidersReadAndWriteTheirFields) {
         EXPECT_EQ(GetSetGlobalVars::valueText(c.type, c.slider), c.text);
 
     // The look pad turns twice as far at twice the sensitivity, and vertically by the share of the two.
-    first_person::TouchLookPad pad;
+    first_person::TouchLookArea pad;
     GlobalVars.sensitivityLookValue = 100;
     GlobalVars.sensitivityLookValue_Y = 50;
+    GlobalVars.sensitivityLookValue_Zoom_X = 12;
+    GlobalVars.sensitivityLookValue_Zoom_Y = -3;
     GetSetGlobalVars::applyLookSensitivity(pad, GlobalVars);
-    EXPECT_FLOAT_EQ(pad.degreesPerScreenWidth, 400);
-    EXPECT_FLOAT_EQ(pad.verticalShare, 0.4f);
+    EXPECT_FLOAT_EQ(pad.lookSensitivityValue, 100);
+    EXPECT_FLOAT_EQ(pad.lookSensitivityValue_Y, 50);
+    EXPECT_FLOAT_EQ(pad.lookSensitivityValue_Zoom_X, 12);
+    EXPECT_FLOAT_EQ(pad.lookSensitivityValue_Zoom_Y, 0) << "a broken stored value never turns the look backwards";
 }
 
 TEST_F(Settings, AHeldButtonStepsInOneChainThatEndsWithTheScreen) {

@@ -30,8 +30,6 @@
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/PlayerInputRelay.h"
 #include "platform/first_person/PlayerRig.h"
-#include "platform/first_person/TouchActionButton.h"
-#include "platform/first_person/TouchLookPad.h"
 #include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/first_person/WeaponSelector.h"

@@ -2,6 +2,7 @@
 
 #include "match/GlobalFindObjects.h"
 #include "match/RootUI_Controller.h"
+#include "platform/animation/Animator.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/CommonUtility.h"
 #include "platform/first_person/GlobalEventBus.h"
@@ -21,6 +22,11 @@ using first_person::CollisionLayers;
 using state::GlobalVars;
 
 // How far the enemy check and the straight view test reach.
+// The scope overlay's walking check: every tenth frame, a move vector this small (squared) standing still, and the
+// overlay's pace outside its walking loop.
+constexpr int kWalkingCheckFrames = 10;
+constexpr float kStill = 1e-10f;
+constexpr float kSniperIdleSpeed = 0.8f;
 constexpr float kCheckDistance = 300;
 constexpr float kViewDistance = 100;
 // A wider ball finds how near the enemy is; nearer than this the view is never pulled, so a close fight stays the
@@ -79,6 +85,7 @@ void CrosshairController::onDisable() {
     first_person::GlobalEventBus::unsubscribe("Display Crosshair", this);
     if (boundHub_) boundHub_->unregister(this);
     boundHub_ = nullptr;
+    countedFrames = 0;
 }
 
 void CrosshairController::onDestroy() {
@@ -107,12 +114,22 @@ void CrosshairController::onUpdate() {
         if (hub) {
             hub->Attack.started.subscribe(this, [this] { OnStart_Attack(); });
             hub->Attack.stopped.subscribe(this, [this] { OnStop_Attack(); });
+            // Climbing and the scope take the crosshair away, and give it back when they end.
+            hub->Climb.started.subscribe(this, [this] { OnStart_Climb(); });
+            hub->Climb.stopped.subscribe(this, [this] { OnStop_Climb(); });
+            hub->Zoom.started.subscribe(this, [this] { OnStart_Zoom(); });
+            hub->Zoom.stopped.subscribe(this, [this] { OnStop_Zoom(); });
         }
     }
     checkEnemy();
     HandleCrosshairColor();
     TrackEnemy();
-    swayScope();
+    // The walking check is light on the frames: the first one and every tenth after it.
+    if (countedFrames % kWalkingCheckFrames == 0) {
+        checkSniperWalking();
+        countedFrames = 0;
+    }
+    ++countedFrames;
 }
 
 void CrosshairController::showBaseCrossHair(bool isActivated) {
@@ -124,21 +141,24 @@ void CrosshairController::showSniperCrossHair(bool isActivated, bool showBaseCro
     isSniperActive = isActivated;
     showBaseCrossAfterZoomOut = showBaseCross;
     if (CrosshairSniper) CrosshairSniper->setActive(isActivated);
-    // The base crosshair follows: hidden under the scope unless asked for, back when the scope goes down.
-    showBaseCrossHair(!isActivated || showBaseCross);
 }
 
-void CrosshairController::swayScope() {
-    if (!CrosshairSniper || !CrosshairSniper->isActive()) return;
-    auto* rect = CrosshairSniper->get<ui::RectTransform>();
+void CrosshairController::checkSniperWalking() {
+    if (!crosshairSniperAnimatorInst && CrosshairSniper)
+        crosshairSniperAnimatorInst = CrosshairSniper->get<animation::Animator>();
     const auto* hub = match::GlobalFindObjects::playerFPPlayerEventHandlerInst.get();
-    if (!rect || !hub) return;
+    if (!hub) return;
     const core::Vec2 move = hub->InputMoveVector.get();
-    const float pace = std::max(std::abs(move.x), std::abs(move.y));
-    swayClock_ += time().delta() * scopeSwayRate * pace;
-    // A figure of eight, as the head bobs: twice as fast up and down as sideways.
-    const float turn = swayClock_ * 2 * glm::pi<float>();
-    rect->setAnchoredPosition(core::Vec2{std::sin(turn), std::sin(2 * turn) * 0.5f} * scopeSway * pace);
+    if (!CrosshairSniper || !CrosshairSniper->isActiveSelf() || !crosshairSniperAnimatorInst) return;
+    animation::Animator& animator = *crosshairSniperAnimatorInst;
+    if (glm::dot(move, move) < kStill) {
+        animator.setBool("isPlayerWalking", false);
+        animator.speed = kSniperIdleSpeed;
+        return;
+    }
+    animator.setBool("isPlayerWalking", true);
+    animator.speed = animator.currentState(0).isName("SniperWalkingLoop") ? std::max(std::abs(move.x), std::abs(move.y))
+                                                                          : kSniperIdleSpeed;
 }
 
 void CrosshairController::checkEnemy() {

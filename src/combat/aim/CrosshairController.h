@@ -19,10 +19,16 @@
 //
 // It also shows and hides the base crosshair (`baseCrosshair`) and the sniper scope's picture (`CrosshairSniper`) for
 // the weapons and the scope, through the HUD root; while the scope is up the base crosshair shows only if the scope
-// asked for it. The scope's picture sways a little while the player walks.
+// asked for it. Climbing and the player's `Zoom` hide the base crosshair while they last. Every tenth frame the scope's
+// picture is told whether the player walks (its animator's "isPlayerWalking"), and in its walking loop it bobs at the
+// pace of the move stick.
 //
 // It reads the player's hub and camera from the match's look-ups (`match::GlobalFindObjects`), and registers itself
 // there as the crosshair. Distances are metres, angles degrees.
+namespace animation {
+class Animator;
+}
+
 namespace physics {
 class Collider;
 struct CastFilter;
@@ -47,9 +53,9 @@ public:
     std::function<bool(const scene::Object& root)> counts;
     core::Handle<scene::Object> baseCrosshair;
     core::Handle<scene::Object> CrosshairSniper;
-    // How far the scope's picture sways while walking, in canvas units, and how often, in sways a second.
-    float scopeSway = 6;
-    float scopeSwayRate = 1.6f;
+    // The scope overlay's animator: "isPlayerWalking" switches it into its walking loop "SniperWalkingLoop" on layer
+    // 0, whose pace follows the move stick; it is looked up on the overlay once it is there.
+    core::Handle<animation::Animator> crosshairSniperAnimatorInst;
 
     CrosshairController();
 
@@ -61,6 +67,10 @@ public:
     void showBaseCrossHair(bool isActivated) override;
     void showSniperCrossHair(bool isActivated, bool showBaseCross) override;
     void DisplayCrosshair(bool val) { showBaseCrossHair(val); }
+    void OnStart_Climb() { DisplayCrosshair(false); }
+    void OnStop_Climb() { DisplayCrosshair(true); }
+    void OnStart_Zoom() { DisplayCrosshair(false); }
+    void OnStop_Zoom() { DisplayCrosshair(true); }
 
     virtual void HandleCrosshairColor();
     virtual void TrackEnemy();
@@ -82,7 +92,7 @@ private:
     scene::Object* enemyOf(physics::Collider* collider);
     scene::LayerMask viewBlockers() const;
     physics::CastFilter enemies() const;
-    void swayScope();
+    void checkSniperWalking();
 
     std::unordered_map<const physics::Collider*, core::Handle<scene::Object>> m_Enemies;
     core::Handle<scene::Object> m_CurrentTrackedEnemy;
@@ -91,7 +101,7 @@ private:
     bool lookingInsideEnemy = false;
     bool lookingInsideEnemyLastTime = false;
     int counterAutoAim = 0;
-    float swayClock_ = 0;
+    int countedFrames = 0;
     core::Handle<first_person::PlayerEventHub> boundHub_;
 };
 

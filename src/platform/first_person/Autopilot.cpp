@@ -4,8 +4,7 @@
 #include "platform/first_person/CommonUtility.h"
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PlayerEventHub.h"
-#include "platform/first_person/TouchActionButton.h"
-#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchLookArea.h"
 #include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/input/Input.h"
@@ -50,6 +49,21 @@ Control* findControl(scene::World& world, bool (*wanted)(const Control&)) {
     for (Control* control : world.findAll<Control>())
         if (!wanted || wanted(*control)) return control;
     return nullptr;
+}
+
+// The look pad proper: the largest look area, not one laid over a button.
+const TouchLookArea* lookPadOf(scene::World& world) {
+    const TouchLookArea* largest = nullptr;
+    float largestArea = -1;
+    for (const TouchLookArea* area : world.findAll<TouchLookArea>()) {
+        const auto* rect = area->object().get<ui::RectTransform>();
+        const float size = rect ? rect->screenBounds().size().x * rect->screenBounds().size().y : 0;
+        if (size > largestArea) {
+            largest = area;
+            largestArea = size;
+        }
+    }
+    return largest;
 }
 
 core::Vec2 centreOf(const scene::Object& object) {
@@ -133,7 +147,7 @@ std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() con
 }
 
 void Autopilot::dragLook(input::Input& input, core::Vec2 pixels) {
-    const auto* pad = findControl<TouchLookPad>(world(), [](const TouchLookPad&) { return true; });
+    const auto* pad = lookPadOf(world());
     if (!pad) return;
     const core::Vec2 centre = centreOf(pad->object());
     const auto& fingers = input.fingers();
@@ -184,13 +198,18 @@ void Autopilot::onUpdate() {
                                CommonUtility::signedAngle(wanted.y - now.y)};
         aimError = glm::degrees(
             std::acos(std::clamp(glm::dot(glm::normalize(toward), CommonUtility::directionOf(now)), -1.0f, 1.0f)));
-        const auto* pad = findControl<TouchLookPad>(world(), [](const TouchLookPad&) { return true; });
+        const auto* pad = lookPadOf(world());
         const auto* application = world().findSystem<window::Application>();
-        if (pad && application && application->screenSize().x > 0) {
-            const float perPixel = pad->degreesPerScreenWidth / static_cast<float>(application->screenSize().x);
+        if (pad && application && application->screenSize().x > 0 && application->screenSize().y > 0) {
+            const core::Vec2 screen{application->screenSize()};
+            // Degrees of turn for one pixel of finger travel, across and up.
+            const core::Vec2 perPixel = core::Vec2{pad->lookSensitivityValue, pad->lookSensitivityValue_Y} *
+                                        pad->degreesPerLookUnit * lookDragShare / screen;
             // The pad turns right for a drag to the right and up for a drag up the screen's y, which lowers the pitch.
-            aimDrag = glm::clamp(core::Vec2{error.y / perPixel, -error.x / (perPixel * pad->verticalShare)} * kAimGain,
-                                 core::Vec2{-kAimPixelsPerFrame}, core::Vec2{kAimPixelsPerFrame});
+            if (perPixel.x > 0 && perPixel.y > 0) {
+                aimDrag = glm::clamp(core::Vec2{error.y / perPixel.x, -error.x / perPixel.y} * kAimGain,
+                                     core::Vec2{-kAimPixelsPerFrame}, core::Vec2{kAimPixelsPerFrame});
+            }
         }
     }
 
@@ -211,8 +230,8 @@ void Autopilot::onUpdate() {
         dragLook(*input, aimDrag);
         const bool onTarget = aimError <= fireCone;
         const auto pressFire = [&](bool wanted) {
-            for (TouchActionButton* button : world().findAll<TouchActionButton>()) {
-                if (button->action != Action::Attack) continue;
+            for (TouchControl* button : world().findAll<TouchControl>()) {
+                if (button->actionName() != nameOf(Action::Attack)) continue;
                 if (wanted && !fireDown_) input->fingerDown(kFireFinger, centreOf(button->object()));
                 if (!wanted && fireDown_) input->fingerUp(kFireFinger);
                 fireDown_ = wanted;
@@ -229,7 +248,7 @@ void Autopilot::onUpdate() {
         turnDirection_ = std::fmod(clock_, 2.0f) < 1 ? 1.0f : -1.0f;
     }
     const bool sweeping = phase > kCycleSeconds - 0.5f;
-    const auto* pad = findControl<TouchLookPad>(world(), [](const TouchLookPad&) { return true; });
+    const auto* pad = lookPadOf(world());
     if (pad && (turnFramesLeft_ > 0 || sweeping)) {
         const core::Vec2 centre = centreOf(pad->object());
         if (!lookDown_) {
@@ -249,9 +268,9 @@ void Autopilot::onUpdate() {
     }
 
     const auto pressButton = [&](Action action, input::FingerId finger, bool& down, bool wanted) {
-        const TouchActionButton* button = nullptr;
-        for (TouchActionButton* candidate : world().findAll<TouchActionButton>())
-            if (candidate->action == action) button = candidate;
+        const TouchControl* button = nullptr;
+        for (TouchControl* candidate : world().findAll<TouchControl>())
+            if (candidate->actionName() == nameOf(action)) button = candidate;
         if (!button) return;
         if (wanted && !down) input->fingerDown(finger, centreOf(button->object()));
         if (!wanted && down) input->fingerUp(finger);

@@ -26,8 +26,7 @@ class Input;
 
 namespace first_person {
 
-class TouchActionButton;
-class TouchLookPad;
+class TouchLookArea;
 class TouchMoveStick;
 
 class Autopilot : public scene::Behaviour {
@@ -43,6 +42,9 @@ public:
     // What enemies are made of; a body of the player's own side (its root's tag) is never one.
     scene::LayerMask enemyLayers = scene::layerMask(CollisionLayers::Enemy);
     std::function<bool(const scene::Object& enemy)> targetAlive;
+    // The share of a finger's travel on the look pad that reaches the look area, across and up and down: the game's
+    // pad passes on less of the vertical travel.
+    core::Vec2 lookDragShare{1, 0.15f};
 
     // The enemy it is after now, if any; the root of its colliders.
     scene::Object* target() const { return target_.get(); }

@@ -94,7 +94,7 @@ bool InputRegistry::isUp(std::string_view action) {
 bool InputRegistry::anyState(std::string_view action) {
     const std::optional<Action> known = actionNamed(action);
     if (known && frame().isHeld(*known)) return true;
-    return ask(ButtonDownCallbacks, action, false) || ask(ButtonHoldCallbacks, action, false) ||
+    return ask(ButtonDownCallbacks, action, false) || ask(ButtonHoldCallbacks, action, true) ||
            ask(ButtonUpCallbacks, action, false);
 }
 

@@ -53,6 +53,9 @@ public:
 
     virtual void contribute(PlayerInput&) {}
 
+    // The input action that the control answers for, empty for none: lets a driver find a control by what it does.
+    virtual std::string_view actionName() const { return {}; }
+
     // The UI's own pointer events, which come before the touch begins and after the finger lifts.
     void onPointerDown(const ui::PointerEvent& event) override;
     void onPointerUp(const ui::PointerEvent& event) override;

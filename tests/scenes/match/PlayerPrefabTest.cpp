@@ -1,5 +1,6 @@
 #include "scenes/match/player/PlayerPrefab.h"
 #include "combat/aim/CrosshairController.h"
+#include "combat/body/qv_BodyAnimator.h"
 #include "combat/damage/DamageReceiver.h"
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/fire/BulletPooling.h"
@@ -12,7 +13,9 @@
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/GlobalFindObjects.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/character/Soldier.h"
 #include "platform/core/Provided.h"
 #include "platform/core/WallClock.h"
 #include "platform/first_person/CollisionLayers.h"
@@ -22,7 +25,7 @@
 #include "platform/first_person/ItemInventory.h"
 #include "platform/first_person/PlayerCamera.h"
 #include "platform/first_person/PowerupBase.h"
-#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchLookArea.h"
 #include "platform/first_person/TouchWeaponPicker.h"
 #include "platform/first_person/WeaponSelector.h"
 #include "platform/first_person/WeaponViewModel.h"
@@ -385,6 +388,71 @@ TEST_F(PlayerPrefab, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheVie
     }
 }
 
+TEST_F(PlayerPrefab, ClimbingAndTheScopeHideTheCrosshairAndTheScopeBobsAtTheStickPaceWhileWalking) {
+    auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
+    ASSERT_TRUE(aim && aim->baseCrosshair && aim->CrosshairSniper);
+    runFrames(5);
+    ASSERT_TRUE(aim->baseCrosshair->isActiveSelf());
+    for (first_person::HubActivity* activity : {&rig.hub->Climb, &rig.hub->Zoom}) {
+        activity->tryStart();
+        EXPECT_FALSE(aim->baseCrosshair->isActiveSelf()) << activity->name();
+        activity->stop();
+        EXPECT_TRUE(aim->baseCrosshair->isActiveSelf()) << activity->name();
+    }
+
+    player->get<combat::InstantiatePlayerWeapon>()->WeaponToInstantiate(21);
+    runFrames(60);
+    press(Key::MouseRight);
+    runFrames(10);
+    ASSERT_TRUE(aim->CrosshairSniper->isActiveSelf());
+    auto* bob = aim->CrosshairSniper->get<animation::Animator>();
+    ASSERT_NE(bob, nullptr);
+    input.keyChanged(Key::W, true);
+    runFrames(40);
+    EXPECT_TRUE(bob->getBool("isPlayerWalking"));
+    EXPECT_TRUE(bob->currentState(0).isName("SniperWalkingLoop"));
+    const float pace = std::max(std::abs(rig.hub->InputMoveVector.get().x), std::abs(rig.hub->InputMoveVector.get().y));
+    EXPECT_GT(pace, 0);
+    EXPECT_FLOAT_EQ(bob->speed, pace);
+    input.keyChanged(Key::W, false);
+    runFrames(12);
+    EXPECT_FALSE(bob->getBool("isPlayerWalking"));
+    EXPECT_FLOAT_EQ(bob->speed, 0.8f);
+}
+
+TEST_F(PlayerPrefab, ThePlayersBodyFollowsTheHubUnseenAndTheFallStartsFromItsPose) {
+    auto* body = player->getInChildren<combat::qv_BodyAnimator>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->object().layer(), first_person::CollisionLayers::LocalPlayer) << "no first-person camera draws it";
+    auto* animator = body->object().get<animation::Animator>();
+    auto* living = player->getInChildren<character::Soldier>();
+    ASSERT_TRUE(animator && living && living->bone("Head"));
+    runFrames(5);
+    const float standingHead = living->bone("Head")->position().y;
+
+    input.keyChanged(Key::W, true);
+    runFrames(30);
+    EXPECT_TRUE(animator->getBool("IsMoving"));
+    EXPECT_GT(animator->getFloat("Forward"), 0.5f);
+    input.keyChanged(Key::W, false);
+    press(Key::Ctrl);
+    runFrames(60);
+    EXPECT_TRUE(animator->getBool("IsCrouching"));
+    const core::Vec3 crouchedHead = living->bone("Head")->position();
+    EXPECT_LT(crouchedHead.y, standingHead - 0.2f);
+
+    player->get<combat::PlayerDamageReceiver>()->Damage(2.0f);
+    auto* fall = player->get<zr_RagdollHandler>();
+    for (int frame = 0; frame < 120 && !fall->ragdoll(); ++frame)
+        runFrames(1);
+    ASSERT_TRUE(fall->ragdoll());
+    runFrames(2);
+    EXPECT_FALSE(living->object().isActive()) << "the living body gives way to the fallen one";
+    auto* fallen = fall->ragdoll()->getInChildren<character::Soldier>();
+    ASSERT_TRUE(fallen && fallen->bone("Head"));
+    EXPECT_LT(glm::length(fallen->bone("Head")->position() - crouchedHead), 0.2f) << "it falls from the crouch";
+}
+
 TEST_F(PlayerPrefab, OnlineOnlyTheDeviceWithAuthorityMakesAndAnnouncesADroppedGunsPickUp) {
     struct Announced : core::Tracked {
         std::vector<std::pair<std::string, int>> items; // Template path and id.
@@ -537,32 +605,39 @@ TEST_F(PlayerPrefab, FrozenThePlayerNeitherWalksNorCrouchesButStillFires) {
     EXPECT_GT(glm::length(player->position() - start), 0.5f);
 }
 
-TEST_F(PlayerPrefab, TheLookPadFollowsTheStoredSensitivity) {
-    auto* pad = world.find<first_person::TouchLookPad>();
+TEST_F(PlayerPrefab, TheLookPadFollowsTheStoredSensitivityAndTheScopesPairWhileZoomed) {
+    auto* pad = world.find<first_person::TouchLookArea>();
     ASSERT_NE(pad, nullptr);
-    const auto turnOf = [&](float sensitivity) {
-        state::GlobalVars.sensitivityLookValue = state::GlobalVars.sensitivityLookValue_Y = sensitivity;
-        // The settings are read as the pad comes up.
-        auto* sense = pad->object().get<::settings::GetSetGlobalVars>();
-        sense->setEnabled(false);
-        sense->setEnabled(true);
-        return pad->degreesPerScreenWidth;
-    };
-    const float plain = turnOf(50), doubled = turnOf(100);
-    EXPECT_GT(plain, 0);
-    EXPECT_FLOAT_EQ(doubled, 2 * plain);
-    state::GlobalVars.sensitivityLookValue = state::GlobalVars.sensitivityLookValue_Y = 50;
+    auto& sense = state::GlobalVars;
+    sense.sensitivityLookValue = 100;
+    sense.sensitivityLookValue_Y = 60;
+    // The settings are read as the pad comes up.
+    auto* binding = pad->object().get<::settings::GetSetGlobalVars>();
+    binding->setEnabled(false);
+    binding->setEnabled(true);
+    EXPECT_FLOAT_EQ(pad->lookSensitivityValue, 100);
+    EXPECT_FLOAT_EQ(pad->lookSensitivityValue_Y, 60);
+    EXPECT_FLOAT_EQ(pad->lookSensitivityValue_Zoom_X, sense.sensitivityLookValue_Zoom_X);
+    sense.sensitivityLookValue = sense.sensitivityLookValue_Y = 50;
+    binding->setEnabled(false);
+    binding->setEnabled(true);
 
-    // Through the scope, the scope's sensitivities (10 against the plain 50 by default) slow the look.
-    ASSERT_TRUE(pad->extraScale);
-    EXPECT_EQ(pad->extraScale(), core::Vec2(1, 1));
+    // The same drag, held until the smoothing has arrived, looks a fifth as far through the scope (10 against 50).
+    const auto settledLook = [&] {
+        for (int step = 0; step < 40; ++step)
+            pad->makeTouchMove({40, 20});
+        return pad->lookVector();
+    };
+    const core::Vec2 plain = settledLook();
+    EXPECT_GT(plain.x, 0);
     player->get<combat::InstantiatePlayerWeapon>()->WeaponToInstantiate(21);
     runFrames(60);
     press(Key::MouseRight);
     runFrames(10);
     ASSERT_TRUE(rig.hub->Zoom.isActive());
-    EXPECT_NEAR(pad->extraScale().x, 10.0f / 50, 1e-5f);
-    EXPECT_NEAR(pad->extraScale().y, 10.0f / 50, 1e-5f);
+    const core::Vec2 zoomed = settledLook();
+    EXPECT_NEAR(zoomed.x, plain.x * 10 / 50, 1e-3f);
+    EXPECT_NEAR(zoomed.y, plain.y * 10 / 50, 1e-3f);
 }
 
 TEST_F(PlayerPrefab, OutOfARoundThePlayerWatchesThroughAFreeCameraUntilPlacedAgain) {

@@ -20,8 +20,10 @@ constexpr float kSmallest = 1;
 // The hit marker's ticks sit on the diagonals, beyond the bars.
 constexpr float kTickSize = 4;
 constexpr float kTickDistance = 12;
-constexpr core::Color kHitColor{1, 1, 1, 0.95f};
-constexpr core::Color kKillColor{0.95f, 0.2f, 0.15f, 0.95f};
+constexpr core::Color kHitColor{1, 1, 1, 1};
+constexpr core::Color kKillColor{1, 0, 0, 1};
+// The dynamic centre grows by a tenth for each unit the arms stand apart.
+constexpr float kCentreGrowth = 0.1f;
 constexpr core::Color kOnEnemyColor{1, 0, 0, 1};
 
 void place(ui::Image* image, core::Vec2 at, core::Vec2 size, core::Color color, bool shown) {
@@ -41,6 +43,8 @@ void HudCrosshair::restyle() {
     ::settings::CrosshairSettings drawn = ::settings::CrosshairSettings::fromStored(state::GlobalVars);
     drawn.gap += spreadShown_;
     ::settings::CrosshairPreview::draw(*shape, drawn);
+    if (scene::Object* centre = shape->findChild("DynamicCenterImage"))
+        centre->setLocalScale(core::Vec3{1 + kCentreGrowth * spreadShown_});
     if (aim && aim->highlighted()) ::settings::CrosshairPreview::paint(*shape, kOnEnemyColor);
 }
 
@@ -60,7 +64,15 @@ void HudCrosshair::onEnable() {
     combat::zr_Bullet::bodyHit.subscribe(this, [this](scene::Object&, bool killed) { showHit(killed); });
 }
 
-void HudCrosshair::onDisable() { combat::zr_Bullet::bodyHit.unsubscribe(this); }
+void HudCrosshair::onDisable() {
+    combat::zr_Bullet::bodyHit.unsubscribe(this);
+    // Back at rest; a transition still running carries the arms on when the crosshair comes back.
+    spreadShown_ = 0;
+    markerLeft_ = 0;
+    for (const auto& tick : ticks)
+        if (tick) tick->setEnabled(false);
+    restyle();
+}
 
 void HudCrosshair::followSpread() {
     if (!state::GlobalVars.isCrosshairDynamic) {

@@ -14,7 +14,8 @@
 // body hit of the player's bullets, red when the hit killed. While the aim help beside it (`aim`) says the view lies on
 // an enemy, the crosshair is red. While the crosshair is dynamic (`GlobalVars::isCrosshairDynamic`), the outer elements
 // glide apart with the spread of the gun in hand (`weapons`), 20 units per degree, easing out over a tenth of a second
-// after each change; the centre stays as it is, so the aim point stays sharp.
+// after each change, and the dynamic centre grows with them (a tenth larger for each unit); the fixed centre stays as
+// it is, so the aim point stays sharp. A hit marker shows for 0.3 s: white for a hit, red for a kill.
 //
 // Sizes are canvas units (pixels on the 1280 x 720 reference screen).
 namespace first_person {
@@ -34,7 +35,7 @@ public:
     // How far the bars stand apart for the spread now, in canvas units.
     float spreadShown() const { return spreadShown_; }
     std::array<core::Handle<ui::Image>, 4> ticks; // The hit marker's.
-    float markerSeconds = 0.18f;
+    float markerSeconds = 0.3f;
 
     void showHit(bool killed);
     void restyle();

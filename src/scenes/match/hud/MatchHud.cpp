@@ -1,5 +1,7 @@
 #include "scenes/match/hud/MatchHud.h"
 
+#include "combat/touch/TouchPadScrollRectController.h"
+
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
 #include "match/RootUI_Controller.h"
@@ -8,7 +10,7 @@
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/PainOverlay.h"
 #include "platform/first_person/PlayerEventHub.h"
-#include "platform/first_person/TouchLookPad.h"
+#include "platform/first_person/TouchLookArea.h"
 #include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/first_person/TouchWeaponPicker.h"
@@ -207,10 +209,7 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     pain.add<ui::RectTransform>().fillParent();
     pain.add<first_person::PainOverlay>().player = hub;
 
-    auto& look = lookPadAndMoveStick(controls);
-    // The look follows the sensitivities the settings store.
-    look.object().addConfigured<::settings::GetSetGlobalVars>(
-        [&](::settings::GetSetGlobalVars& sense) { sense.lookPad = &look; });
+    lookPadAndMoveStick(controls);
     controls.add<StickMode>().stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
 
     auto& layout = controls.add<::settings::ReorderShooterControls>();
@@ -229,17 +228,13 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     touchButton(controls, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
 
     combat::CrosshairController& aim = crosshair(controls, player);
-    look.overTarget = [aim = core::Handle<combat::CrosshairController>(&aim)] {
-        return aim && aim->trackedEnemy() && state::GlobalVars.isAutoAimOn;
-    };
-    // Through a scope the look turns by the scope's own sensitivities, over the plain ones the pad is set to.
-    look.extraScale = [hub = core::Handle<first_person::PlayerEventHub>(hub)] {
-        const auto& sense = state::GlobalVars;
-        if (!hub || !hub->Zoom.isActive() || sense.sensitivityLookValue <= 0 || sense.sensitivityLookValue_Y <= 0)
-            return core::Vec2{1, 1};
-        return core::Vec2{std::max(sense.sensitivityLookValue_Zoom_X, 0.0f) / sense.sensitivityLookValue,
-                          std::max(sense.sensitivityLookValue_Zoom_Y, 0.0f) / sense.sensitivityLookValue_Y};
-    };
+    // Every look pad, the big one and those over buttons, follows the sensitivities the settings store (the scope's
+    // pair while zoomed) and slows while the aim assist holds an enemy.
+    for (auto* look : controls.getAllInChildren<first_person::TouchLookArea>(scene::Inactive::Include)) {
+        look->object().addConfigured<::settings::GetSetGlobalVars>(
+            [&](::settings::GetSetGlobalVars& sense) { sense.lookPad = look; });
+        if (auto* drags = look->object().get<combat::TouchPadScrollRectController>()) drags->crosshairInst = &aim;
+    }
 
     weaponPicker(controls, player);
 

@@ -1,5 +1,6 @@
 #include "scenes/match/hud/ScopeOverlay.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +27,7 @@ constexpr float kReferenceHeight = 720;
 constexpr float kBarReach = 2000;
 
 constexpr core::Color kBlack{0, 0, 0, 1};
+constexpr std::string_view kAnimator = "animations/scope/scope.json";
 
 // Coverage of a line of half-width `half` at distance `d`, smoothed over a pixel so the reticle does not shimmer.
 float line(float d, float half, float pixel) { return std::clamp((half - d) / pixel + 0.5f, 0.0f, 1.0f); }
@@ -79,6 +81,8 @@ scene::Object& buildScopeOverlay(scene::Object& canvas) {
           std::tuple{"Bottom", Vec2{0, -(kReferenceHeight + kBarReach) / 2}, Vec2{kReferenceHeight, kBarReach}}}) {
         blackBar(lens, name, at, size);
     }
+    // Bobs while the player walks; the crosshair tells it when.
+    overlay.add<animation::Animator>(kAnimator);
     overlay.setActive(false);
     return overlay;
 }

@@ -1,7 +1,9 @@
 #include "scenes/match/hud/TouchControls.h"
 
-#include "platform/first_person/TouchActionButton.h"
-#include "platform/first_person/TouchLookPad.h"
+#include "combat/touch/TouchPadScrollRectController.h"
+#include "combat/touch/UseTouchLookOnButton.h"
+#include "combat/touch/zr_UITouchButton_modified.h"
+#include "platform/first_person/TouchLookArea.h"
 #include "platform/first_person/TouchMoveStick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +34,26 @@ scene::Object& touchArea(scene::Object& canvas, std::string_view name, Vec2 lowe
     rect.setSizeDelta({0, 0});
     area.add<ui::Image>().setColor({1, 1, 1, 0});
     return area;
+}
+
+using State = combat::zr_UITouchButton_modified::zr_UIButtonState;
+
+// Firing, running and the scope last for as long as the finger stays; every other button is one press.
+bool readsWhileHeld(first_person::Action action) {
+    using first_person::Action;
+    return action == Action::Attack || action == Action::Run || action == Action::Zoom;
+}
+
+// The buttons that may turn the view as well, by the player's setting.
+std::optional<combat::UseTouchLookOnButton::InGameButton> lookKindOf(first_person::Action action) {
+    using first_person::Action;
+    using Kind = combat::UseTouchLookOnButton::InGameButton;
+    switch (action) {
+    case Action::Attack: return Kind::Attack;
+    case Action::Jump: return Kind::Jump;
+    case Action::Crouch: return Kind::Crouch;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -66,7 +88,28 @@ scene::Object& touchButton(scene::Object& parent, std::string_view name, std::st
     const float shorter = std::min(extent.x, extent.y);
     ring.setCornerRadius(shorter / 2);
     ring.setColor(kControl);
-    object.add<first_person::TouchActionButton>().action = action;
+    const auto answering = [&](combat::zr_UITouchButton_modified& button) {
+        button.Action = first_person::nameOf(action);
+        button.Event = readsWhileHeld(action) ? State::OnHold : State::OnPress;
+        button.isZoomButton = action == first_person::Action::Zoom;
+        button.isReloadButton = action == first_person::Action::Reload;
+        button.shownOn = &ring;
+    };
+    auto& button = object.addConfigured<combat::zr_UITouchButton_modified>(answering);
+    if (const auto kind = lookKindOf(action)) {
+        // A look pad over the button that answers for the same action, for a player who aims with the same thumb.
+        scene::Object& pad = object.addChild("ButtonLookPad");
+        pad.add<ui::RectTransform>().fillParent();
+        pad.add<ui::Image>().setColor({1, 1, 1, 0});
+        auto& look = pad.add<first_person::TouchLookArea>();
+        pad.add<combat::TouchPadScrollRectController>().zr_UITouchLookInst = &look;
+        pad.addConfigured<combat::zr_UITouchButton_modified>(answering);
+        object.addConfigured<combat::UseTouchLookOnButton>([&](combat::UseTouchLookOnButton& choice) {
+            choice.inGameButtonType = *kind;
+            choice.buttonObject = &button;
+            choice.TouchPadObject = &pad;
+        });
+    }
     controlLabel(object, words, shorter * 0.22f);
     return object;
 }
@@ -79,8 +122,10 @@ scene::Object& actionButton(scene::Object& canvas, std::string_view name, std::s
     return object;
 }
 
-first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas) {
-    auto& look = touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1}).add<first_person::TouchLookPad>();
+first_person::TouchLookArea& lookPadAndMoveStick(scene::Object& canvas) {
+    scene::Object& pad = touchArea(canvas, "LookPad", {0.4f, 0}, {1, 1});
+    auto& look = pad.add<first_person::TouchLookArea>();
+    pad.add<combat::TouchPadScrollRectController>().zr_UITouchLookInst = &look;
 
     scene::Object& stickArea = touchArea(canvas, "MoveStick", {0, 0}, {0.4f, 0.75f});
     auto& stick = stickArea.add<first_person::TouchMoveStick>();

@@ -11,7 +11,7 @@
 // The touch controls of a fight, as every scene that lets the player fight builds them: thin translucent rings with
 // their words, on a canvas of 1280x720 reference units. Positions are in those units from the anchor.
 namespace first_person {
-class TouchLookPad;
+class TouchLookArea;
 }
 
 namespace scenes::match::hud {
@@ -27,7 +27,8 @@ scene::Object& uiBox(scene::Object& parent, std::string_view name, core::Vec2 an
 // Bold words centred on the object, which they leave pressable.
 ui::Text& controlLabel(scene::Object& object, std::string_view words, float size, core::Color color = kControlText);
 
-// A button that holds the action while pressed, its anchor also its pivot: round when its extent is square.
+// A button that answers for the action while pressed (held for fire, run and scope, one press otherwise), its anchor
+// also its pivot: round when its extent is square.
 scene::Object& touchButton(scene::Object& parent, std::string_view name, std::string_view words,
                            first_person::Action action, core::Vec2 anchor, core::Vec2 at, core::Vec2 extent);
 
@@ -36,6 +37,6 @@ scene::Object& actionButton(scene::Object& canvas, std::string_view name, std::s
                             first_person::Action action, core::Vec2 at, float size);
 
 // The look pad over the right of the screen, under the buttons, and a floating move stick anywhere on the left.
-first_person::TouchLookPad& lookPadAndMoveStick(scene::Object& canvas);
+first_person::TouchLookArea& lookPadAndMoveStick(scene::Object& canvas);
 
 } // namespace scenes::match::hud

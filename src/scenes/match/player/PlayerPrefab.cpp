@@ -1,5 +1,6 @@
 #include "scenes/match/player/PlayerPrefab.h"
 
+#include "combat/body/qv_BodyAnimator.h"
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/damage/zr_ExplosionDamage.h"
 #include "combat/fire/BulletPooling.h"
@@ -24,7 +25,9 @@
 #include "match/GlobalFindObjects.h"
 #include "match/RepresentPlayerInventory.h"
 #include "match/WeaponsType.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/character/Spawn.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/KeyboardMouseInput.h"
 #include "platform/first_person/PlayerCamera.h"
@@ -171,6 +174,21 @@ constexpr Vec3 kHandOutOfView{-0.1f, -0.6f, -0.5f};
 
 // The hands of the player's side, built under the gun's model, each palm on its grip mount; a knife or a grenade is
 // held in the right hand only, the left one kept out of the view.
+// The player's own body, a soldier of the player's side below the root, animated from the hub by the body animator.
+// It is on the player's layer, which no first-person camera draws, and has no hit zones: shots find the player's own
+// capsule. Its pose is what the fall at death starts from.
+scene::Object* playerBody(scene::World& world, scene::Object& root, const std::string& team) {
+    const auto spawned = character::spawn(world, team.empty() ? state::GlobalVars.teamChoosed : team, &root,
+                                          {.hitZones = false, .ragdollLayer = CollisionLayers::Ragdoll});
+    if (!spawned) return nullptr;
+    spawned->root.setName("PlayerBody");
+    spawned->root.setLayerWithChildren(CollisionLayers::LocalPlayer);
+    auto& animator = spawned->animator.object().add<combat::qv_BodyAnimator>();
+    if (const auto head = spawned->bones.find("Head"); head != spawned->bones.end())
+        animator.m_HeadLookBones.push_back(head->second);
+    return &spawned->root;
+}
+
 void addHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded, const std::string& team) {
     const state::WeaponModel handsModel = team == "Team2" ? state::WeaponModel::T_Hands : state::WeaponModel::CT_Hands;
     const weapons::BuiltWeaponModel hands = weapons::buildWeaponModel(holder, handsModel, {.withAttachables = false});
@@ -502,7 +520,9 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
         hands.ammoObjectsArr = std::move(ammunition);
     });
     root.add<PlayerActions>();
-    root.add<zr_RagdollHandler>().side = setup.team;
+    auto& fall = root.add<zr_RagdollHandler>();
+    fall.side = setup.team;
+    fall.playerModelObject = playerBody(world, root, setup.team);
     ::match::GlobalFindObjects::playerGameObjectInst = &root;
     ::match::GlobalFindObjects::playerFPPlayerEventHandlerInst = rig.hub;
     ::match::GlobalFindObjects::zr_FPCameraInst = rig.camera;

@@ -50,6 +50,7 @@ void zr_RagdollHandler::onUpdate() {
         }
     } else if (isRagdollCreated && !hub->Dead.isActive()) {
         isRagdollCreated = false;
+        if (playerModelObject) playerModelObject->setActive(true);
         leaveBody();
     }
 }
@@ -86,10 +87,32 @@ void zr_RagdollHandler::CreateRigidbodiesPose() {
     const core::Vec3 from = object().root().position();
     const core::Vec3 direction = glm::length(from) < kNoDirection ? core::Vec3{} : glm::normalize(from);
     const core::Vec3 push = direction * (impulseOf(bloodZone) / BodyMass);
-    // The body takes its standing pose in its first frame; then it falls from it.
+    // The body runs its animator in its first frame; then it takes the living body's pose bone by bone and falls
+    // from it.
     character::Soldier* soldier = &spawned->soldier;
-    callAfter("fall", 0, [soldier = core::Handle<character::Soldier>(soldier), push] {
-        if (soldier) soldier->becomeRagdoll(push);
+    character::Soldier* living = playerModelObject ? playerModelObject->getInChildren<character::Soldier>() : nullptr;
+    std::vector<std::pair<core::Handle<scene::Object>, core::Handle<scene::Object>>> pose;
+    if (living) {
+        for (const auto& [name, bone] : spawned->bones)
+            if (scene::Object* from = living->bone(name); from && bone) pose.emplace_back(bone, from);
+    }
+    // Parents first, since each bone takes a place in the world and its children move with it.
+    const auto depth = [](const scene::Object* object) {
+        int levels = 0;
+        for (; object; object = object->parent())
+            ++levels;
+        return levels;
+    };
+    std::ranges::sort(pose, {}, [&](const auto& entry) { return depth(entry.first.get()); });
+    if (playerModelObject) playerModelObject->setActive(false);
+    callAfter("fall", 0, [soldier = core::Handle<character::Soldier>(soldier), push, pose = std::move(pose)] {
+        if (!soldier) return;
+        for (const auto& [bone, from] : pose) {
+            if (!bone || !from) continue;
+            bone->setPosition(from->position());
+            bone->setRotation(from->rotation());
+        }
+        soldier->becomeRagdoll(push);
     });
 }
 

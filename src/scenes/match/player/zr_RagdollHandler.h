@@ -8,7 +8,8 @@
 
 // The player's fall: when the hub's `Dead` starts, a soldier of the player's side is put where the player stood and
 // handed to physics as a ragdoll, pushed by the zone of the killing hit (`bloodZone`: a head hit throws the body
-// hardest, a leg the least), and the first-person camera follows its head, from above and behind it and looking down
+// hardest, a leg the least), starting from the pose of the player's own animated body at that moment, and the
+// first-person camera follows its head, from above and behind it and looking down
 // at it so that the player sees the fall, until `Dead` stops at the respawn. Each death leaves its own body, which is
 // cleared after `CorpseSeconds`.
 //
@@ -27,6 +28,9 @@ public:
     float deathViewHeight = 1.4f;
     float deathViewBack = 1.6f;
     bool isRagdollCreated = false;
+    // The player's living body (a soldier that no first-person camera draws): the fallen body takes its pose, and it
+    // is hidden while the fallen one lies. Without it the fall starts from a standing pose.
+    core::Handle<scene::Object> playerModelObject;
 
     scene::Object* ragdoll() const { return ragdoll_.get(); }
 

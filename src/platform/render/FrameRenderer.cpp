@@ -116,6 +116,17 @@ void describeStream(OverlayState& stream, GLint positionSize) {
                           reinterpret_cast<const void*>(offsetof(StreamVertex, color)));
 }
 
+// Whether a later camera on the screen fills every pixel of this one's viewport anew, with its sky or its colour, so
+// that nothing this one draws would show.
+bool isPaintedOver(const Camera* camera, std::span<Camera* const> later) {
+    return std::ranges::any_of(later, [&](const Camera* over) {
+        const bool fills = over->clearFlags == ClearFlags::Sky || over->clearFlags == ClearFlags::SolidColor;
+        return fills && !over->target && !over->onlyInOverlay &&
+               glm::all(glm::lessThanEqual(over->viewport.min, camera->viewport.min)) &&
+               glm::all(glm::greaterThanEqual(over->viewport.max, camera->viewport.max));
+    });
+}
+
 void setColor(GLint location, core::Color color) {
     if (location >= 0) glUniform3f(location, color.r, color.g, color.b);
 }
@@ -798,17 +809,17 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : device.cameras) {
-        if (camera->target || camera->onlyInOverlay) continue;
-        const core::IVec2 origin{core::Vec2{sceneSize} * camera->viewport.min};
-        const core::IVec2 area{core::Vec2{sceneSize} * camera->viewport.size()};
+    for (auto camera = device.cameras.begin(); camera != device.cameras.end(); ++camera) {
+        if ((*camera)->target || (*camera)->onlyInOverlay || isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
+            continue;
+        const core::IVec2 origin{core::Vec2{sceneSize} * (*camera)->viewport.min};
+        const core::IVec2 area{core::Vec2{sceneSize} * (*camera)->viewport.size()};
         glViewport(origin.x, origin.y, area.x, area.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, area.x, area.y);
-        device.drawCamera(graphics, *camera, area, false);
+        device.drawCamera(graphics, **camera, area, false);
         glDisable(GL_SCISSOR_TEST);
     }
-
     if (!direct) {
         GLuint source = device.sceneFramebuffer;
         if (samples > 0) {

@@ -71,12 +71,12 @@ std::array<core::Vec3, 8> cornersOf(const Occluder& occluder) {
 }
 
 // The convex outline of the points, anticlockwise (Andrew's monotone chain).
-std::vector<core::Vec2> outlineOf(std::array<core::Vec2, 8> points) {
+std::vector<core::Vec2> outlineOf(std::vector<core::Vec2> points) {
     std::ranges::sort(points, [](core::Vec2 a, core::Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     const auto turn = [](core::Vec2 o, core::Vec2 a, core::Vec2 b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
-    std::vector<core::Vec2> hull(points.size() * 2);
+    std::vector<core::Vec2> hull(points.size() * 2 + 1);
     std::size_t count = 0;
     for (const core::Vec2& point : points) {
         while (count >= 2 && turn(hull[count - 2], hull[count - 1], point) <= 0)
@@ -108,6 +108,47 @@ bool spanAt(const std::vector<core::Vec2>& outline, float y, float& left, float&
     return left <= right;
 }
 
+// The corners of an occluder in front of the eye, projected, and where its edges cross into view: the outline of what
+// of it lies in front of the eye. Nothing if no part of it does.
+std::vector<core::Vec2> clippedCorners(const core::Mat4& viewProjection, const std::array<core::Vec3, 8>& corners,
+                                       core::Vec2 cells, float& farthest) {
+    std::array<core::Vec4, 8> clip;
+    for (std::size_t at = 0; at < corners.size(); ++at)
+        clip[at] = viewProjection * core::Vec4{corners[at], 1};
+    const auto onCells = [&](const core::Vec4& point) { return (core::Vec2{point} / point.w * 0.5f + 0.5f) * cells; };
+    std::vector<core::Vec2> points;
+    farthest = 0;
+    for (std::size_t at = 0; at < clip.size(); ++at) {
+        if (clip[at].w < kNearest) continue;
+        points.push_back(onCells(clip[at]));
+        farthest = std::max(farthest, clip[at].w);
+    }
+    if (points.size() == clip.size() || points.empty()) return points;
+    for (std::size_t from = 0; from < clip.size(); ++from) {
+        for (const std::size_t axis : {1u, 2u, 4u}) {
+            const std::size_t to = from | axis;
+            if (to == from) continue;
+            const core::Vec4& a = clip[from];
+            const core::Vec4& b = clip[to];
+            if ((a.w < kNearest) == (b.w < kNearest)) continue;
+            points.push_back(onCells(a + (b - a) * ((kNearest - a.w) / (b.w - a.w))));
+        }
+    }
+    return points;
+}
+
+// Whether any of the projected box's outline falls on the picture.
+bool onPicture(const std::vector<core::Vec2>& points, core::Vec2 cells) {
+    if (points.empty()) return false;
+    core::Vec2 low = points[0];
+    core::Vec2 high = points[0];
+    for (const core::Vec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return high.x > 0 && high.y > 0 && low.x < cells.x && low.y < cells.y;
+}
+
 } // namespace
 
 void OcclusionBuffer::prepare(const core::Mat4& viewProjection, core::Vec3 eye, core::IVec2 area,
@@ -123,6 +164,8 @@ void OcclusionBuffer::prepare(const core::Mat4& viewProjection, core::Vec3 eye, 
     for (const Occluder& whole : occluders) {
         const core::Vec3 fromMiddle = glm::inverse(whole.rotation) * (eye - whole.centre);
         if (glm::all(glm::lessThan(glm::abs(fromMiddle), whole.size * 0.5f + kNearest))) continue;
+        float farthest = 0;
+        if (!onPicture(clippedCorners(viewProjection, cornersOf(whole), cells, farthest), cells)) continue;
         const int across = std::max(1, static_cast<int>(std::ceil(whole.size.x / kPieceLength)));
         const int along = std::max(1, static_cast<int>(std::ceil(whole.size.z / kPieceLength)));
         for (int x = 0; x < across; ++x) {
@@ -147,9 +190,10 @@ void OcclusionBuffer::prepare(const core::Mat4& viewProjection, core::Vec3 eye, 
 }
 
 void OcclusionBuffer::draw(const Occluder& occluder, core::Vec2 cells) {
-    const Projected projected = project(viewProjection_, cornersOf(occluder), cells);
-    if (projected.behindEye) return;
-    const std::vector<core::Vec2> outline = outlineOf(projected.points);
+    float farthest = 0;
+    std::vector<core::Vec2> corners = clippedCorners(viewProjection_, cornersOf(occluder), cells, farthest);
+    if (!onPicture(corners, cells)) return;
+    const std::vector<core::Vec2> outline = outlineOf(std::move(corners));
     if (outline.size() < 3) return;
     float top = kNothing;
     float bottom = -kNothing;
@@ -161,19 +205,20 @@ void OcclusionBuffer::draw(const Occluder& occluder, core::Vec2 cells) {
     // lies wholly inside where it lies inside at both its edges.
     const int firstRow = std::max(0, static_cast<int>(std::ceil(top)));
     const int endRow = std::min(height_, static_cast<int>(std::floor(bottom)));
+    float left1 = 0;
+    float right1 = 0;
+    bool crosses1 = firstRow < endRow && spanAt(outline, static_cast<float>(firstRow), left1, right1);
     for (int row = firstRow; row < endRow; ++row) {
-        float left0 = 0;
-        float right0 = 0;
-        float left1 = 0;
-        float right1 = 0;
-        if (!spanAt(outline, static_cast<float>(row), left0, right0) ||
-            !spanAt(outline, static_cast<float>(row + 1), left1, right1))
-            continue;
+        const float left0 = left1;
+        const float right0 = right1;
+        const bool crosses0 = crosses1;
+        crosses1 = spanAt(outline, static_cast<float>(row + 1), left1, right1);
+        if (!crosses0 || !crosses1) continue;
         const int first = std::max(0, static_cast<int>(std::ceil(std::max(left0, left1))));
         const int end = std::min(width_, static_cast<int>(std::floor(std::min(right0, right1))));
         float* cell = depth_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_);
         for (int x = first; x < end; ++x) {
-            cell[x] = std::min(cell[x], projected.farthest);
+            cell[x] = std::min(cell[x], farthest);
             covered_ = true;
         }
     }

@@ -17,7 +17,7 @@ protected:
 
     void SetUp() override {
         std::string why;
-        context = render::OffscreenContext::create(kSize, why);
+        context = render::OffscreenContext::create(viewSize, why);
         if (!context) GTEST_SKIP() << "No drawing context: " << why;
         renderer.emplace();
         graphics = &world.addSystem<render::Graphics>();
@@ -39,6 +39,7 @@ protected:
         });
     }
 
+    core::IVec2 viewSize = kSize; // A test that needs a larger picture sets it before SetUp.
     std::unique_ptr<render::OffscreenContext> context;
     std::optional<render::FrameRenderer> renderer;
     render::Graphics* graphics = nullptr;

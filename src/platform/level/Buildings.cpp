@@ -165,10 +165,12 @@ void house(PieceContext& context) {
         shapes.setTint(Color::fromHex(0xB89A74));
         shapes.box({0, 0.02f, 0}, {inner.x, 0.04f, inner.y}, Surface::Planks, Solidity::Hollow, kBottom);
     } else {
-        shapes.solid({0, floorHeight * 0.5f, 0}, {inner.x, floorHeight, inner.y});
+        shapes.enclosedSolid({0, floorHeight * 0.5f, 0}, {inner.x, floorHeight, inner.y});
     }
-    if (floors > 1)
-        shapes.solid({0, floorHeight + (height - floorHeight) * 0.5f, 0}, {inner.x, height - floorHeight, inner.y});
+    if (floors > 1) {
+        shapes.enclosedSolid({0, floorHeight + (height - floorHeight) * 0.5f, 0},
+                             {inner.x, height - floorHeight, inner.y});
+    }
 
     // Trim: a band at every floor and a cornice at the top.
     shapes.setTint(trim);

@@ -22,6 +22,9 @@ struct Solid {
     Vec3 size; // Full size along the box's own axes.
     core::Quat rotation;
     bool seeThrough = false; // A fence or a railing: it stops walkers, not sight or shots.
+    // Drawn walls close it on every side, such as the body of a closed building, so the renderer may leave out
+    // whatever lies wholly behind it.
+    bool enclosed = false;
 };
 
 // Where a piece's meshes belong. Decoration can be switched off by the settings; it has no colliders, so the game

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/level/DoorTriggerSoundsAndParticles.h"
 #include "platform/level/KillVolume.h"
+#include "platform/level/MapOccluders.h"
 #include "platform/level/PlaySoundAfterRandomTime.h"
 #include "platform/level/ProbeLight.h"
 #include "platform/level/Snowfall.h"
@@ -340,6 +341,11 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     built.root = &world.create(map.name);
     if (!probes.empty())
         built.root->addConfigured<ProbeLight>([&](ProbeLight& light) { light.probes = std::move(probes); });
+    built.root->addConfigured<MapOccluders>([&](MapOccluders& hiding) {
+        for (const Solid& solid : map.solids) {
+            if (solid.enclosed) hiding.occluders.push_back({solid.centre, solid.size, solid.rotation});
+        }
+    });
     built.decals = &built.root->addChild("Decals");
     built.effects = &built.root->addChild("Effects");
     scene::Object& pieces = built.root->addChild("Pieces");

@@ -61,12 +61,21 @@ void ShapeWriter::box(Vec3 centre, Vec3 size, Surface surface, Solidity solidity
             corner = centre + turn * corner;
         face(corners, turn * side.normal, surface);
     }
-    if (solidity == Solidity::Solid) solid(centre, size, turn);
+    if (solidity == Solidity::Solid) {
+        solid(centre, size, turn);
+        // Drawn on every side in an opaque surface, and standing for good: nothing shows through it.
+        solids_.back().enclosed = hidden == kNoFaces && surface != Surface::Water && piece_.layer == Layer::World;
+    }
 }
 
 void ShapeWriter::solid(Vec3 centre, Vec3 size, core::Quat turn, bool seeThrough) {
     solids_.push_back(
         {.centre = toWorld(centre), .size = size, .rotation = rotation_ * turn, .seeThrough = seeThrough});
+}
+
+void ShapeWriter::enclosedSolid(Vec3 centre, Vec3 size) {
+    solid(centre, size);
+    solids_.back().enclosed = true;
 }
 
 void ShapeWriter::face(std::span<const Vec3> corners, Vec3 outward, Surface surface) {

@@ -31,11 +31,15 @@ public:
     Vec3 toWorld(Vec3 local) const;
     float yaw() const { return yaw_; }
 
+    // A solid box drawn on all its faces also hides what lies behind it from the renderer.
     void box(Vec3 centre, Vec3 size, Surface surface, Solidity solidity = Solidity::Solid, unsigned hidden = kNoFaces,
              core::Quat turn = {});
 
     // Only for the physics world, such as the map's edge.
     void solid(Vec3 centre, Vec3 size, core::Quat turn = {}, bool seeThrough = false);
+
+    // For the physics world, and a hiding place for the renderer: the caller closes it on every side with surfaces.
+    void enclosedSolid(Vec3 centre, Vec3 size);
 
     // A flat convex polygon; `outward` says which way it faces.
     void face(std::span<const Vec3> corners, Vec3 outward, Surface surface);

@@ -86,6 +86,8 @@ struct DrawItem {
     core::Vec4 probe; // The light where a moving thing stands; 1 for the rest.
     GLsizei indexCount;
     std::size_t firstIndex;
+    GLuint
+        elements; // The index buffer to draw from: the frame's own for a batch drawn in pieces, else 0 for the mesh's.
 };
 
 struct OverlayState {
@@ -112,6 +114,17 @@ void describeStream(OverlayState& stream, GLint positionSize) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(StreamVertex, color)));
+}
+
+// Whether a later camera on the screen fills every pixel of this one's viewport anew, with its sky or its colour, so
+// that nothing this one draws would show.
+bool isPaintedOver(const Camera* camera, std::span<Camera* const> later) {
+    return std::ranges::any_of(later, [&](const Camera* over) {
+        const bool fills = over->clearFlags == ClearFlags::Sky || over->clearFlags == ClearFlags::SolidColor;
+        return fills && !over->target && !over->onlyInOverlay &&
+               glm::all(glm::lessThanEqual(over->viewport.min, camera->viewport.min)) &&
+               glm::all(glm::greaterThanEqual(over->viewport.max, camera->viewport.max));
+    });
 }
 
 void setColor(GLint location, core::Color color) {
@@ -156,6 +169,19 @@ struct FrameRenderer::Device {
     std::uint32_t staticRevision = ~0u;
     const Graphics* staticOwner = nullptr;
 
+    // What each camera's occluders hide, and the indices of the batches of which only some pieces show, copied one
+    // after another into a buffer of the frame's own so that each still takes one draw.
+    OcclusionBuffer occlusion;
+    struct IndexCopy {
+        GLuint from;
+        std::size_t first; // In indices, in the batch's buffer.
+        std::size_t count;
+        std::size_t to; // In indices, in the frame's buffer.
+    };
+    std::vector<IndexCopy> indexCopies;
+    std::vector<std::pair<std::size_t, std::size_t>> visibleRuns;
+    GLuint pieceIndices = 0;
+
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
     std::vector<Camera*> cameras;
@@ -178,7 +204,9 @@ struct FrameRenderer::Device {
     void releaseUnheldTargets();
 
     void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY);
-    void collect(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, core::Vec3 eye);
+    void collect(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, core::Vec3 eye,
+                 core::IVec2 area);
+    void uploadPieces();
     void drawItems(Graphics& graphics, std::vector<DrawItem>& items, const core::Mat4& viewProjection, core::Vec3 eye);
     void setCameraUniforms(Program& program, const Graphics& graphics, const core::Mat4& viewProjection,
                            core::Vec3 eye);
@@ -194,6 +222,7 @@ struct FrameRenderer::Device {
 
 FrameRenderer::Device::Device() {
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    glGenBuffers(1, &pieceIndices);
     glGenVertexArrays(1, &emptyVertexArray);
     describeStream<EffectVertex>(effectStream, 3);
     describeStream<OverlayVertex>(overlayStream, 2);
@@ -217,6 +246,7 @@ FrameRenderer::Device::~Device() {
         glDeleteBuffers(1, &stream->indices);
     }
     glDeleteVertexArrays(1, &emptyVertexArray);
+    glDeleteBuffers(1, &pieceIndices);
 }
 
 Program& FrameRenderer::Device::surface(int variant) {
@@ -313,10 +343,17 @@ void FrameRenderer::Device::setCameraUniforms(Program& program, const Graphics& 
 }
 
 void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection,
-                                    core::Vec3 eye) {
+                                    core::Vec3 eye, core::IVec2 area) {
     opaque.clear();
     transparent.clear();
+    indexCopies.clear();
+    std::size_t pieceSize = 0;
     const Frustum frustum{viewProjection};
+    if (graphics.occlusionCulling() && !graphics.occluders().empty()) {
+        occlusion.prepare(viewProjection, eye, area, graphics.occluders());
+    } else {
+        occlusion.clear();
+    }
     const int order = drawOrderFor(camera.object().forward());
     const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
                            const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
@@ -326,25 +363,51 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
             ++stats.culled;
             return;
         }
-        // Of a sorted batch, the run for this eye from the first chunk it sees to the last.
+        if (occlusion.hides(bounds)) {
+            ++stats.culled;
+            ++stats.occluded;
+            return;
+        }
+        // Of a sorted batch, the chunks of the run for this eye that it sees, still near to far.
         GLsizei count = buffers.indexCount;
         std::size_t first = 0;
+        GLuint elements = 0;
         if (batch && batch->orders > 1) {
             const std::size_t triangles = static_cast<std::size_t>(buffers.indexCount) / 3 / kDrawOrders;
             const std::size_t perRun = (triangles + kChunkTriangles - 1) / kChunkTriangles;
             const Bounds* chunks = batch->chunks.data() + perRun * static_cast<std::size_t>(order);
-            std::size_t low = 0;
-            std::size_t high = perRun;
-            while (low < high && !frustum.sees(chunks[low]))
-                ++low;
-            while (high > low && !frustum.sees(chunks[high - 1]))
-                --high;
-            if (low == high) {
+            const std::size_t runStart = triangles * static_cast<std::size_t>(order) * 3;
+            visibleRuns.clear();
+            for (std::size_t chunk = 0; chunk < perRun; ++chunk) {
+                if (!frustum.sees(chunks[chunk])) continue;
+                if (occlusion.hides(chunks[chunk])) {
+                    ++stats.occluded;
+                    continue;
+                }
+                const std::size_t start = runStart + chunk * kChunkTriangles * 3;
+                const std::size_t end = runStart + std::min((chunk + 1) * kChunkTriangles, triangles) * 3;
+                if (!visibleRuns.empty() && visibleRuns.back().second == start) {
+                    visibleRuns.back().second = end;
+                } else {
+                    visibleRuns.emplace_back(start, end);
+                }
+            }
+            if (visibleRuns.empty()) {
                 ++stats.culled;
                 return;
             }
-            first = (triangles * static_cast<std::size_t>(order) + low * kChunkTriangles) * 3;
-            count = static_cast<GLsizei>((std::min(high * kChunkTriangles, triangles) - low * kChunkTriangles) * 3);
+            if (visibleRuns.size() == 1) {
+                first = visibleRuns.front().first;
+                count = static_cast<GLsizei>(visibleRuns.front().second - first);
+            } else {
+                first = pieceSize;
+                for (const auto& [start, end] : visibleRuns) {
+                    indexCopies.push_back({buffers.indices, start, end - start, pieceSize});
+                    pieceSize += end - start;
+                }
+                count = static_cast<GLsizei>(pieceSize - first);
+                elements = pieceIndices;
+            }
         }
         if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
         if (material.hasStickers()) variant |= kStickered;
@@ -364,7 +427,7 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
                                       : 0;
         (isOpaque ? opaque : transparent)
             .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
-                        first});
+                        first, elements});
     };
 
     for (const StaticBatch& batch : staticBatches) {
@@ -395,6 +458,22 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     }
     std::ranges::sort(opaque, {}, &DrawItem::key);
     std::ranges::sort(transparent, std::ranges::greater{}, &DrawItem::distance);
+    uploadPieces();
+}
+
+void FrameRenderer::Device::uploadPieces() {
+    if (indexCopies.empty()) return;
+    const IndexCopy& last = indexCopies.back();
+    // A fresh store each time, so that the device need not wait for the draws of the last camera that used it.
+    glBindBuffer(GL_COPY_WRITE_BUFFER, pieceIndices);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>((last.to + last.count) * 4), nullptr, GL_STREAM_DRAW);
+    for (const IndexCopy& copy : indexCopies) {
+        glBindBuffer(GL_COPY_READ_BUFFER, copy.from);
+        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(copy.first * 4),
+                            static_cast<GLintptr>(copy.to * 4), static_cast<GLsizeiptr>(copy.count * 4));
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
 }
 
 void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>& items,
@@ -402,7 +481,13 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
     int currentVariant = -1;
     const Material* currentMaterial = nullptr;
     const device::MeshCache::Buffers* currentBuffers = nullptr;
+    GLuint currentElements = 0;
     const Texture* currentLightmap = nullptr;
+    // The index buffer belongs to the vertex array's state, so one lent the frame's pieces gets its own back.
+    const auto giveBackElements = [&] {
+        if (currentBuffers && currentElements != currentBuffers->indices)
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, currentBuffers->indices);
+    };
     for (const DrawItem& item : items) {
         Program& program = surface(item.variant);
         if (item.variant != currentVariant) {
@@ -478,11 +563,19 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
             glUniform4fv(program.at(Uniform::Bones), static_cast<GLsizei>(count * 3), glm::value_ptr(bones[0]));
         }
         if (item.buffers != currentBuffers) {
+            giveBackElements();
             currentBuffers = item.buffers;
+            currentElements = item.buffers->indices;
             glBindVertexArray(item.buffers->vertexArray);
+        }
+        const GLuint elements = item.elements ? item.elements : item.buffers->indices;
+        if (elements != currentElements) {
+            currentElements = elements;
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
         }
         drawElements(item.indexCount, item.firstIndex);
     }
+    giveBackElements();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -565,7 +658,7 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    collect(graphics, camera, viewProjection, eye);
+    collect(graphics, camera, viewProjection, eye, area);
     drawItems(graphics, opaque, viewProjection, eye);
     if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
     drawItems(graphics, transparent, viewProjection, eye);
@@ -716,17 +809,17 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : device.cameras) {
-        if (camera->target || camera->onlyInOverlay) continue;
-        const core::IVec2 origin{core::Vec2{sceneSize} * camera->viewport.min};
-        const core::IVec2 area{core::Vec2{sceneSize} * camera->viewport.size()};
+    for (auto camera = device.cameras.begin(); camera != device.cameras.end(); ++camera) {
+        if ((*camera)->target || (*camera)->onlyInOverlay || isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
+            continue;
+        const core::IVec2 origin{core::Vec2{sceneSize} * (*camera)->viewport.min};
+        const core::IVec2 area{core::Vec2{sceneSize} * (*camera)->viewport.size()};
         glViewport(origin.x, origin.y, area.x, area.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, area.x, area.y);
-        device.drawCamera(graphics, *camera, area, false);
+        device.drawCamera(graphics, **camera, area, false);
         glDisable(GL_SCISSOR_TEST);
     }
-
     if (!direct) {
         GLuint source = device.sceneFramebuffer;
         if (samples > 0) {

@@ -3,6 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/render/GlyphSource.h"
 #include "platform/render/Image.h"
+#include "platform/render/OcclusionBuffer.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/TextureLibrary.h"
 #include "platform/scene/Object.h"
@@ -44,8 +45,9 @@ struct ParticleHit {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
-    int culled = 0;  // Renderers left out because no camera saw them.
-    int samples = 0; // Anti-aliasing samples in effect, after the device's limit.
+    int culled = 0;   // Renderers left out because no camera saw them.
+    int occluded = 0; // Renderers and parts of batches left out because they stood wholly behind occluders.
+    int samples = 0;  // Anti-aliasing samples in effect, after the device's limit.
 };
 
 // The drawing settings and everything that is to be drawn, as the scene's behaviours report it. It needs no device:
@@ -79,6 +81,14 @@ public:
     using LightAtPoint = std::function<core::Vec4(core::Vec3 point)>;
     void setLightAtPoint(LightAtPoint light) { lightAtPoint_ = std::move(light); }
     core::Vec4 lightAt(core::Vec3 point) const { return lightAtPoint_ ? lightAtPoint_(point) : core::Vec4{1}; }
+
+    // The boxes that hide what lies behind them, such as closed buildings: the frame leaves out what they hide
+    // before the device pays for it. Whatever sets them clears them when it goes.
+    void setOccluders(std::vector<Occluder> occluders) { occluders_ = std::move(occluders); }
+    const std::vector<Occluder>& occluders() const { return occluders_; }
+    // On by default; off draws everything the cameras face, which shows the same picture more slowly.
+    void setOcclusionCulling(bool on) { occlusionCulling_ = on; }
+    bool occlusionCulling() const { return occlusionCulling_; }
 
     TextureLibrary& textures() { return textures_; }
 
@@ -128,6 +138,8 @@ private:
     std::shared_ptr<GlyphSource> glyphs_;
     ParticleCollider particleCollider_;
     LightAtPoint lightAtPoint_;
+    std::vector<Occluder> occluders_;
+    bool occlusionCulling_ = true;
     std::vector<std::function<void(Image)>> captures_;
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;

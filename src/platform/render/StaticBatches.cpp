@@ -1,5 +1,6 @@
 #include "platform/render/StaticBatches.h"
 
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -29,9 +30,14 @@ std::vector<std::uint32_t> inDrawOrders(const MeshData& data) {
     std::vector<std::uint32_t> order(count);
     for (int run = 0; run < kDrawOrders; ++run) {
         const int axis = run < 2 ? 0 : 2;
+        const int across = 2 - axis;
         const float sign = run % 2 == 0 ? 1.0f : -1.0f;
         std::iota(order.begin(), order.end(), 0u);
-        std::ranges::stable_sort(order, {}, [&](std::uint32_t triangle) { return sign * centres[triangle][axis]; });
+        std::ranges::stable_sort(order, {}, [&](std::uint32_t triangle) {
+            const core::Vec3 centre = centres[triangle];
+            const float along = sign * centre[axis];
+            return std::tuple{std::floor(along / kDrawSlab), std::floor(centre[across] / kDrawSlab), along};
+        });
         for (const std::uint32_t triangle : order)
             sorted.insert(sorted.end(), data.indices.begin() + triangle * 3, data.indices.begin() + triangle * 3 + 3);
     }

@@ -108,6 +108,28 @@ TEST_F(FrameRendererTest, WeaponCameraDrawsOverTheWorld) {
     EXPECT_TRUE(support::isNear(image.at(2, 2), kRed));
 }
 
+// A camera that a later one paints over whole is not drawn at all; one that shows beside or under it is.
+TEST_F(FrameRendererTest, ACameraWhollyPaintedOverByALaterOneIsLeftOut) {
+    render::Camera& under = addCamera("Under");
+    render::Camera& over = addCamera("Over");
+    over.depth = 1;
+    addBox("Box", {0, 0, 3}, {1, 1, 1}, core::kWhite);
+    draw();
+    const int oneCamera = graphics->stats.triangles;
+    EXPECT_EQ(oneCamera, 12);
+    for (const auto& [clear, viewport, drawn] :
+         {std::tuple{render::ClearFlags::SolidColor, core::Rect{{0, 0}, {1, 1}}, 1},
+          std::tuple{render::ClearFlags::Sky, core::Rect{{0, 0}, {1, 1}}, 1},
+          std::tuple{render::ClearFlags::DepthOnly, core::Rect{{0, 0}, {1, 1}}, 2},
+          std::tuple{render::ClearFlags::SolidColor, core::Rect{{0.5f, 0}, {1, 1}}, 2}}) {
+        over.clearFlags = clear;
+        over.viewport = viewport;
+        under.viewport = {{0, 0}, {1, 1}};
+        draw();
+        EXPECT_EQ(graphics->stats.triangles, oneCamera * drawn) << static_cast<int>(clear);
+    }
+}
+
 TEST_F(FrameRendererTest, OverlayDrawsItsTrianglesAndPlacesACameraBetweenThem) {
     addCamera().background = core::Color{0, 0, 1, 1};
     scene::Object& stage = world.create("Stage");

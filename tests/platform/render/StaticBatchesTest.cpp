@@ -69,8 +69,11 @@ TEST_F(StaticBatches, ALargeBatchHoldsItsTrianglesSortedNearToFarForEachWayAlong
             }
             const int axis = order < 2 ? 0 : 2;
             const float sign = order % 2 == 0 ? 1.0f : -1.0f;
+            const auto slab = [&](std::size_t at) {
+                return std::floor(sign * centreAlong(data, at, axis) / kDrawSlab);
+            };
             for (std::size_t at = start + 3; at < start + run; at += 3)
-                ASSERT_LE(sign * centreAlong(data, at - 3, axis), sign * centreAlong(data, at, axis) + 1e-5f);
+                ASSERT_LE(slab(at - 3), slab(at));
         }
     }
     for (const auto& [forward, order] : {std::pair{core::Vec3{1, 0, 0.2f}, 0}, std::pair{core::Vec3{-1, 0.5f, 0.9f}, 1},

@@ -62,14 +62,30 @@ xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     test "$(differ reloaded second $name)" = 0 || { echo "2 did not bring back the pistol"; exit 1; }
     xdotool key g; sleep 1; shot dropped
     test "$(differ second dropped $name)" -gt 0 || { echo "G did not drop the pistol"; exit 1; }
-    xdotool key Escape; sleep 1; shot paused
-    test "$(pixel paused 640,360)" != "srgb(21,255,0)" || { echo "Esc did not pause"; exit 1; }
-    # Each screen key opens its screen over the fight and closes it again; the crosshair shows which is on top.
-    fight() { sleep 1; shot "$1"; [ "$(pixel "$1" 640,360)" = "srgb(21,255,0)" ]; }
+    # Each screen key opens its screen over the fight and closes it again; the crosshair shows which is on top. A
+    # screen shows within a few seconds, later on a busy machine: the picture is taken again until the crosshair is
+    # there, or gone, for ten seconds at the most.
+    fight() {
+        for attempt in $(seq 20); do
+            sleep 0.5
+            shot "$1"
+            [ "$(pixel "$1" 640,360)" = "srgb(21,255,0)" ] && return 0
+        done
+        return 1
+    }
+    menu() {
+        for attempt in $(seq 20); do
+            sleep 0.5
+            shot "$1"
+            [ "$(pixel "$1" 640,360)" != "srgb(21,255,0)" ] && return 0
+        done
+        return 1
+    }
+    xdotool key Escape; menu paused || { echo "Esc did not pause"; exit 1; }
     xdotool key Escape; fight resumed || { echo "Esc did not resume"; exit 1; }
-    for key in Tab b; do
-        xdotool key $key; ! fight "$key-open" || { echo "$key did not open its screen"; exit 1; }
-        xdotool key $key; fight "$key-closed" || { echo "$key did not close its screen"; exit 1; }
+    for screen in Tab b; do
+        xdotool key $screen; menu "$screen-open" || { echo "$screen did not open its screen"; exit 1; }
+        xdotool key $screen; fight "$screen-closed" || { echo "$screen did not close its screen"; exit 1; }
     done
     echo "keys and mouse play the match"
 ' "$game" "$folder"

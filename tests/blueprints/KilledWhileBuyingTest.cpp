@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -78,6 +79,12 @@ TEST_F(KilledWhileBuying, EverySpinBoughtIsPaidForOnce) {
     RecordProperty("spins", bought);
 }
 
+// A moment from a microsecond to the longest, spread evenly over its orders of magnitude: as many kills land in the
+// first tenth of a millisecond as in the last ones, however fast the machine runs the craft.
+long lifeBefore(core::Random& random, long longest) {
+    return std::lround(std::exp(random.range(0.0f, std::log(static_cast<float>(longest)))));
+}
+
 // A craft started at a random moment before the kill is either paid for and stored, or neither.
 TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
     constexpr int kLongestLifeMicroseconds = 3000 * kSlowerBuild;
@@ -99,7 +106,7 @@ TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
                     panel->StartFinishButtonClicked();
                 game.run("frames 1");
             },
-            random.range(0, kLongestLifeMicroseconds)));
+            lifeBefore(random, kLongestLifeMicroseconds)));
         ASSERT_TRUE(play("wait 0.2"));
         const bool crafting = !GlobalVars.craftingBlueprintName.empty();
         EXPECT_EQ(GlobalVars.goldCurrencyCurrent, crafting ? 30000 - kRareCraftPrice : 30000)

@@ -346,9 +346,8 @@ void EditWeaponMenuController::CloseThePopUp() {
     if (weapon3D) weapon3D->object().setActive(false);
     auto* group = object().get<ui::CanvasGroup>();
     if (!group || !isActiveAndEnabled() || isClosingStarted) return;
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &EditWeaponMenuController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &EditWeaponMenuController::OnFadeOutFinished);
 }
 
 void EditWeaponMenuController::OnFadeOutFinished() { object().setActive(false); }

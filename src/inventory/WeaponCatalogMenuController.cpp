@@ -72,9 +72,8 @@ void WeaponCatalogMenuController::onEnable() {
 void WeaponCatalogMenuController::CloseThePopUp() {
     auto* group = object().get<ui::CanvasGroup>();
     if (!group || !isActiveAndEnabled() || isClosingStarted) return;
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &WeaponCatalogMenuController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &WeaponCatalogMenuController::OnFadeOutFinished);
 }
 
 void WeaponCatalogMenuController::OnFadeOutFinished() { object().setActive(false); }

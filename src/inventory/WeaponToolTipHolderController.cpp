@@ -69,9 +69,8 @@ void WeaponToolTipHolderController::WeaponCatalogClicked() {
 void WeaponToolTipHolderController::backgroundClickedToClosePopUp() {
     auto* group = object().get<ui::CanvasGroup>();
     if (!group || !isActiveAndEnabled() || isClosingStarted) return;
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &WeaponToolTipHolderController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &WeaponToolTipHolderController::OnFadeOutFinished);
 }
 
 void WeaponToolTipHolderController::OnFadeOutFinished() { object().setActive(false); }

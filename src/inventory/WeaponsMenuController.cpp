@@ -59,9 +59,8 @@ void WeaponsMenuController::OnClosingTab() {
         OnOpeningTab();
         return;
     }
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &WeaponsMenuController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &WeaponsMenuController::OnFadeOutFinished);
 }
 
 void WeaponsMenuController::OnFadeOutFinished() {

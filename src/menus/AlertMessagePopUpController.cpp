@@ -34,15 +34,8 @@ void AlertMessagePopUpController::DestroyClicked() {
 }
 
 void AlertMessagePopUpController::OnClosing() {
-    if (!isActiveAndEnabled() || isClosingStarted) return;
-    auto* group = object().get<ui::CanvasGroup>();
-    if (!group) {
-        OnFadeOutFinished();
-        return;
-    }
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &AlertMessagePopUpController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::closeWithFade(*this, alphaFadeTime, isClosingStarted,
+                                        &AlertMessagePopUpController::OnFadeOutFinished);
 }
 
 void AlertMessagePopUpController::OnFadeOutFinished() {

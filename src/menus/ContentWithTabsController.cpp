@@ -41,9 +41,8 @@ void ContentWithTabsController::OnClosingTab() {
         return;
     }
     if (isClosingStarted) return;
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &ContentWithTabsController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &ContentWithTabsController::OnFadeOutFinished);
 }
 
 void ContentWithTabsController::OnOpeningTab() {

@@ -17,9 +17,8 @@ void CustomPopUpMenuController::ClosePopUpMenu() {
         object().destroy();
         return;
     }
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &CustomPopUpMenuController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &CustomPopUpMenuController::OnFadeOutFinished);
 }
 
 void CustomPopUpMenuController::OnFadeOutFinished() {

@@ -28,6 +28,26 @@ public:
 
     // The opening of a panel: transparency 0, then a notifying fade to 1 run by `runner`. Nothing without a group.
     static void fadeInFromZero(scene::Behaviour& runner, ui::CanvasGroup* group, float durationTime);
+
+    // The closing of a panel: marks it closing, takes the next notifying fade's end as its own (`finished`, a method
+    // of `owner`), and fades the group to 0, run by `owner`.
+    template <class Owner>
+    static void fadeOutToClose(Owner& owner, ui::CanvasGroup& group, float durationTime, bool& closing,
+                               void (Owner::*finished)()) {
+        closing = true;
+        FadeAlphaCanvsGrFinished.subscribe(&owner, finished);
+        owner.startRoutine(alphaFadeTo(&group, 0, durationTime));
+    }
+
+    // The same for a panel that fades its own object's group; without a group it finishes at once. Nothing while the
+    // owner is switched off or already closing.
+    template <class Owner>
+    static void closeWithFade(Owner& owner, float durationTime, bool& closing, void (Owner::*finished)()) {
+        if (!owner.isActiveAndEnabled() || closing) return;
+        auto* group = owner.object().template get<ui::CanvasGroup>();
+        if (!group) return (owner.*finished)();
+        fadeOutToClose(owner, *group, durationTime, closing, finished);
+    }
 };
 
 } // namespace menus

@@ -12,9 +12,8 @@ void PopUpMenuController::onEnable() {
 void PopUpMenuController::CloseThePopUp() {
     auto* group = object().get<ui::CanvasGroup>();
     if (!group || !isActiveAndEnabled() || isClosingStarted) return;
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &PopUpMenuController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &PopUpMenuController::OnFadeOutFinished);
 }
 
 void PopUpMenuController::OnFadeOutFinished() { object().setActive(false); }

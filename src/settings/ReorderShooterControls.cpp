@@ -92,9 +92,8 @@ void ReorderShooterControls::closeAdjustControllsMenu() {
         return;
     }
     if (!isActiveAndEnabled() || isClosingStarted) return;
-    isClosingStarted = true;
-    menus::FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &ReorderShooterControls::OnFadeOutFinished);
-    startRoutine(menus::FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    menus::FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                                &ReorderShooterControls::OnFadeOutFinished);
 }
 
 void ReorderShooterControls::OnFadeOutFinished() {

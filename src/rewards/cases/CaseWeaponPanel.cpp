@@ -74,9 +74,8 @@ void CaseWeaponPanel::CloseThePopUp() {
     if (weapon3D) weapon3D->object().setActive(false);
     auto* group = object().get<ui::CanvasGroup>();
     if (!group || !isActiveAndEnabled() || isClosingStarted) return;
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &CaseWeaponPanel::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &CaseWeaponPanel::OnFadeOutFinished);
     closed();
 }
 

@@ -206,9 +206,8 @@ void OpenWeaponsCaseMenuController::closeMenu() {
     if (CasesMenuController* menu = CasesMenuController::Instance()) menu->showLastViewedCases();
     auto* group = object().get<ui::CanvasGroup>();
     if (!group || !isActiveAndEnabled() || isClosingStarted) return;
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &OpenWeaponsCaseMenuController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::fadeOutToClose(*this, *group, alphaFadeTime, isClosingStarted,
+                                         &OpenWeaponsCaseMenuController::OnFadeOutFinished);
 }
 
 void OpenWeaponsCaseMenuController::OnFadeOutFinished() { object().setActive(false); }

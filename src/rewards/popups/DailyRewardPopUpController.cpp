@@ -85,15 +85,8 @@ void DailyRewardPopUpController::giveDailyReward(int rewardNum) {
 }
 
 void DailyRewardPopUpController::OnClosing() {
-    if (!isActiveAndEnabled() || isClosingStarted) return;
-    auto* group = object().get<ui::CanvasGroup>();
-    if (!group) {
-        OnFadeOutFinished();
-        return;
-    }
-    isClosingStarted = true;
-    FadeAlphaCanvasGroup::FadeAlphaCanvsGrFinished.subscribe(this, &DailyRewardPopUpController::OnFadeOutFinished);
-    startRoutine(FadeAlphaCanvasGroup::alphaFadeTo(group, 0, alphaFadeTime));
+    FadeAlphaCanvasGroup::closeWithFade(*this, alphaFadeTime, isClosingStarted,
+                                        &DailyRewardPopUpController::OnFadeOutFinished);
 }
 
 void DailyRewardPopUpController::OnFadeOutFinished() {

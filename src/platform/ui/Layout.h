@@ -19,6 +19,10 @@ class Layout {
 public:
     static void run(Canvas& canvas, core::IVec2 screen);
 
+    // Lays out one branch again inside the rectangle its parent had at the last pass: for a canvas below another one
+    // that changed on its own.
+    static void runBranch(scene::Object& object, const core::Rect& parentRect) { visit(object, parentRect); }
+
     // The size an object would like, wrapping at `width` if that is above 0.
     static core::Vec2 measure(scene::Object& object, float width);
 

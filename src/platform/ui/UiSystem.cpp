@@ -147,21 +147,9 @@ void UiSystem::refresh() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         text::GlyphAtlas& atlas = typesetter_.atlas();
         if (atlas.isFull()) atlas.clear();
+        // Canvases below others are reached through the ones above them.
         for (CanvasCache& cache : canvases_) {
-            Canvas& canvas = *cache.canvas;
-            if (hasCanvasAbove(canvas.object())) continue;
-            const std::uint32_t revision = canvas.object().branchRevision();
-            if (cache.valid && cache.revision == revision && cache.screen == screen &&
-                cache.atlasGeneration == atlas.generation())
-                continue;
-            Layout::run(canvas, screen);
-            ++counts_.layoutPasses;
-            build(cache);
-            cache.revision = canvas.object().branchRevision();
-            cache.screen = screen;
-            cache.atlasGeneration = atlas.generation();
-            cache.valid = true;
-            overlayStale_ = true;
+            if (!hasCanvasAbove(cache.canvas->object())) refreshCanvas(cache, screen, false);
         }
         if (debugLabelsChanged_ || debugScreen_ != screen ||
             debugLayer_.overlay.batches.empty() != debugLabels_.empty())
@@ -172,23 +160,98 @@ void UiSystem::refresh() {
     if (overlayStale_) assemble();
 }
 
+namespace {
+
+// A branch revision without the branches of the canvases below: a change down there counts once for each object
+// above it, so taking theirs away leaves what changed in this canvas's own part.
+template <class Layers>
+std::uint32_t ownRevision(const scene::Object& root, const Layers& layers) {
+    std::uint32_t revision = root.branchRevision();
+    for (const auto& layer : layers) {
+        if (layer.nested) revision -= layer.nested->object().branchRevision();
+    }
+    return revision;
+}
+
+} // namespace
+
+bool UiSystem::isCurrent(const CanvasCache& cache, core::IVec2 screen) {
+    if (!cache.valid || cache.screen != screen || cache.atlasGeneration != typesetter_.atlas().generation())
+        return false;
+    for (const Layer& layer : cache.layers) {
+        if (layer.holdsNested && !layer.nested) return false;
+    }
+    return cache.revision == ownRevision(cache.canvas->object(), cache.layers);
+}
+
+void UiSystem::refreshCanvas(CanvasCache& cache, core::IVec2 screen, bool laidOut) {
+    const bool nested = hasCanvasAbove(cache.canvas->object());
+    if (nested && !cache.placed) return;
+    if (laidOut || !isCurrent(cache, screen)) {
+        if (!laidOut) {
+            if (nested)
+                Layout::runBranch(cache.canvas->object(), cache.placed->parentRect);
+            else
+                Layout::run(*cache.canvas, screen);
+            ++counts_.layoutPasses;
+        }
+        cache.screen = screen;
+        build(cache);
+        cache.revision = ownRevision(cache.canvas->object(), cache.layers);
+        cache.atlasGeneration = typesetter_.atlas().generation();
+        cache.valid = true;
+        overlayStale_ = true;
+        laidOut = true;
+    } else {
+        laidOut = false;
+    }
+    for (const Layer& layer : cache.layers) {
+        if (!layer.nested) continue;
+        if (CanvasCache* inner = cacheOf(*layer.nested)) refreshCanvas(*inner, screen, laidOut);
+    }
+}
+
+UiSystem::CanvasCache* UiSystem::cacheOf(const Canvas& canvas) {
+    const auto found =
+        std::ranges::find(canvases_, &canvas, [](const CanvasCache& cache) { return cache.canvas.get(); });
+    return found == canvases_.end() ? nullptr : &*found;
+}
+
 void UiSystem::build(CanvasCache& cache) {
     ++counts_.rebuilds;
+    // The canvases below stay unplaced, and show nothing, until this drawing reaches them again.
+    for (const Layer& layer : cache.layers) {
+        if (!layer.nested) continue;
+        if (CanvasCache* inner = cacheOf(*layer.nested)) {
+            inner->placed.reset();
+            inner->layers.clear();
+            inner->valid = false;
+        }
+    }
     cache.layers.clear();
     Canvas& canvas = *cache.canvas;
     scene::Object& root = canvas.object();
-    cache.layers.push_back({.sortOrder = canvas.sortOrder(), .order = root.id()});
-    const core::Rect screen{{0, 0}, core::Vec2{cache.screen == core::IVec2{} ? screenSize() : screenSize()}};
+    cache.layers.push_back({.sortOrder = canvas.sortOrder()});
+    if (cache.placed) {
+        draw(root, *cache.placed, cache);
+        return;
+    }
+    const core::Rect screen{{0, 0}, core::Vec2{cache.screen}};
     const RectTransform* rect = root.get<RectTransform>();
-    draw(root, {1, screen, true, 0, rect ? rect->rect() : core::Rect{}}, cache);
+    draw(root, {1, screen, true, rect ? rect->rect() : core::Rect{}}, cache);
 }
 
 void UiSystem::draw(scene::Object& object, DrawState state, CanvasCache& cache) {
     if (!object.isActive()) return;
-    if (const Canvas* nested = object.get<Canvas>();
-        nested && &object != &cache.canvas->object() && nested->isEnabled()) {
-        cache.layers.push_back({.sortOrder = nested->sortOrder(), .order = object.id()});
-        state.layer = cache.layers.size() - 1;
+    if (Canvas* nested = object.get<Canvas>(); nested && &object != &cache.canvas->object() && nested->isEnabled()) {
+        if (CanvasCache* inner = cacheOf(*nested)) {
+            // The canvas below draws itself where it stands; what follows it here goes on after it.
+            inner->placed = state;
+            const int sortOrder = cache.layers.front().sortOrder;
+            cache.layers.push_back({.sortOrder = sortOrder, .holdsNested = true, .nested = nested});
+            cache.layers.push_back({.sortOrder = sortOrder});
+            return;
+        }
     }
     if (const CanvasGroup* group = object.get<CanvasGroup>(); group && group->isEnabled()) {
         state.alpha *= group->alpha();
@@ -197,7 +260,7 @@ void UiSystem::draw(scene::Object& object, DrawState state, CanvasCache& cache) 
     const RectTransform* rectTransform = object.get<RectTransform>();
     const core::Rect rect = rectTransform ? rectTransform->rect() : state.parentRect;
 
-    Layer& layer = cache.layers[state.layer];
+    Layer& layer = cache.layers.back();
     const text::GlyphAtlas& atlas = typesetter_.atlas();
     for (const auto& behaviour : object.behaviours()) {
         auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
@@ -249,16 +312,28 @@ void UiSystem::buildDebugLayer() {
     overlayStale_ = true;
 }
 
-std::vector<const UiSystem::Layer*> UiSystem::layersInOrder() {
-    std::vector<const Layer*> layers;
-    for (const CanvasCache& cache : canvases_) {
-        for (const Layer& layer : cache.layers)
+void UiSystem::appendLayers(const CanvasCache& cache, std::vector<const Layer*>& layers) {
+    for (const Layer& layer : cache.layers) {
+        if (!layer.holdsNested) {
             layers.push_back(&layer);
+        } else if (const CanvasCache* inner = cacheOf(*layer.nested)) {
+            appendLayers(*inner, layers);
+        }
     }
+}
+
+std::vector<const UiSystem::Layer*> UiSystem::layersInOrder() {
+    std::vector<const CanvasCache*> roots;
+    for (const CanvasCache& cache : canvases_) {
+        if (cache.canvas && !hasCanvasAbove(cache.canvas->object())) roots.push_back(&cache);
+    }
+    std::ranges::sort(roots, {}, [](const CanvasCache* cache) { return cache->canvas->object().id(); });
+    std::vector<const Layer*> layers;
+    for (const CanvasCache* root : roots)
+        appendLayers(*root, layers);
     layers.push_back(&debugLayer_);
-    std::ranges::stable_sort(layers, [](const Layer* a, const Layer* b) {
-        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->order < b->order;
-    });
+    // Among equal orders, roots in the order they were made, and a canvas below another where it stands in it.
+    std::ranges::stable_sort(layers, {}, &Layer::sortOrder);
     return layers;
 }
 

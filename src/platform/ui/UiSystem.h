@@ -5,6 +5,7 @@
 #include "platform/text/Typesetter.h"
 #include "platform/ui/PointerHandler.h"
 
+#include <optional>
 #include <set>
 
 namespace scene {
@@ -17,7 +18,9 @@ class World;
 //
 // Data flow in a frame: before the updates, the fingers are hit-tested against what the screen shows and their events
 // are sent; at the frame's end, every canvas whose branch changed is laid out and drawn again, and the overlay is put
-// together from the canvases in sort order. An unchanged canvas costs nothing. The renderer draws `overlay()`.
+// together from the canvases in sort order. An unchanged canvas costs nothing. A canvas below another one is drawn on
+// its own: what changes every frame (a crosshair, a marker) can sit on a small canvas of its own and leave the large
+// one around it untouched. The renderer draws `overlay()`.
 namespace ui {
 
 class Canvas;
@@ -85,27 +88,32 @@ private:
 
     struct Layer {
         int sortOrder = 0;
-        std::uint64_t order = 0;
         render::Overlay overlay;
         std::vector<HitEntry> hits;
         std::vector<core::Handle<Text>> texts;
-    };
-
-    struct CanvasCache {
-        core::Handle<Canvas> canvas;
-        std::uint32_t revision = 0;
-        core::IVec2 screen;
-        std::uint32_t atlasGeneration = 0;
-        bool valid = false;
-        std::vector<Layer> layers;
+        // Where a canvas below this one stands in the drawing: its own layers go here.
+        bool holdsNested = false;
+        core::Handle<Canvas> nested;
     };
 
     struct DrawState {
         float alpha;
         core::Rect clip;
         bool blocks;
-        std::size_t layer;
         core::Rect parentRect;
+    };
+
+    struct CanvasCache {
+        core::Handle<Canvas> canvas;
+        // The canvas's branch revision without the branches of the canvases below it, which count for those.
+        std::uint32_t revision = 0;
+        core::IVec2 screen;
+        std::uint32_t atlasGeneration = 0;
+        bool valid = false;
+        std::vector<Layer> layers;
+        // For a canvas below another one: what the canvas above handed down when it last reached it; empty while it
+        // does not reach it.
+        std::optional<DrawState> placed;
     };
 
     struct Pointer {
@@ -119,9 +127,13 @@ private:
 
     core::IVec2 screenSize() const;
     void refresh();
+    bool isCurrent(const CanvasCache& cache, core::IVec2 screen);
+    void refreshCanvas(CanvasCache& cache, core::IVec2 screen, bool laidOut);
     void build(CanvasCache& cache);
     void draw(scene::Object& object, DrawState state, CanvasCache& cache);
+    CanvasCache* cacheOf(const Canvas& canvas);
     void assemble();
+    void appendLayers(const CanvasCache& cache, std::vector<const Layer*>& layers);
     std::vector<const Layer*> layersInOrder();
     void buildDebugLayer();
 

@@ -1,3 +1,4 @@
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/PointerEvents.h"
@@ -123,6 +124,61 @@ TEST_F(Screen, AnUnchangedScreenIsNotLaidOutOrDrawnAgain) {
     play.targetGraphic()->setColor(core::Color::fromHex(0xFFB020));
     runFrames(1);
     EXPECT_EQ(ui.counts().rebuilds, before.rebuilds + 1);
+}
+
+// An image that counts how often it is drawn.
+class CountedImage : public Image {
+public:
+    void paint(Painter& painter, const core::Rect& rect) override {
+        ++painted;
+        Image::paint(painter, rect);
+    }
+    int painted = 0;
+};
+
+TEST_F(Screen, ACanvasBelowAnotherIsDrawnAgainAloneWhereItStands) {
+    scene::Object& panel = box("Panel", {{0, 0}, {600, 400}});
+    auto& backdrop = panel.add<CountedImage>();
+    scene::Object& holder = box("Holder", {{0, 0}, {600, 400}}, &panel);
+    scene::Object& mark = box("Mark", {{100, 100}, {300, 300}}, &holder);
+    mark.add<Canvas>();
+    scene::Object& dot = box("Dot", {{0, 0}, {50, 50}}, &mark);
+    dot.add<Image>();
+    dot.add<Text>().setText("+");
+    box("Cover", {{120, 120}, {400, 400}}, &panel).add<Image>();
+    runFrames(2);
+    const auto hitName = [&](core::Vec2 at) {
+        const UiSystem::Hit hit = ui.hitAt(at);
+        return hit.graphic ? hit.graphic->object().name() : std::string{};
+    };
+    EXPECT_EQ(hitName({110, 110}), "Dot") << "over what comes before it";
+    EXPECT_EQ(hitName({130, 130}), "Cover") << "under what comes after it";
+
+    const int painted = backdrop.painted;
+    const UiSystem::Counts before = ui.counts();
+    dot.get<RectTransform>()->setAnchoredPosition({0, 100});
+    runFrames(1);
+    EXPECT_EQ(backdrop.painted, painted) << "the canvas around it is left as it was";
+    EXPECT_EQ(ui.counts().rebuilds, before.rebuilds + 1);
+    EXPECT_EQ(hitName({110, 110}), "Panel");
+    EXPECT_EQ(hitName({110, 210}), "Dot") << "laid out again where it moved to";
+
+    // What the canvas above changes reaches the one below: a fade, and a branch switched off and on.
+    panel.add<CanvasGroup>().setAlpha(0);
+    runFrames(1);
+    EXPECT_TRUE(ui.visibleTexts().empty());
+    panel.get<CanvasGroup>()->setAlpha(1);
+    holder.setActive(false);
+    runFrames(1);
+    EXPECT_EQ(hitName({110, 210}), "Panel");
+    holder.setActive(true);
+    runFrames(1);
+    EXPECT_EQ(hitName({110, 210}), "Dot");
+    ASSERT_EQ(ui.visibleTexts().size(), 1u);
+
+    mark.destroy();
+    runFrames(1);
+    EXPECT_EQ(hitName({110, 210}), "Panel") << "a canvas that is gone leaves nothing behind";
 }
 
 TEST_F(Screen, AFlungListGlidesSlowsDownStopsAndDrawsOnlyWhatIsInView) {

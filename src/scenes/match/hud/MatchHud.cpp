@@ -110,6 +110,9 @@ void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
 
 combat::CrosshairController& crosshair(scene::Object& canvas, scene::Object& player) {
     scene::Object& middle = uiBox(canvas, "Crosshair", {0.5f, 0.5f}, {}, {0, 0});
+    // The crosshair breathes with every step and shot; on a canvas of its own it is drawn again alone, not the whole
+    // HUD around it.
+    middle.add<ui::Canvas>().setSortOrder(canvas.getInParents<ui::Canvas>()->sortOrder());
     auto& shown = middle.add<HudCrosshair>();
     shown.weapons = player.getInChildren<first_person::WeaponSelector>(scene::Inactive::Include);
     // The control sits on the canvas, so that it runs while it hides the crosshair.

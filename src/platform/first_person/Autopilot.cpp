@@ -44,18 +44,14 @@ constexpr float kAimPointDepth = 0.3f;
 // A target to turn round for counts as this much farther away per degree of turn.
 constexpr float kMetresPerDegreeOfTurn = 0.2f;
 
-template <class Control>
-Control* findControl(scene::World& world, bool (*wanted)(const Control&)) {
-    for (Control* control : world.findAll<Control>())
-        if (!wanted || wanted(*control)) return control;
-    return nullptr;
-}
+// How long a look-up of the controls is trusted, in seconds of game time.
+constexpr float kControlsLookUpSeconds = 0.25f;
 
 // The look pad proper: the largest look area, not one laid over a button.
-const TouchLookArea* lookPadOf(scene::World& world) {
-    const TouchLookArea* largest = nullptr;
+TouchLookArea* lookPadOf(scene::World& world) {
+    TouchLookArea* largest = nullptr;
     float largestArea = -1;
-    for (const TouchLookArea* area : world.findAll<TouchLookArea>()) {
+    for (TouchLookArea* area : world.findAll<TouchLookArea>()) {
         const auto* rect = area->object().get<ui::RectTransform>();
         const float size = rect ? rect->screenBounds().size().x * rect->screenBounds().size().y : 0;
         if (size > largestArea) {
@@ -72,6 +68,30 @@ core::Vec2 centreOf(const scene::Object& object) {
 }
 
 } // namespace
+
+const Autopilot::Controls& Autopilot::controls() {
+    const bool shown = controls_.hub && (!controls_.pad || controls_.pad->isActiveAndEnabled()) &&
+                       (!controls_.stick || controls_.stick->isActiveAndEnabled());
+    if (shown && controlsAge_ < kControlsLookUpSeconds) return controls_;
+    controlsAge_ = 0;
+    controls_.hub = world().find<PlayerEventHub>();
+    controls_.pad = lookPadOf(world());
+    controls_.stick = world().find<TouchMoveStick>();
+    controls_.buttons.clear();
+    for (TouchControl* button : world().findAll<TouchControl>())
+        controls_.buttons.emplace_back(button);
+    return controls_;
+}
+
+TouchControl* Autopilot::button(std::string_view action, bool last) {
+    TouchControl* found = nullptr;
+    for (TouchControl* candidate : controls().buttons) {
+        if (!candidate || !candidate->isActiveAndEnabled() || candidate->actionName() != action) continue;
+        found = candidate;
+        if (!last) break;
+    }
+    return found;
+}
 
 Autopilot* Autopilot::of(scene::World& world) {
     auto* manager = world.find<TouchUiManager>();
@@ -98,7 +118,7 @@ void Autopilot::lift() {
 }
 
 std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() const {
-    auto* hub = world().find<PlayerEventHub>();
+    PlayerEventHub* hub = controls_.hub;
     auto* physics = world().findSystem<physics::PhysicsWorld>();
     auto* camera = hub ? hub->object().getInChildren<PlayerCamera>() : nullptr;
     if (!hub || !physics || !camera) return std::nullopt;
@@ -147,7 +167,7 @@ std::optional<std::pair<scene::Object*, core::Vec3>> Autopilot::findTarget() con
 }
 
 void Autopilot::dragLook(input::Input& input, core::Vec2 pixels) {
-    const auto* pad = lookPadOf(world());
+    const TouchLookArea* pad = controls_.pad;
     if (!pad) return;
     const core::Vec2 centre = centreOf(pad->object());
     const auto& fingers = input.fingers();
@@ -165,7 +185,7 @@ void Autopilot::dragLook(input::Input& input, core::Vec2 pixels) {
 }
 
 bool Autopilot::wallAhead() const {
-    auto* hub = world().find<PlayerEventHub>();
+    PlayerEventHub* hub = controls_.hub;
     auto* physics = world().findSystem<physics::PhysicsWorld>();
     if (!hub || !physics) return false;
     const core::Vec3 chest = hub->Position.get() + core::Vec3{0, 1.0f, 0};
@@ -179,11 +199,13 @@ void Autopilot::onUpdate() {
     auto* input = world().findSystem<input::Input>();
     if (!input) return;
     clock_ += time().delta();
+    controlsAge_ += time().delta();
     const float phase = std::fmod(clock_, kCycleSeconds);
+    controls();
 
     const auto found = fighting_ ? findTarget() : std::nullopt;
     target_ = found ? found->first : nullptr;
-    auto* hub = world().find<PlayerEventHub>();
+    PlayerEventHub* hub = controls_.hub;
     auto* camera = hub ? hub->object().getInChildren<PlayerCamera>() : nullptr;
     float aimError = 180;
     core::Vec2 aimDrag{};
@@ -198,7 +220,7 @@ void Autopilot::onUpdate() {
                                CommonUtility::signedAngle(wanted.y - now.y)};
         aimError = glm::degrees(
             std::acos(std::clamp(glm::dot(glm::normalize(toward), CommonUtility::directionOf(now)), -1.0f, 1.0f)));
-        const auto* pad = lookPadOf(world());
+        const TouchLookArea* pad = controls_.pad;
         const auto* application = world().findSystem<window::Application>();
         if (pad && application && application->screenSize().x > 0 && application->screenSize().y > 0) {
             const core::Vec2 screen{application->screenSize()};
@@ -213,7 +235,7 @@ void Autopilot::onUpdate() {
         }
     }
 
-    const auto* stick = findControl<TouchMoveStick>(world(), [](const TouchMoveStick&) { return true; });
+    const TouchMoveStick* stick = controls_.stick;
     if (stick) {
         const core::Vec2 centre = centreOf(stick->object());
         if (!stickDown_) {
@@ -230,13 +252,11 @@ void Autopilot::onUpdate() {
         dragLook(*input, aimDrag);
         const bool onTarget = aimError <= fireCone;
         const auto pressFire = [&](bool wanted) {
-            for (TouchControl* button : world().findAll<TouchControl>()) {
-                if (button->actionName() != nameOf(Action::Attack)) continue;
-                if (wanted && !fireDown_) input->fingerDown(kFireFinger, centreOf(button->object()));
-                if (!wanted && fireDown_) input->fingerUp(kFireFinger);
-                fireDown_ = wanted;
-                return;
-            }
+            const TouchControl* fire = button(nameOf(Action::Attack), false);
+            if (!fire) return;
+            if (wanted && !fireDown_) input->fingerDown(kFireFinger, centreOf(fire->object()));
+            if (!wanted && fireDown_) input->fingerUp(kFireFinger);
+            fireDown_ = wanted;
         };
         pressFire(onTarget);
         if (onTarget) ++framesFired_;
@@ -248,7 +268,7 @@ void Autopilot::onUpdate() {
         turnDirection_ = std::fmod(clock_, 2.0f) < 1 ? 1.0f : -1.0f;
     }
     const bool sweeping = phase > kCycleSeconds - 0.5f;
-    const auto* pad = lookPadOf(world());
+    const TouchLookArea* pad = controls_.pad;
     if (pad && (turnFramesLeft_ > 0 || sweeping)) {
         const core::Vec2 centre = centreOf(pad->object());
         if (!lookDown_) {
@@ -268,11 +288,9 @@ void Autopilot::onUpdate() {
     }
 
     const auto pressButton = [&](Action action, input::FingerId finger, bool& down, bool wanted) {
-        const TouchControl* button = nullptr;
-        for (TouchControl* candidate : world().findAll<TouchControl>())
-            if (candidate->actionName() == nameOf(action)) button = candidate;
-        if (!button) return;
-        if (wanted && !down) input->fingerDown(finger, centreOf(button->object()));
+        const TouchControl* pressed = button(nameOf(action), true);
+        if (!pressed) return;
+        if (wanted && !down) input->fingerDown(finger, centreOf(pressed->object()));
         if (!wanted && down) input->fingerUp(finger);
         down = wanted;
     };

@@ -7,8 +7,10 @@
 #include "platform/scene/Object.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // Plays the player through the touch controls, with fingers on the real input road: the thumb pushes the move stick
 // forward, a finger on the look pad turns away from walls and sweeps the view now and then, and the fire and jump
@@ -26,6 +28,8 @@ class Input;
 
 namespace first_person {
 
+class PlayerEventHub;
+class TouchControl;
 class TouchLookArea;
 class TouchMoveStick;
 
@@ -59,6 +63,18 @@ protected:
     void onUpdate() override;
 
 private:
+    // What it plays with, looked up a few times a second rather than every frame: the HUD switches controls only
+    // when its menus change.
+    struct Controls {
+        core::Handle<PlayerEventHub> hub;
+        core::Handle<TouchLookArea> pad;
+        core::Handle<TouchMoveStick> stick;
+        std::vector<core::Handle<TouchControl>> buttons;
+    };
+    const Controls& controls();
+    // The first or the last button shown for the action; null when none is.
+    TouchControl* button(std::string_view action, bool last);
+
     void lift();
     bool wallAhead() const;
     // The nearest enemy in sight and the point to aim at.
@@ -76,6 +92,8 @@ private:
     bool fighting_ = false;
     core::Handle<scene::Object> target_;
     int framesFired_ = 0;
+    Controls controls_;
+    float controlsAge_ = std::numeric_limits<float>::infinity();
 };
 
 } // namespace first_person

@@ -231,7 +231,7 @@ void UiSystem::build(CanvasCache& cache) {
     cache.layers.clear();
     Canvas& canvas = *cache.canvas;
     scene::Object& root = canvas.object();
-    cache.layers.push_back({.sortOrder = canvas.sortOrder()});
+    cache.layers.push_back({.sortOrder = canvas.sortOrder(), .stamp = nextStamp_++});
     if (cache.placed) {
         draw(root, *cache.placed, cache);
         return;
@@ -249,7 +249,7 @@ void UiSystem::draw(scene::Object& object, DrawState state, CanvasCache& cache) 
             inner->placed = state;
             const int sortOrder = cache.layers.front().sortOrder;
             cache.layers.push_back({.sortOrder = sortOrder, .holdsNested = true, .nested = nested});
-            cache.layers.push_back({.sortOrder = sortOrder});
+            cache.layers.push_back({.sortOrder = sortOrder, .stamp = nextStamp_++});
             return;
         }
     }
@@ -288,7 +288,7 @@ void UiSystem::draw(scene::Object& object, DrawState state, CanvasCache& cache) 
 void UiSystem::buildDebugLayer() {
     debugLabelsChanged_ = false;
     debugScreen_ = screenSize();
-    debugLayer_ = {.sortOrder = INT_MAX};
+    debugLayer_ = {.sortOrder = INT_MAX, .stamp = nextStamp_++};
     std::erase_if(debugLabels_, [](const auto& handle) { return !handle; });
     const float height = std::floor(static_cast<float>(debugScreen_.y) * kDebugLabelShare);
     text::TextSettings settings;
@@ -339,29 +339,47 @@ std::vector<const UiSystem::Layer*> UiSystem::layersInOrder() {
 
 void UiSystem::assemble() {
     overlayStale_ = false;
-    overlay_.vertices.clear();
-    overlay_.indices.clear();
-    overlay_.batches.clear();
-    for (const Layer* layer : layersInOrder()) {
-        const render::Overlay& part = layer->overlay;
+    const std::vector<const Layer*> layers = layersInOrder();
+    // What the unchanged layers at the front put together stays; the rest is appended again.
+    std::size_t kept = 0;
+    while (kept < layers.size() && kept < assembled_.size() && assembled_[kept].stamp == layers[kept]->stamp)
+        ++kept;
+    assembled_.resize(kept);
+    if (kept == 0) {
+        overlay_.vertices.clear();
+        overlay_.indices.clear();
+        overlay_.batches.clear();
+    } else {
+        const Assembled& upTo = assembled_.back();
+        overlay_.vertices.resize(upTo.vertices);
+        overlay_.indices.resize(upTo.indices);
+        overlay_.batches.resize(upTo.batches);
+        if (!overlay_.batches.empty()) overlay_.batches.back().indexCount = upTo.lastBatchIndices;
+    }
+    for (std::size_t at = kept; at < layers.size(); ++at) {
+        const render::Overlay& part = layers[at]->overlay;
         const auto offset = static_cast<std::uint32_t>(overlay_.vertices.size());
         overlay_.vertices.insert(overlay_.vertices.end(), part.vertices.begin(), part.vertices.end());
         for (const std::uint32_t index : part.indices)
             overlay_.indices.push_back(index + offset);
         for (const render::Overlay::Batch& batch : part.batches) {
-            render::Overlay::Batch& last =
-                overlay_.batches.empty() ? overlay_.batches.emplace_back(batch) : overlay_.batches.back();
-            if (&last == &overlay_.batches.back() && overlay_.batches.size() == 1 && &batch == &part.batches.front() &&
-                offset == 0)
-                continue;
+            if (!batch.camera && batch.indexCount == 0) continue;
             // Canvases that follow one another on the same texture share a draw call.
-            if (!batch.camera && !last.camera && last.texture == batch.texture)
-                last.indexCount += batch.indexCount;
-            else
-                overlay_.batches.push_back(batch);
+            if (!overlay_.batches.empty()) {
+                render::Overlay::Batch& last = overlay_.batches.back();
+                if (!batch.camera && !last.camera && last.texture == batch.texture) {
+                    last.indexCount += batch.indexCount;
+                    continue;
+                }
+            }
+            overlay_.batches.push_back(batch);
         }
+        assembled_.push_back({.stamp = layers[at]->stamp,
+                              .vertices = overlay_.vertices.size(),
+                              .indices = overlay_.indices.size(),
+                              .batches = overlay_.batches.size(),
+                              .lastBatchIndices = overlay_.batches.empty() ? 0 : overlay_.batches.back().indexCount});
     }
-    std::erase_if(overlay_.batches, [](const auto& batch) { return !batch.camera && batch.indexCount == 0; });
 }
 
 UiSystem::Hit UiSystem::hitAt(core::Vec2 point) {

@@ -91,6 +91,8 @@ private:
         render::Overlay overlay;
         std::vector<HitEntry> hits;
         std::vector<core::Handle<Text>> texts;
+        // Unique to each drawing of a layer, so that the overlay can keep what it put together from unchanged ones.
+        std::uint64_t stamp = 0;
         // Where a canvas below this one stands in the drawing: its own layers go here.
         bool holdsNested = false;
         core::Handle<Canvas> nested;
@@ -151,6 +153,16 @@ private:
     core::IVec2 debugScreen_;
     render::Overlay overlay_;
     bool overlayStale_ = true;
+    // How far the overlay had got after each layer it was put together from, in order.
+    struct Assembled {
+        std::uint64_t stamp;
+        std::size_t vertices;
+        std::size_t indices;
+        std::size_t batches;
+        std::uint32_t lastBatchIndices;
+    };
+    std::vector<Assembled> assembled_;
+    std::uint64_t nextStamp_ = 1;
     Counts counts_;
 
     std::vector<Pointer> pointers_;

@@ -156,10 +156,19 @@ TEST_F(Screen, ACanvasBelowAnotherIsDrawnAgainAloneWhereItStands) {
 
     const int painted = backdrop.painted;
     const UiSystem::Counts before = ui.counts();
+    const render::Overlay shown = ui.overlay();
     dot.get<RectTransform>()->setAnchoredPosition({0, 100});
     runFrames(1);
     EXPECT_EQ(backdrop.painted, painted) << "the canvas around it is left as it was";
     EXPECT_EQ(ui.counts().rebuilds, before.rebuilds + 1);
+    // The overlay is put together again from the changed layer on, to the same size as before.
+    const render::Overlay& now = ui.overlay();
+    EXPECT_EQ(now.vertices.size(), shown.vertices.size());
+    EXPECT_EQ(now.indices.size(), shown.indices.size());
+    std::uint32_t batched = 0;
+    for (const render::Overlay::Batch& batch : now.batches)
+        batched += batch.indexCount;
+    EXPECT_EQ(batched, now.indices.size());
     EXPECT_EQ(hitName({110, 110}), "Panel");
     EXPECT_EQ(hitName({110, 210}), "Dot") << "laid out again where it moved to";
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Math.h"
 
+#include <string_view>
+
 namespace scene {
 class Object;
 }

@@ -47,6 +47,9 @@ constexpr float kLookSweep = 50;
 constexpr float kHoldShare = 0.7f;
 constexpr float kHoldShortest = 8;
 constexpr float kHoldLongest = 24;
+// The others set out one by one, this long after they appear, rather than all at the moment the round begins.
+constexpr float kSetOutEarliest = 4;
+constexpr float kSetOutLatest = 10;
 // A hunch is this far off.
 constexpr float kHunchError = 6;
 // Cover is left after this long even when the reload is not done.
@@ -83,6 +86,8 @@ void BotBrain::onStart() {
     // Some of a side hold their ground a while before they go, so that not all of it walks into the first fight.
     if (core::random().value() < kHoldShare)
         holdUntil_ = time().now() + core::random().range(kHoldShortest, kHoldLongest);
+    else
+        setOutAt_ = time().now() + core::random().range(kSetOutEarliest, kSetOutLatest);
 }
 
 bool BotBrain::hasEnemies() const { return !tagOfEnemy.empty() && world().countWithTag(tagOfEnemy) > 0; }
@@ -346,6 +351,11 @@ void BotBrain::roam(float now) {
             motor.goTo(*holdSpot_, aiSpeeds.defaultSpeed);
         else
             motor.hold();
+        if (enemySide) lookAt_ = *enemySide + core::Vec3{0, kEyeHeight, 0};
+        return;
+    }
+    if (!hunch && now < setOutAt_) {
+        motor.hold();
         if (enemySide) lookAt_ = *enemySide + core::Vec3{0, kEyeHeight, 0};
         return;
     }

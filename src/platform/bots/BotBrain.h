@@ -119,6 +119,7 @@ private:
     std::vector<core::Vec3> roamWay_; // The bends still ahead on the way to the goal.
     bool reachedEnemySide_ = false;
     float holdUntil_ = 0;
+    float setOutAt_ = 0;
     std::optional<core::Vec3> holdSpot_;
     float lookAroundUntil_ = -1; // Below 0 while it walks.
     float lookFrom_ = 0;

@@ -1,4 +1,6 @@
+#include "blueprints/reel/BlueprintWonController.h"
 #include "blueprints/reel/BlueprintsMenu_LeaveMessageController.h"
+#include "blueprints/reel/GoldBonusController.h"
 #include "blueprints/reel/RefreshTimer.h"
 #include "blueprints/reel/SlotMachineReel.h"
 #include "menus/UpdateTextValueFromGlobalVars.h"
@@ -17,7 +19,9 @@ namespace scenes::blueprints {
 namespace {
 
 using ::blueprints::reel::BlueprintRepresenter;
+using ::blueprints::reel::BlueprintWonController;
 using ::blueprints::reel::BuySpins;
+using ::blueprints::reel::GoldBonusController;
 using ::blueprints::reel::RefreshTimer;
 using ::blueprints::reel::SlotMachineReel;
 using kit::Face;
@@ -94,7 +98,10 @@ void wonCardPopup(scene::World& world, SlotMachineReel& reel) {
     kit::ButtonParts close =
         kit::mainActionButton(popup.actions, "CloseWonCard", "Continue", Icon::Check, kit::kSecondaryWidth);
     localized(*close.label);
-    close.button.onClick.subscribe(&reel, &SlotMachineReel::closeWonCard);
+    auto& closer = root.add<BlueprintWonController>();
+    closer.SlotMachineReelInst = &reel;
+    closer.BlueprintWonRepresenter = won;
+    close.button.onClick.subscribe(&closer, &BlueprintWonController::closeClicked);
     reel.BlueprintPointedObjHolder = root;
     reel.BlueprintPointedObj = won;
     root.setActive(false);
@@ -188,18 +195,16 @@ void goldBonus(scene::World& world) {
     auto& vars = state::GlobalVars;
     if (vars.goldBonus <= 0) return;
     const int bonus = vars.goldBonus;
-    vars.goldBonus = 0;
-    vars.goldCurrencyCurrent = vars.goldCurrencyCurrent + bonus;
-    vars.SaveGameData();
     scene::Object& root = kit::screenCanvas(world, "GoldBonusPopUp", kit::kPopupSortOrder + 1);
-    kit::MessagePopupParts parts = kit::alertPopup(
-        root, "", fmt::format("We give you a gold bonus of {} Gold Coins", core::grouped(bonus)), "Close");
+    kit::MessagePopupParts parts = kit::alertPopup(root, "", "", "Close");
     localized(*parts.confirm->label);
     parts.popup.close.object.setActive(false);
-    const core::Handle<scene::Object> self{root};
-    parts.confirm->button.onClick.subscribe(&parts.confirm->button, [self] {
-        if (self) self->destroy();
-    });
+    auto& popup = root.add<GoldBonusController>();
+    popup.bonusMessage = parts.message;
+    parts.confirm->button.onClick.subscribe(&popup, &GoldBonusController::closeButtonClicked);
+    // The bonus is taken from the state in the same save that adds it to the gold.
+    vars.goldBonus = 0;
+    popup.showGoldBonusPopUp(fmt::format("We give you a gold bonus of {} Gold Coins", core::grouped(bonus)), bonus);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "blueprints/skins/WeaponsMenu_ChangeWeapon.h"
 #include "blueprints/skins/WeaponsMenu_Controller.h"
 #include "menus/FadeAlphaCanvasGroup.h"
+#include "menus/SceneNames.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayout.h"
@@ -207,6 +208,7 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
     column.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {0, -kBelowTabs});
     kit::panel(column);
     auto& panel = column.add<CraftingBlueprintsController>();
+    panel.EarnItemEffectPrefab = menus::kEarnItemEffect;
     browser.CraftingBlueprintsControllerInst = panel;
 
     kit::labelChild(column, "Title", "CRAFTING",

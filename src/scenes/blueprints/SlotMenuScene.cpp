@@ -137,8 +137,6 @@ void controls(scene::Object& page, SlotMachineReel& reel, BlueprintsShell& shell
         ->setAnchors({0, 0}, {0, 1});
     top.findChild("SpinsCaption")->get<ui::RectTransform>()->setOffsets({96, 0}, {200, 0});
 
-    kit::ButtonParts refresh = kit::secondaryButton(top, "RefreshReel", "1,000", Icon::Coin, 168);
-    kit::placeAt(refresh.object, {1, 0.5f}, {}, refresh.size);
     scene::Object& timerHolder = kit::uiObject(top, "ReelRefresh");
     kit::placeAt(timerHolder, {1, 0.5f}, {-184, 0}, {176, Theme::touchTarget});
     kit::labelChild(timerHolder, "Caption", "New cards in",
@@ -152,6 +150,9 @@ void controls(scene::Object& page, SlotMachineReel& reel, BlueprintsShell& shell
                         {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Right},
                         {.top = Theme::space(3)});
     auto& timer = timerHolder.add<RefreshTimer>();
+    kit::ButtonParts refresh =
+        kit::secondaryButton(top, "RefreshReel", core::grouped(timer.refreshTimerGoldCost), Icon::Coin, 168);
+    kit::placeAt(refresh.object, {1, 0.5f}, {}, refresh.size);
     timer.TextComponent = countdown;
     timer.NotEnoughGoldPopUpInst = shell.notEnoughGold;
     reel.RefreshTimerInst = timer;

@@ -37,6 +37,9 @@ constexpr float kTopRow = 64;
 // The first card starts this far left of the pointer, beyond the widest screen's edge, and wraps there.
 constexpr float kRowStart = -1000;
 constexpr core::Vec2 kWonCardSize{240, 264};
+// The won card's glow reaches this far beyond the card, faint enough that the card's own colour leads.
+constexpr float kGlowSpread = 12;
+constexpr float kGlowAlpha = 0.22f;
 
 BlueprintRepresenter& representerOn(BlueprintFace face) {
     auto& representer = face.object.add<BlueprintRepresenter>();
@@ -86,9 +89,30 @@ void wonCardPopup(scene::World& world, SlotMachineReel& reel) {
     scene::Object& root = kit::screenCanvas(world, "BlueprintWonPopUp", kit::kPopupSortOrder);
     kit::PopupParts popup = kit::popupFrame(root, "You won", {560, 520});
     popup.close.object.setActive(false);
+    // Behind the card, a glow in the colour of the tier won; the card shows the one of its tier.
+    std::array<core::Handle<scene::Object>, 3> glows;
+    for (std::size_t tier = 0; tier < glows.size(); ++tier) {
+        const auto blueprintTier = ::blueprints::kTiers[tier];
+        scene::Object& glow =
+            kit::uiObject(popup.body, fmt::format("{}GlowEffect", ::blueprints::tierWord(blueprintTier)));
+        kit::placeAt(glow, {0.5f, 1}, {0, kGlowSpread}, kWonCardSize + 2 * kGlowSpread);
+        // Two rings of falling strength soften the glow's edge.
+        for (const float spread : {kGlowSpread, kGlowSpread / 2}) {
+            scene::Object& ring = kit::uiObject(glow, "Ring");
+            kit::fill(ring, {.left = kGlowSpread - spread,
+                             .right = kGlowSpread - spread,
+                             .top = kGlowSpread - spread,
+                             .bottom = kGlowSpread - spread});
+            kit::shape(ring, tierColor(blueprintTier).withAlpha(kGlowAlpha), Theme::corner + spread)
+                .setPointerTarget(false);
+        }
+        glow.setActive(false);
+        glows[tier] = glow;
+    }
     BlueprintFace face = blueprintFace(popup.body, "WonCard", kWonCardSize);
     kit::placeAt(face.object, {0.5f, 1}, {0, 0}, kWonCardSize);
     auto& won = representerOn(face);
+    won.glowEffects = glows;
     kit::ProgressParts progress = kit::progressBar(popup.body, "WonProgress", 0, "", kWonCardSize.x);
     kit::placeAt(progress.object, {0.5f, 1}, {0, -kWonCardSize.y - Theme::space(2)}, {kWonCardSize.x, Theme::space(4)});
     auto& bar = progress.object.add<::blueprints::CountUpBar>();

@@ -143,7 +143,9 @@ struct Offer {
 // The market's offers are bought one after another, through the buy popup, until the kill. Each offer is then either
 // wholly bought and paid for in its own currency, or neither; no blueprint is listed as new twice.
 TEST_F(KilledWhileBuying, AMarketOfferIsPaidForAndCompletedOrNeither) {
-    constexpr int kLongestLifeMicroseconds = 20'000 * kSlowerBuild;
+    // The first purchase is stored about a millisecond after the game is ready, the last of the seven a few later; the
+    // longest life lies far beyond, so that kills land before, between and after them even on a busy machine.
+    constexpr int kLongestLifeMicroseconds = 200'000 * kSlowerBuild;
     constexpr int kGold = 30'000'000, kDiamonds = 1'000'000;
     launchWith(kGold, kDiamonds);
     ASSERT_TRUE(play("scene BlackMarketMenu\nwait 0.5"));

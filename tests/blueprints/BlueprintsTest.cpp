@@ -26,6 +26,7 @@
 #include "weapons/SetSkinOnGun.h"
 #include "weapons/WeaponDressing.h"
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -322,6 +323,21 @@ TEST_F(BlueprintsGame, StaleCardsAreDealtAnewAndNotSpent) {
     EXPECT_FALSE(reel.SpinTheReel());
     EXPECT_EQ(GlobalVars.reelSpinNum, 1);
     EXPECT_TRUE(reel.SpinTheReel()) << "the new deal can be spun";
+}
+
+// The reel's gold bonus is paid once, with its popup, and survives a restart; a bonus too big for the wallet fills it
+// rather than wrapping it round to a debt.
+TEST_F(BlueprintsGame, TheGoldBonusIsPaidOnceAndFillsTheWalletAtMost) {
+    launchWith(30000, 0);
+    GlobalVars.goldBonus = std::numeric_limits<int>::max();
+    ASSERT_TRUE(play("scene SlotMenu\nwait 0.5\nexpect text \"We give you a gold bonus of\""));
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent, std::numeric_limits<int>::max());
+    ASSERT_TRUE(play("tap Close\nwait 0.3\nexpect no text \"gold bonus\""));
+
+    restart();
+    ASSERT_TRUE(play("wait 0.2\nscene SlotMenu\nwait 0.5\nexpect no text \"gold bonus\""));
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent, std::numeric_limits<int>::max());
+    EXPECT_EQ(GlobalVars.goldBonus, 0);
 }
 
 // Mend: one purchase for each opening of the buy popup; the payment and the blueprints are stored together.

@@ -1,6 +1,11 @@
-// The real game killed with SIGKILL at random moments of buying reel spins and of starting a craft: each time it
-// starts again with every payment matched by what it bought, nothing paid for missing and nothing granted twice.
+// The real game killed with SIGKILL at random moments of buying reel spins, of starting a craft and of buying on the
+// black market: each time it starts again with every payment matched by what it bought, nothing paid for missing and
+// nothing granted twice.
+#include "blueprints/BlueprintDataClass.h"
 #include "blueprints/crafting/CraftingBlueprintsController.h"
+#include "blueprints/market/BlackMarketBuyItemsPopUpController.h"
+#include "blueprints/market/BlackMarketBuyObjRepresenter.h"
+#include "blueprints/market/BlackMarketController.h"
 #include "blueprints/skins/SkinsScrollerController.h"
 #include "platform/core/Random.h"
 #include "rewards/FirstLaunch.h"
@@ -12,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -33,16 +39,25 @@ constexpr int kSlowerBuild = 10;
 constexpr int kSlowerBuild = 1;
 #endif
 
+constexpr int kKinds = 3;
+
 int killsOfEachKind() {
     const char* kills = std::getenv("TALMORIX_KILLS");
-    return kills ? std::max(1, std::atoi(kills) / 2) : kKillsOfEachKind;
+    return kills ? std::max(1, std::atoi(kills) / kKinds) : kKillsOfEachKind;
+}
+
+// A moment from a microsecond to the longest, spread evenly over its orders of magnitude: as many kills land in the
+// first tenth of a millisecond as in the last ones, however fast the machine runs the purchase.
+long lifeBefore(core::Random& random, long longest) {
+    return std::lround(std::exp(random.range(0.0f, std::log(static_cast<float>(longest)))));
 }
 
 class KilledWhileBuying : public support::GameTest {
 protected:
-    void launchWith(int gold) {
+    void launchWith(int gold, int diamonds = 0) {
         ASSERT_TRUE(play(rewards_tests::kFirstLaunchToTheMainMenu));
         GlobalVars.goldCurrencyCurrent = gold;
+        GlobalVars.diamondCurrencyCurrent = diamonds;
         GlobalVars.SaveGameData();
         ASSERT_TRUE(play("wait 0.2"));
         quit();
@@ -52,6 +67,13 @@ protected:
     std::pair<int, int> goldAndSpins() {
         EXPECT_TRUE(play("wait 0.2"));
         return {GlobalVars.goldCurrencyCurrent.get(), GlobalVars.reelSpinNum.get()};
+    }
+
+    // Puts the folder back as `saved` holds it.
+    void restore(const core::TemporaryFolder& saved) {
+        for (const fs::directory_entry& entry : fs::directory_iterator{folder.path()})
+            fs::remove_all(entry.path());
+        fs::copy(saved.path(), folder.path(), fs::copy_options::recursive);
     }
 };
 
@@ -79,12 +101,6 @@ TEST_F(KilledWhileBuying, EverySpinBoughtIsPaidForOnce) {
     RecordProperty("spins", bought);
 }
 
-// A moment from a microsecond to the longest, spread evenly over its orders of magnitude: as many kills land in the
-// first tenth of a millisecond as in the last ones, however fast the machine runs the craft.
-long lifeBefore(core::Random& random, long longest) {
-    return std::lround(std::exp(random.range(0.0f, std::log(static_cast<float>(longest)))));
-}
-
 // A craft started at a random moment before the kill is either paid for and stored, or neither.
 TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
     constexpr int kLongestLifeMicroseconds = 3000 * kSlowerBuild;
@@ -94,9 +110,7 @@ TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
     core::Random random{2718};
     int started = 0;
     for (int kill = 0; kill < killsOfEachKind(); ++kill) {
-        for (const fs::directory_entry& entry : fs::directory_iterator{folder.path()})
-            fs::remove_all(entry.path());
-        fs::copy(before.path(), folder.path(), fs::copy_options::recursive);
+        restore(before);
         ASSERT_TRUE(support::playUntilKilled(
             environment, "until scene MainMenu 12\nscene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1",
             [](drive::Driver& game) {
@@ -117,6 +131,91 @@ TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
     EXPECT_GT(started, 0) << "no craft was started before a kill";
     EXPECT_LT(started, killsOfEachKind()) << "every kill came after the craft; the moments do not spread";
     RecordProperty("crafts", started);
+}
+
+// One black-market offer as the market showed it before any purchase.
+struct Offer {
+    Blueprint_Class tier = Blueprint_Class::Basic;
+    int price = 0;
+    std::vector<std::string> missing; // Its blueprints that the player still lacks.
+};
+
+// The market's offers are bought one after another, through the buy popup, until the kill. Each offer is then either
+// wholly bought and paid for in its own currency, or neither; no blueprint is listed as new twice.
+TEST_F(KilledWhileBuying, AMarketOfferIsPaidForAndCompletedOrNeither) {
+    // The first purchase is stored about a millisecond after the game is ready, the last of the seven a few later; the
+    // longest life lies far beyond, so that kills land before, between and after them even on a busy machine.
+    constexpr int kLongestLifeMicroseconds = 200'000 * kSlowerBuild;
+    constexpr int kGold = 30'000'000, kDiamonds = 1'000'000;
+    launchWith(kGold, kDiamonds);
+    ASSERT_TRUE(play("scene BlackMarketMenu\nwait 0.5"));
+    auto* market = world().find<market::BlackMarketController>();
+    ASSERT_TRUE(market && market->catalogue());
+    std::vector<Offer> offers;
+    for (const auto& card : market->BlackMarketObjectsArr) {
+        if (!card || card->isCardSoldOut() || card->isCardOutOfStock()) continue;
+        Offer& offer = offers.emplace_back(Offer{card->blueprintClass(), card->currentPriceForTheBlueprints(), {}});
+        for (const int number : card->blueprintNumbers()) {
+            const Blueprint& blueprint = market->catalogue()->fullList(offer.tier)[static_cast<std::size_t>(number)];
+            if (blueprint.remaining() > 0) offer.missing.push_back(blueprint.UniqueNameOfTheBlueprint);
+        }
+    }
+    ASSERT_GE(offers.size(), 2u) << "the market offers too little to buy in turn";
+    // The selection is kept, so that every launch below offers the same.
+    GlobalVars.SaveGameData();
+    ASSERT_TRUE(play("wait 0.2"));
+    quit();
+    const core::TemporaryFolder before;
+    fs::copy(folder.path(), before.path(), fs::copy_options::recursive);
+
+    core::Random random{1618};
+    int killsAfterABuy = 0;
+    for (int kill = 0; kill < killsOfEachKind(); ++kill) {
+        restore(before);
+        ASSERT_TRUE(support::playUntilKilled(
+            environment, "until scene MainMenu 12\nscene BlackMarketMenu\nwait 0.5",
+            [](drive::Driver& game) {
+                auto* shown = game.world().find<market::BlackMarketController>();
+                if (!shown || !shown->BlackMarketBuyItemsPopUpControllerInst) _exit(4);
+                for (const auto& card : shown->BlackMarketObjectsArr)
+                    if (card && !card->isCardSoldOut() && !card->isCardOutOfStock()) {
+                        card->onPressed();
+                        game.run("frames 1\ntap BuyBlueprints\nframes 1");
+                        shown->BlackMarketBuyItemsPopUpControllerInst->continueButtonPressed();
+                        break;
+                    }
+                game.run("frames 1");
+            },
+            lifeBefore(random, kLongestLifeMicroseconds)));
+
+        ASSERT_TRUE(play("scene BlackMarketMenu\nwait 0.3"));
+        auto* catalogue = world().find<BlueprintDataClass>();
+        ASSERT_NE(catalogue, nullptr) << "kill " << kill;
+        int gold = kGold, diamonds = kDiamonds, bought = 0;
+        for (const Offer& offer : offers) {
+            int completed = 0;
+            for (const std::string& name : offer.missing) {
+                const Blueprint* blueprint = catalogue->find(offer.tier, name);
+                ASSERT_NE(blueprint, nullptr) << name;
+                completed += blueprint->remaining() <= 0 ? 1 : 0;
+            }
+            EXPECT_TRUE(completed == 0 || completed == static_cast<int>(offer.missing.size()))
+                << "kill " << kill << " completed " << completed << " of an offer's " << offer.missing.size();
+            if (completed == 0) continue;
+            ++bought;
+            (offer.tier == Blueprint_Class::Unique ? diamonds : gold) -= offer.price;
+        }
+        EXPECT_EQ(GlobalVars.goldCurrencyCurrent, gold) << "kill " << kill << " after " << bought << " offers";
+        EXPECT_EQ(GlobalVars.diamondCurrencyCurrent, diamonds) << "kill " << kill << " after " << bought << " offers";
+        for (const auto* listed : {&GlobalVars.skinsNewlyUnlockedArr, &GlobalVars.mapsNewlyUnlockedArr})
+            EXPECT_EQ(std::set(listed->begin(), listed->end()).size(), listed->size())
+                << "kill " << kill << " listed a blueprint as new twice";
+        killsAfterABuy += bought > 0 ? 1 : 0;
+        quit();
+    }
+    EXPECT_GT(killsAfterABuy, 0) << "no offer was bought before a kill";
+    EXPECT_LT(killsAfterABuy, killsOfEachKind()) << "every kill came after a purchase; the moments do not spread";
+    RecordProperty("killsAfterABuy", killsAfterABuy);
 }
 
 } // namespace

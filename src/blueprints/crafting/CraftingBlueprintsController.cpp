@@ -121,6 +121,7 @@ bool CraftingBlueprintsController::TryStartCrafting() {
         return false;
     }
     vars.goldCurrencyCurrent = gold - price;
+    showEffect(menus::ImageEffectType::coinsEffect, price, true);
     vars.craftingBlueprintName = currentSkinViewing_;
     vars.craftingBlueprintsTimerStartTime.clear();
     vars.craftingBlueprintIsAdWatched = false;
@@ -142,6 +143,7 @@ bool CraftingBlueprintsController::TryFinishCrafting() {
         return false;
     }
     vars.diamondCurrencyCurrent = diamonds - price;
+    showEffect(menus::ImageEffectType::diamondsEffect, price, true);
     diamondsToFinish_ = 0;
     vars.SaveGameData();
     if (CraftingBlueprintsTimerInst) CraftingBlueprintsTimerInst->ClearTime(true);
@@ -190,11 +192,18 @@ void CraftingBlueprintsController::ClaimCompleted() {
 void CraftingBlueprintsController::ReturnGoldForCrafting() {
     auto& vars = state::GlobalVars;
     vars.goldCurrencyCurrent = vars.goldCurrencyCurrent + GoldPriceToStartCrafting;
+    showEffect(menus::ImageEffectType::coinsEffect, GoldPriceToStartCrafting, false);
     clearCraft();
     vars.SaveGameData();
     if (CraftingBlueprintsTimerInst) CraftingBlueprintsTimerInst->ClearTime(false);
     CurrentlyNotCrafting();
     if (resetBrowser) resetBrowser(currentSkinViewing_);
+}
+
+void CraftingBlueprintsController::showEffect(menus::ImageEffectType kind, int value, bool spending) {
+    if (EarnItemEffectPrefab.empty() || !StartFinishButton) return;
+    if (auto* effect = world().instantiate<menus::EarnItemEffectController>(EarnItemEffectPrefab))
+        effect->CallEffect(kind, value, StartFinishButton->position(), spending);
 }
 
 void CraftingBlueprintsController::BlueprintClicked() {

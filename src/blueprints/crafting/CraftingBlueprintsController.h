@@ -4,6 +4,7 @@
 #include "blueprints/CountUpBar.h"
 #include "blueprints/crafting/CraftingBlueprintsTimer.h"
 #include "menus/AdMediationController.h"
+#include "menus/EarnItemEffectController.h"
 #include "platform/audio/AudioSource.h"
 
 #include <array>
@@ -44,6 +45,8 @@ public:
     core::Handle<menus::AdMediationController> AdMediationControllerInst;
     // The cut's sound of each tier, Basic to Unique, played as its animation begins.
     std::array<core::Handle<audio::AudioSource>, 4> reduceTimeSounds;
+    // The effect that shows each payment and refund flying between the button and the wallet; none without a path.
+    std::string EarnItemEffectPrefab;
 
     // Starts the panel and its countdown; on a hidden screen, as soon as the screen shows.
     void CreateMe();
@@ -94,6 +97,8 @@ private:
     void showAdButton();
     void hideAdButton();
     void showTheReduceTimeAmmount();
+    // A payment (`spending`) or a refund, shown at the action button.
+    void showEffect(menus::ImageEffectType kind, int value, bool spending);
     bool waitingForOwnAd() const;
 
     core::Handle<BlueprintDataClass> catalogue_;

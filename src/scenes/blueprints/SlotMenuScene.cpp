@@ -1,4 +1,6 @@
+#include "blueprints/reel/BlueprintWonController.h"
 #include "blueprints/reel/BlueprintsMenu_LeaveMessageController.h"
+#include "blueprints/reel/GoldBonusController.h"
 #include "blueprints/reel/RefreshTimer.h"
 #include "blueprints/reel/SlotMachineReel.h"
 #include "menus/UpdateTextValueFromGlobalVars.h"
@@ -17,7 +19,9 @@ namespace scenes::blueprints {
 namespace {
 
 using ::blueprints::reel::BlueprintRepresenter;
+using ::blueprints::reel::BlueprintWonController;
 using ::blueprints::reel::BuySpins;
+using ::blueprints::reel::GoldBonusController;
 using ::blueprints::reel::RefreshTimer;
 using ::blueprints::reel::SlotMachineReel;
 using kit::Face;
@@ -33,6 +37,9 @@ constexpr float kTopRow = 64;
 // The first card starts this far left of the pointer, beyond the widest screen's edge, and wraps there.
 constexpr float kRowStart = -1000;
 constexpr core::Vec2 kWonCardSize{240, 264};
+// The won card's glow reaches this far beyond the card, faint enough that the card's own colour leads.
+constexpr float kGlowSpread = 12;
+constexpr float kGlowAlpha = 0.22f;
 
 BlueprintRepresenter& representerOn(BlueprintFace face) {
     auto& representer = face.object.add<BlueprintRepresenter>();
@@ -82,9 +89,30 @@ void wonCardPopup(scene::World& world, SlotMachineReel& reel) {
     scene::Object& root = kit::screenCanvas(world, "BlueprintWonPopUp", kit::kPopupSortOrder);
     kit::PopupParts popup = kit::popupFrame(root, "You won", {560, 520});
     popup.close.object.setActive(false);
+    // Behind the card, a glow in the colour of the tier won; the card shows the one of its tier.
+    std::array<core::Handle<scene::Object>, 3> glows;
+    for (std::size_t tier = 0; tier < glows.size(); ++tier) {
+        const auto blueprintTier = ::blueprints::kTiers[tier];
+        scene::Object& glow =
+            kit::uiObject(popup.body, fmt::format("{}GlowEffect", ::blueprints::tierWord(blueprintTier)));
+        kit::placeAt(glow, {0.5f, 1}, {0, kGlowSpread}, kWonCardSize + 2 * kGlowSpread);
+        // Two rings of falling strength soften the glow's edge.
+        for (const float spread : {kGlowSpread, kGlowSpread / 2}) {
+            scene::Object& ring = kit::uiObject(glow, "Ring");
+            kit::fill(ring, {.left = kGlowSpread - spread,
+                             .right = kGlowSpread - spread,
+                             .top = kGlowSpread - spread,
+                             .bottom = kGlowSpread - spread});
+            kit::shape(ring, tierColor(blueprintTier).withAlpha(kGlowAlpha), Theme::corner + spread)
+                .setPointerTarget(false);
+        }
+        glow.setActive(false);
+        glows[tier] = glow;
+    }
     BlueprintFace face = blueprintFace(popup.body, "WonCard", kWonCardSize);
     kit::placeAt(face.object, {0.5f, 1}, {0, 0}, kWonCardSize);
     auto& won = representerOn(face);
+    won.glowEffects = glows;
     kit::ProgressParts progress = kit::progressBar(popup.body, "WonProgress", 0, "", kWonCardSize.x);
     kit::placeAt(progress.object, {0.5f, 1}, {0, -kWonCardSize.y - Theme::space(2)}, {kWonCardSize.x, Theme::space(4)});
     auto& bar = progress.object.add<::blueprints::CountUpBar>();
@@ -94,7 +122,10 @@ void wonCardPopup(scene::World& world, SlotMachineReel& reel) {
     kit::ButtonParts close =
         kit::mainActionButton(popup.actions, "CloseWonCard", "Continue", Icon::Check, kit::kSecondaryWidth);
     localized(*close.label);
-    close.button.onClick.subscribe(&reel, &SlotMachineReel::closeWonCard);
+    auto& closer = root.add<BlueprintWonController>();
+    closer.SlotMachineReelInst = &reel;
+    closer.BlueprintWonRepresenter = won;
+    close.button.onClick.subscribe(&closer, &BlueprintWonController::closeClicked);
     reel.BlueprintPointedObjHolder = root;
     reel.BlueprintPointedObj = won;
     root.setActive(false);
@@ -130,8 +161,6 @@ void controls(scene::Object& page, SlotMachineReel& reel, BlueprintsShell& shell
         ->setAnchors({0, 0}, {0, 1});
     top.findChild("SpinsCaption")->get<ui::RectTransform>()->setOffsets({96, 0}, {200, 0});
 
-    kit::ButtonParts refresh = kit::secondaryButton(top, "RefreshReel", "1,000", Icon::Coin, 168);
-    kit::placeAt(refresh.object, {1, 0.5f}, {}, refresh.size);
     scene::Object& timerHolder = kit::uiObject(top, "ReelRefresh");
     kit::placeAt(timerHolder, {1, 0.5f}, {-184, 0}, {176, Theme::touchTarget});
     kit::labelChild(timerHolder, "Caption", "New cards in",
@@ -145,6 +174,9 @@ void controls(scene::Object& page, SlotMachineReel& reel, BlueprintsShell& shell
                         {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Right},
                         {.top = Theme::space(3)});
     auto& timer = timerHolder.add<RefreshTimer>();
+    kit::ButtonParts refresh =
+        kit::secondaryButton(top, "RefreshReel", core::grouped(timer.refreshTimerGoldCost), Icon::Coin, 168);
+    kit::placeAt(refresh.object, {1, 0.5f}, {}, refresh.size);
     timer.TextComponent = countdown;
     timer.NotEnoughGoldPopUpInst = shell.notEnoughGold;
     reel.RefreshTimerInst = timer;
@@ -188,18 +220,16 @@ void goldBonus(scene::World& world) {
     auto& vars = state::GlobalVars;
     if (vars.goldBonus <= 0) return;
     const int bonus = vars.goldBonus;
-    vars.goldBonus = 0;
-    vars.goldCurrencyCurrent = vars.goldCurrencyCurrent + bonus;
-    vars.SaveGameData();
     scene::Object& root = kit::screenCanvas(world, "GoldBonusPopUp", kit::kPopupSortOrder + 1);
-    kit::MessagePopupParts parts = kit::alertPopup(
-        root, "", fmt::format("We give you a gold bonus of {} Gold Coins", core::grouped(bonus)), "Close");
+    kit::MessagePopupParts parts = kit::alertPopup(root, "", "", "Close");
     localized(*parts.confirm->label);
     parts.popup.close.object.setActive(false);
-    const core::Handle<scene::Object> self{root};
-    parts.confirm->button.onClick.subscribe(&parts.confirm->button, [self] {
-        if (self) self->destroy();
-    });
+    auto& popup = root.add<GoldBonusController>();
+    popup.bonusMessage = parts.message;
+    parts.confirm->button.onClick.subscribe(&popup, &GoldBonusController::closeButtonClicked);
+    // The bonus is taken from the state in the same save that adds it to the gold.
+    vars.goldBonus = 0;
+    popup.showGoldBonusPopUp(fmt::format("We give you a gold bonus of {} Gold Coins", core::grouped(bonus)), bonus);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "blueprints/crafting/CraftingBlueprintsController.h"
+#include "blueprints/skins/SkinMenu_ItemTypeButtonController.h"
 #include "blueprints/skins/SkinsScrollerController.h"
 #include "blueprints/skins/WeaponButton_CheckForNewSkin.h"
+#include "blueprints/skins/WeaponsMenu_ChangeWeapon.h"
 #include "blueprints/skins/WeaponsMenu_Controller.h"
 #include "menus/FadeAlphaCanvasGroup.h"
+#include "menus/SceneNames.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayout.h"
@@ -31,8 +34,10 @@ namespace {
 using ::blueprints::Blueprint;
 using ::blueprints::crafting::CraftingBlueprintsController;
 using ::blueprints::crafting::CraftingBlueprintsTimer;
+using ::blueprints::skins::SkinMenu_ItemTypeButtonController;
 using ::blueprints::skins::SkinsScrollerController;
 using ::blueprints::skins::WeaponButton_CheckForNewSkin;
+using ::blueprints::skins::WeaponsMenu_ChangeWeapon;
 using ::blueprints::skins::WeaponsMenu_ChooseCategoryController;
 using ::blueprints::skins::WeaponsMenu_Controller;
 using kit::Face;
@@ -103,24 +108,28 @@ void previewColumn(scene::Object& page, SkinsScrollerController& browser, scene:
 
     scene::Object& header = kit::uiObject(column, "Header");
     kit::alongTop(header, Theme::touchTarget + Theme::space(3), Theme::space(1), Theme::space(1));
+    auto& changer = header.add<WeaponsMenu_ChangeWeapon>();
+    changer.SkinsScrollerControllerInst = browser;
     kit::ButtonParts prev = kit::iconButton(header, "PrevObject", Icon::Back);
     kit::placeAt(prev.object, {0, 0.5f}, {}, prev.size);
-    prev.button.onClick.subscribe(&browser, [&browser] { browser.changeObjectFromThisCategory("prev"); });
+    prev.button.onClick.subscribe(&changer, &WeaponsMenu_ChangeWeapon::selectPrevWeapon);
     kit::ButtonParts next = kit::iconButton(header, "NextObject", Icon::Forward);
     kit::placeAt(next.object, {1, 0.5f}, {}, next.size);
-    next.button.onClick.subscribe(&browser, [&browser] { browser.changeObjectFromThisCategory("next"); });
-    browser.ItemName_txt =
+    next.button.onClick.subscribe(&changer, &WeaponsMenu_ChangeWeapon::selectNextWeapon);
+    changer.ItemName_txt =
         kit::labelChild(header, "ItemName", "",
                         {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Center},
                         {.left = Theme::touchTarget + Theme::space(1),
                          .right = Theme::touchTarget + Theme::space(1),
                          .bottom = Theme::space(3)});
-    browser.SkinName_txt = kit::labelChild(
+    changer.SkinName_txt = kit::labelChild(
         header, "SkinName", "",
         {.size = TypeSize::Caption, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center},
         {.left = Theme::touchTarget + Theme::space(1),
          .right = Theme::touchTarget + Theme::space(1),
          .top = Theme::space(5)});
+    browser.ItemName_txt = changer.ItemName_txt;
+    browser.SkinName_txt = changer.SkinName_txt;
 
     scene::Object& stage = skinPreviewStage(world);
     auto* preview = stage.get<SkinPreviewStage>();
@@ -145,12 +154,17 @@ void categoryTabs(scene::Object& page, SkinsScrollerController& browser) {
     kit::TabBarParts tabs = kit::tabBar(page, "Categories", specs);
     kit::alongTop(tabs.object, Theme::touchTarget, 0, 0);
     tabs.object.add<EvenRow>().height = Theme::touchTarget;
-    for (std::size_t i = 0; i < kCategories.size(); ++i)
+    std::vector<core::Handle<SkinMenu_ItemTypeButtonController>> buttons;
+    for (std::size_t i = 0; i < kCategories.size(); ++i) {
         if (kCategories[i].label != "Knife") localized(*tabs.tabs[i].label);
-    tabs.bar.onSelected.subscribe(&browser, [&browser](int index) {
-        const Category& category = kCategories[static_cast<std::size_t>(index)];
-        browser.changeCategorySelected(category.name);
-        browser.generateSkinTiles(category.first);
+        auto& button = tabs.tabs[i].object.add<SkinMenu_ItemTypeButtonController>();
+        button.categoryName = kCategories[i].name;
+        button.firstItemUniqueName = kCategories[i].first;
+        button.SkinsScrollerControllerInst = browser;
+        buttons.emplace_back(button);
+    }
+    tabs.bar.onSelected.subscribe(&browser, [buttons](int index) {
+        if (const auto& button = buttons[static_cast<std::size_t>(index)]) button->buttonClicked();
     });
     browser.categoryShown = [bar = core::Handle<kit::TabBar>{tabs.bar}](std::string_view name) {
         for (std::size_t i = 0; i < kCategories.size(); ++i)
@@ -194,6 +208,7 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
     column.get<ui::RectTransform>()->setOffsets({Theme::space(1), 0}, {0, -kBelowTabs});
     kit::panel(column);
     auto& panel = column.add<CraftingBlueprintsController>();
+    panel.EarnItemEffectPrefab = menus::kEarnItemEffect;
     browser.CraftingBlueprintsControllerInst = panel;
 
     kit::labelChild(column, "Title", "CRAFTING",

@@ -392,6 +392,9 @@ game::EditWeaponMenuController& weaponEditPopup(scene::World& world) {
 game::WeaponCatalogMenuController& weaponCatalogPopup(scene::World& world) {
     kit::PopupParts popup = kit::popupFrame(world, "WeaponCatalogMenu", "", kCatalogSize);
     setPopupOrder(popup);
+    // The catalogue has no actions: its body takes their row too, so that a second row of skins shows whole.
+    auto& body = *popup.body.get<ui::RectTransform>();
+    body.setOffsets({body.offsetMin().x, Theme::space(3)}, body.offsetMax());
     localized(
         kit::labelChild(popup.body, "SkinsTitle", "Weapon skins:", {.face = Face::Title, .color = Theme::quietText}))
         .object()

@@ -4,6 +4,8 @@
 #include "match/FragsGUI.h"
 #include "match/LevelData.h"
 #include "match/boards/MatchExit.h"
+#include "match/hud/InGameInfoPopUpController.h"
+#include "match/hud/PlayerCurrentMoneyInGameDefuse.h"
 #include "match/spawn/NumberSelectorComponent.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -109,12 +111,22 @@ void header(MatchHud& hud, scene::Object& menu, bool forSpectator) {
 }
 
 // The player's money at the top left, as the buy menu spends it.
-void moneyReadout(MatchHud& hud, scene::Object& menu) {
+void moneyReadout(scene::Object& menu) {
     scene::Object& panel = hudPanel(menu, "Money", {0, 1}, {16, -8}, {160, 48});
     ui::Text& text = kit::labelChild(panel, "MoneyText", "$800", titleStyle(TypeSize::Title, Theme::good));
-    auto& readout = panel.add<::match::BuyMenuRepresentPlayerMoney>();
-    readout.playerInst = hud.player;
-    readout.currentMoneyText = &text;
+    auto& readout = panel.add<::match::PlayerCurrentMoneyInGameDefuse>();
+    readout.playerMoneyTxtField = &text;
+}
+
+// The frame-time panel beside the top buttons, hidden until the pause menu's timer button shows it.
+void frameTimePanel(MatchHud& hud, scene::Object& menu) {
+    scene::Object& panel = hudPanel(menu, "FrameTime", {0, 1}, {312, -8}, {136, 48});
+    ui::Text& text = kit::labelChild(panel, "FrameTimeText", "", titleStyle(TypeSize::Caption, Theme::quietText));
+    panel.setActive(false);
+    auto& info = hud.root->add<::match::InGameInfoPopUpController>();
+    info.FPS_Holder = &panel;
+    info.FPS_Text = &text;
+    hud.info = &info;
 }
 
 // The kill feed's five rows at the top left under the buy button, newest first: the top right holds the minimap.
@@ -175,7 +187,8 @@ scene::Object& buildInGameMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "InGameMenu");
     hud::addFightControls(menu, *hud.player);
     header(hud, menu, false);
-    moneyReadout(hud, menu);
+    moneyReadout(menu);
+    frameTimePanel(hud, menu);
     killFeed(hud, menu);
     auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {184, -8});
     pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
@@ -279,7 +292,7 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
 scene::Object& buildFreezeTimeMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "FreezeTimeMenu");
     header(hud, menu, false);
-    moneyReadout(hud, menu);
+    moneyReadout(menu);
     scene::Object& panel = hudPanel(menu, "Countdown", {0.5f, 0.5f}, {0, 120}, {320, 150});
     centredLabel(panel, "Caption", "ROUND STARTS IN", {0.5f, 1}, {0, -12}, {300, 28},
                  titleStyle(TypeSize::Body, Theme::quietText));
@@ -309,6 +322,11 @@ scene::Object& buildOptionsMenu(MatchHud& hud) {
     auto settings = kit::iconButton(frame, "SettingsButton", kit::Icon::Gear);
     kit::placeAt(settings.object, {1, 1}, {-16, -16}, settings.size);
     settings.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenSettingsMenu(); });
+    if (hud.info) {
+        auto frameTime = kit::iconButton(frame, "FrameTimeButton", kit::Icon::Timer);
+        kit::placeAt(frameTime.object, {0, 1}, {16, -16}, frameTime.size);
+        frameTime.button.onClick.subscribe(hud.info, &::match::InGameInfoPopUpController::fpsInfoCalled);
+    }
     return menu;
 }
 

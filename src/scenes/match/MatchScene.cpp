@@ -9,6 +9,7 @@
 #include "match/LevelData.h"
 #include "match/RepresentPlayerInventory.h"
 #include "match/boards/MatchExit.h"
+#include "match/hud/FPSDisplay.h"
 #include "match/keep/DontDestroyPlayer.h"
 #include "match/rounds/BotDeath.h"
 #include "menus/LoadingComponent.h"
@@ -69,6 +70,7 @@ void addMatchObjects(scene::World& world) {
     // The freeze countdown and the clock live on the always active HUD root, so they run behind every menu.
     hud.freeze = &hud.root->add<::match::FreezeTimeMenuController>();
     hud.clock = &hud.root->add<::match::TimerGUI>();
+    hud.root->add<::match::FPSDisplay>();
 
     hud.manager = &managerObject.addConfigured<::match::GenericSpawnManager_modified>(
         [&](::match::GenericSpawnManager_modified& manager) {

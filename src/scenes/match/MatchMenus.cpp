@@ -2,10 +2,12 @@
 // the pause.
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
+#include "match/FragsHolderController.h"
 #include "match/LevelData.h"
 #include "match/boards/MatchExit.h"
 #include "match/hud/InGameInfoPopUpController.h"
 #include "match/hud/PlayerCurrentMoneyInGameDefuse.h"
+#include "match/spawn/ChooseTeamMenuGestures.h"
 #include "match/spawn/NumberSelectorComponent.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -134,6 +136,7 @@ void killFeed(MatchHud& hud, scene::Object& menu) {
     auto* feed = hud.root->get<::match::FragsGUI>();
     scene::Object& column = kit::uiObject(menu, "KillFeed");
     kit::placeAt(column, {0, 1}, {16, -140}, {420, 5 * 34.0f});
+    column.add<::match::FragsHolderController>();
     for (int i = 0; i < kRowsPerSide; ++i) {
         scene::Object& row = kit::uiObject(column, fmt::format("Frag{}", i + 1));
         kit::placeAt(row, {1, 1}, {0, -34.0f * static_cast<float>(i)}, {420, 30});
@@ -243,6 +246,7 @@ Picker& picker(scene::Object& parent, std::string_view name, std::string_view ca
 
 scene::Object& buildChooseTeamMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "ChooseTeam");
+    menu.add<::match::ChooseTeamMenuGestures>();
     kit::shape(menu, Theme::dimmer, 0).setPointerTarget(true);
     scene::Object& frame = kit::uiObject(menu, "Frame");
     kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {960, 560});

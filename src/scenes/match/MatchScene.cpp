@@ -5,6 +5,7 @@
 #include "combat/weapons/WeaponTuning.h"
 #include "match/AI_DataClass_Component.h"
 #include "match/FragsGUI.h"
+#include "match/FragsRootUI_Controller.h"
 #include "match/GlobalFindObjects.h"
 #include "match/LevelData.h"
 #include "match/RepresentPlayerInventory.h"
@@ -66,7 +67,8 @@ void addMatchObjects(scene::World& world) {
     scene::Object& managerObject = world.create("SpawnManager");
     hud.root = &kit::screenCanvas(world, "RootUI");
     hud.menus = &hud.root->add<::match::zr_VexaMobileDemo>();
-    hud.root->add<::match::FragsGUI>();
+    auto& feed = hud.root->add<::match::FragsGUI>();
+    hud.root->add<::match::FragsRootUI_Controller>().FragsGUI_Inst = &feed;
     // The freeze countdown and the clock live on the always active HUD root, so they run behind every menu.
     hud.freeze = &hud.root->add<::match::FreezeTimeMenuController>();
     hud.clock = &hud.root->add<::match::TimerGUI>();

@@ -143,10 +143,14 @@ void AI_DataClass::resetCashForDefuse() {
     maxMoney = 16000;
 }
 
-int AI_DataClass::CompareTo(const AI_DataClass& other) const {
-    if (fragsMade != other.fragsMade) return fragsMade > other.fragsMade ? -1 : 1;
-    if (deathTimes != other.deathTimes) return deathTimes < other.deathTimes ? -1 : 1;
+int compareScores(int frags, int deaths, int otherFrags, int otherDeaths) {
+    if (frags != otherFrags) return frags > otherFrags ? -1 : 1;
+    if (deaths != otherDeaths) return deaths < otherDeaths ? -1 : 1;
     return 0;
+}
+
+int AI_DataClass::CompareTo(const AI_DataClass& other) const {
+    return compareScores(fragsMade, deathTimes, other.fragsMade, other.deathTimes);
 }
 
 } // namespace match

@@ -14,6 +14,9 @@
 // final scoreboard. Records live in shared pointers, so that the roster, the participants and the clean-up share one.
 namespace match {
 
+// Scoreboard order: more frags first, then fewer deaths. Below 0 when the first score goes first, 0 when equal.
+int compareScores(int frags, int deaths, int otherFrags, int otherDeaths);
+
 class AI_DataClass : public std::enable_shared_from_this<AI_DataClass> {
 public:
     // A single-player record starts with 800 money of at most 32000; online modes have their own purse.

@@ -74,7 +74,8 @@ void MinimapCanvas::checkIn(MinimapMarker& marker) {
         }
     }
     if (marker.isPlayer) {
-        const bool enemy = marker.team != localTeam;
+        // In a gun game everyone plays for himself.
+        const bool enemy = state::GlobalVars.gameModeChoosed == "GunGame" || marker.team != localTeam;
         if (enemy != marker.isEnemy) marker.assignEnemyOrAllySprite(enemy);
     }
     const bool seen =

@@ -259,13 +259,46 @@ void applyMainRecord(const C& record) {
     GlobalVars.SaveGameData();
 }
 
+// The second record of the copy.
+struct CloudData_2_JsonFormat {
+    bool isCountryRewardGivven = false;
+};
+
+std::optional<CloudData_2_JsonFormat> secondRecordFromJson(std::string_view text) {
+    const core::Data data = core::Data::parse(text, "the cloud copy's second record");
+    CloudData_2_JsonFormat record;
+    record.isCountryRewardGivven = data["isCountryRewardGivven"].valueOr(false);
+    if (!data.isSound()) return std::nullopt;
+    return record;
+}
+
 std::optional<bool> countryReward(const CloudSavePayload& dict) {
     const std::string* text = find(dict, "jsonSaveData_2");
     if (!text) return std::nullopt;
-    const core::Data data = core::Data::parse(*text, "the cloud copy's second record");
-    const bool given = data["isCountryRewardGivven"].valueOr(false);
-    if (!data.isSound()) return std::nullopt;
-    return given;
+    const std::optional<CloudData_2_JsonFormat> record = secondRecordFromJson(*text);
+    if (!record) return std::nullopt;
+    return record->isCountryRewardGivven;
+}
+
+void applyImportantRecord(const C& record) {
+    if (record.cloudSaveJsonVersionNum > 0) {
+        applyRentAndStickerTimers(record);
+        applyMessage(record);
+    }
+    if (GlobalVars.ownedWeaponsStore) GlobalVars.ownedWeaponsStore->loadAllWeaponsOwned();
+    SaveDataForCloud::RentedWeaponLoadedEvent.raise();
+    SaveDataForCloud::PlayFabImportantDataWasLoadedEvent.raise();
+}
+
+// The main record, read and checked whole before any of it is applied.
+std::optional<C> applicableMainRecord(std::string_view jsonStr) {
+    std::optional<C> record = fromJson(jsonStr);
+    if (!record) {
+        refuse("its record does not read");
+        return std::nullopt;
+    }
+    if (!isApplicable(*record)) return std::nullopt;
+    return record;
 }
 
 } // namespace
@@ -335,8 +368,9 @@ CloudSavePayload SaveDataForCloud::generateSaveDataForCloud() {
     record.rewardedStickerTimerStartTime = GlobalVars.rewardedStickerTimerStartTime;
     record.rewardedStickerAdsWatchedHomeMenu = GlobalVars.rewardedStickerAdsWatchedHomeMenu;
 
+    const CloudData_2_JsonFormat secondRecord{GlobalVars.isCountryRewardGivven};
     core::DataWriter second;
-    second.set("isCountryRewardGivven", GlobalVars.isCountryRewardGivven);
+    second.set("isCountryRewardGivven", secondRecord.isCountryRewardGivven);
     return {{"jsonSaveData", toJson(record)},
             {"savesMade", std::to_string(GlobalVars.savesMade)},
             {"jsonSaveData_2", second.text()}};
@@ -350,9 +384,8 @@ bool SaveDataForCloud::loadSaveDataFromCloud(const CloudSavePayload& dict) {
         const std::string* saves = find(dict, "savesMade");
         const std::optional<int> savesMade = saves ? core::parseInt(*saves) : std::nullopt;
         if (!savesMade) return refuse("it has no count of saves");
-        const std::optional<C> record = fromJson(*main);
-        if (!record) return refuse("its record does not read");
-        if (!isApplicable(*record)) return false;
+        const std::optional<C> record = applicableMainRecord(*main);
+        if (!record) return false;
         if (country) GlobalVars.isCountryRewardGivven = *country;
         GlobalVars.savesMade = *savesMade;
         applyMainRecord(*record);
@@ -389,14 +422,28 @@ bool SaveDataForCloud::loadImportantDataFromCloud(const CloudSavePayload& dict) 
         if (!record) return refuse("its record does not read");
     }
     if (country) GlobalVars.isCountryRewardGivven = *country;
-    if (!record) return true;
-    if (record->cloudSaveJsonVersionNum > 0) {
-        applyRentAndStickerTimers(*record);
-        applyMessage(*record);
-    }
-    if (GlobalVars.ownedWeaponsStore) GlobalVars.ownedWeaponsStore->loadAllWeaponsOwned();
-    RentedWeaponLoadedEvent.raise();
-    PlayFabImportantDataWasLoadedEvent.raise();
+    if (record) applyImportantRecord(*record);
+    return true;
+}
+
+bool SaveDataForCloud::convertJsonTOGameData(std::string_view jsonStr) {
+    const std::optional<C> record = applicableMainRecord(jsonStr);
+    if (!record) return false;
+    applyMainRecord(*record);
+    return true;
+}
+
+bool SaveDataForCloud::convertImportantJSONData(std::string_view jsonStr) {
+    const std::optional<C> record = fromJson(jsonStr);
+    if (!record) return refuse("its record does not read");
+    applyImportantRecord(*record);
+    return true;
+}
+
+bool SaveDataForCloud::convertJsonTOGameData_2(std::string_view jsonStr) {
+    const std::optional<CloudData_2_JsonFormat> record = secondRecordFromJson(jsonStr);
+    if (!record) return refuse("its second record does not read");
+    GlobalVars.isCountryRewardGivven = record->isCountryRewardGivven;
     return true;
 }
 
@@ -420,11 +467,10 @@ void SaveDataForCloud::convertStickersOwnedToList(std::string_view cloudStickers
 }
 
 std::string PlayfabCreateCustomID::generateCustomID(int length) {
-    constexpr std::string_view kAvailableChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::string id;
     for (int count = 0; count < length; ++count)
-        id += kAvailableChars[static_cast<std::size_t>(
-            core::random().range(0, static_cast<int>(kAvailableChars.size())))];
+        id +=
+            availableChars[static_cast<std::size_t>(core::random().range(0, static_cast<int>(availableChars.size())))];
     return id;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
     // The rented weapon, reward timers and the operators' message; no save.
     static bool loadImportantDataFromCloud(const CloudSavePayload& dict);
 
+    // One record's JSON text each: the main record (then the game's save), its rented weapon, timers and message
+    // only, and the second record. False, with nothing changed, for a text that does not read.
+    static bool convertJsonTOGameData(std::string_view jsonStr);
+    static bool convertImportantJSONData(std::string_view jsonStr);
+    static bool convertJsonTOGameData_2(std::string_view jsonStr);
+
     static std::string generateSocialMenuUsedBtnsArrStr();
     static void convertDataTo_socialMenuUsedButtonsArr(std::string_view socialMenuUsedButtonsArrStr);
     static void convertStickersOwnedToList(std::string_view cloudStickersData);
@@ -37,6 +44,8 @@ public:
 // Random account identifiers of digits and letters.
 class PlayfabCreateCustomID {
 public:
+    static constexpr std::string_view availableChars = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
     static std::string generateCustomID(int length);
 };
 

@@ -88,5 +88,21 @@ TEST_F(SaveDataForCloudTest, TheFlatFormTakesTheRatingInAnyCase) {
     EXPECT_EQ(PlayfabCreateCustomID::generateCustomID(-1), "");
 }
 
+// The second record carries the country reward both ways, unlike the refund of the main record.
+TEST_F(SaveDataForCloudTest, TheSecondRecordSetsTheCountryRewardEitherWay) {
+    launch();
+    GlobalVars.isCountryRewardGivven = true;
+    EXPECT_FALSE(SaveDataForCloud::convertJsonTOGameData_2("{"));
+    std::ignore = log.takeErrors();
+    EXPECT_TRUE(GlobalVars.isCountryRewardGivven);
+    EXPECT_TRUE(SaveDataForCloud::convertJsonTOGameData_2(R"({"isCountryRewardGivven": false})"));
+    EXPECT_FALSE(GlobalVars.isCountryRewardGivven);
+
+    GlobalVars.isRefundGivven = true;
+    EXPECT_TRUE(SaveDataForCloud::convertJsonTOGameData(R"({"isRefundGivven": false, "TerroristsKilled": 2})"));
+    EXPECT_TRUE(GlobalVars.isRefundGivven);
+    EXPECT_EQ(PlayerSaveData.TerroristsKilled, 2);
+}
+
 } // namespace
 } // namespace state

@@ -33,7 +33,14 @@ scene::Routine GameOverStatisticsMenuController::setUp() {
         if (record->ai_ID == GlobalVars.playerID_thisGame) localPlayerFrags = record->fragsMade;
     }
     showFinishInfo();
+    chooseMapPlateToShow();
     if (mapNameText) mapNameText->setText(GlobalVars.mapChoosed);
+}
+
+void GameOverStatisticsMenuController::chooseMapPlateToShow() {
+    if (!mapPlateInst || !mapPlatesSprites) return;
+    mapPlateInst->destroyChildren();
+    mapPlatesSprites(*mapPlateInst, GlobalVars.mapChoosed);
 }
 
 void GameOverStatisticsMenuController::showFinishInfo() {

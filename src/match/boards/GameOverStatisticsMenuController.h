@@ -28,6 +28,9 @@ class LevelData;
 class GameOverStatisticsMenuController : public scene::Behaviour {
 public:
     core::Handle<ui::Text> mapNameText;
+    core::Handle<scene::Object> mapPlateInst;
+    // Draws a map's plate over the whole object, by the map's name.
+    std::function<void(scene::Object& plate, std::string_view map)> mapPlatesSprites;
     core::Handle<ui::Text> killsMadeThisGameText;
     core::Handle<ui::Text> battlePointsEarnedText;
     core::Handle<ui::Text> GameTypeLabel;
@@ -55,6 +58,7 @@ public:
     void showFinishInfo();
     void showNextLevelRewards(int lvl);
     void showPrize(std::string_view prizeName);
+    void chooseMapPlateToShow();
     void PlayerLeveledUp();
     void goToMainMenuCalled();
 

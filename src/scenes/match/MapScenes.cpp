@@ -1,5 +1,6 @@
 #include "scenes/match/MapScenes.h"
 
+#include "match/spawn/BotSpawnPointRepresentation.h"
 #include "platform/bots/Navigator.h"
 #include "platform/core/ProcessState.h"
 #include "platform/first_person/SpawnMarker.h"
@@ -24,6 +25,7 @@ void addSpawns(scene::World& world, const level::MapGeometry& map) {
             scene::Object& position = holder.addChild(fmt::format("SpawnPosition {}", number));
             position.setPosition(place.position);
             position.setEulerAngles({0, place.yaw, 0});
+            position.add<::match::BotSpawnPointRepresentation>();
             for (const std::string_view tag : side == 0 ? std::array{kTeam1SpawnPoints, kTeam1DefuseSpawnPoints}
                                                         : std::array{kTeam2SpawnPoints, kTeam2DefuseSpawnPoints}) {
                 scene::Object& marker = world.create(tag == kTeam1SpawnPoints || tag == kTeam2SpawnPoints

@@ -15,6 +15,7 @@
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/kit/Theme.h"
+#include "scenes/main_menu/MapPicture.h"
 #include "scenes/match/MatchHud.h"
 #include "state/GlobalVars.h"
 
@@ -263,6 +264,12 @@ scene::Object& buildStatistics(MatchHud& hud) {
             stats.mapNameText =
                 &at(frame, "MapName", "", {0.5f, 1}, {0, -120}, {400, 28},
                     style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Center, Face::Sentence));
+            scene::Object& plate = kit::uiObject(frame, "MapPlate");
+            kit::placeAt(plate, {0, 1}, {24, -24}, {192, 108});
+            stats.mapPlateInst = &plate;
+            stats.mapPlatesSprites = [](scene::Object& area, std::string_view map) {
+                main_menu::mapPicture(area, map);
+            };
             // Three figures of the match, side by side.
             const auto figure = [&](std::string_view name, std::string_view caption, float x, core::Color colour) {
                 scene::Object& box = kit::uiObject(frame, name);

@@ -14,6 +14,10 @@
 // The menus of the match's HUD root "RootUI", each a full-screen object named for the switcher: "InGameMenu",
 // "SpectatorMenu", "ChooseTeam", "FreezeTimeMenu", "BuyMenu", "OptionsMenu", "FragsStatisticsMenu" and
 // "GameOverStatistics". Each builder makes its panel from the kit and binds its buttons to the match's operations.
+namespace match {
+class InGameInfoPopUpController;
+}
+
 namespace scenes::match {
 
 struct MatchHud {
@@ -24,6 +28,7 @@ struct MatchHud {
     scene::Object* player = nullptr;
     ::match::TimerGUI* clock = nullptr;
     ::match::FreezeTimeMenuController* freeze = nullptr;
+    ::match::InGameInfoPopUpController* info = nullptr; // The frame-time panel's switch, made with the in-game menu.
 };
 
 scene::Object& buildInGameMenu(MatchHud& hud);

@@ -2,8 +2,12 @@
 // the pause.
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
+#include "match/FragsHolderController.h"
 #include "match/LevelData.h"
 #include "match/boards/MatchExit.h"
+#include "match/hud/InGameInfoPopUpController.h"
+#include "match/hud/PlayerCurrentMoneyInGameDefuse.h"
+#include "match/spawn/ChooseTeamMenuGestures.h"
 #include "match/spawn/NumberSelectorComponent.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -109,12 +113,22 @@ void header(MatchHud& hud, scene::Object& menu, bool forSpectator) {
 }
 
 // The player's money at the top left, as the buy menu spends it.
-void moneyReadout(MatchHud& hud, scene::Object& menu) {
+void moneyReadout(scene::Object& menu) {
     scene::Object& panel = hudPanel(menu, "Money", {0, 1}, {16, -8}, {160, 48});
     ui::Text& text = kit::labelChild(panel, "MoneyText", "$800", titleStyle(TypeSize::Title, Theme::good));
-    auto& readout = panel.add<::match::BuyMenuRepresentPlayerMoney>();
-    readout.playerInst = hud.player;
-    readout.currentMoneyText = &text;
+    auto& readout = panel.add<::match::PlayerCurrentMoneyInGameDefuse>();
+    readout.playerMoneyTxtField = &text;
+}
+
+// The frame-time panel beside the top buttons, hidden until the pause menu's timer button shows it.
+void frameTimePanel(MatchHud& hud, scene::Object& menu) {
+    scene::Object& panel = hudPanel(menu, "FrameTime", {0, 1}, {312, -8}, {136, 48});
+    ui::Text& text = kit::labelChild(panel, "FrameTimeText", "", titleStyle(TypeSize::Caption, Theme::quietText));
+    panel.setActive(false);
+    auto& info = hud.root->add<::match::InGameInfoPopUpController>();
+    info.FPS_Holder = &panel;
+    info.FPS_Text = &text;
+    hud.info = &info;
 }
 
 // The kill feed's five rows at the top left under the buy button, newest first: the top right holds the minimap.
@@ -122,6 +136,7 @@ void killFeed(MatchHud& hud, scene::Object& menu) {
     auto* feed = hud.root->get<::match::FragsGUI>();
     scene::Object& column = kit::uiObject(menu, "KillFeed");
     kit::placeAt(column, {0, 1}, {16, -140}, {420, 5 * 34.0f});
+    column.add<::match::FragsHolderController>();
     for (int i = 0; i < kRowsPerSide; ++i) {
         scene::Object& row = kit::uiObject(column, fmt::format("Frag{}", i + 1));
         kit::placeAt(row, {1, 1}, {0, -34.0f * static_cast<float>(i)}, {420, 30});
@@ -175,7 +190,8 @@ scene::Object& buildInGameMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "InGameMenu");
     hud::addFightControls(menu, *hud.player);
     header(hud, menu, false);
-    moneyReadout(hud, menu);
+    moneyReadout(menu);
+    frameTimePanel(hud, menu);
     killFeed(hud, menu);
     auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {184, -8});
     pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
@@ -230,6 +246,7 @@ Picker& picker(scene::Object& parent, std::string_view name, std::string_view ca
 
 scene::Object& buildChooseTeamMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "ChooseTeam");
+    menu.add<::match::ChooseTeamMenuGestures>();
     kit::shape(menu, Theme::dimmer, 0).setPointerTarget(true);
     scene::Object& frame = kit::uiObject(menu, "Frame");
     kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {960, 560});
@@ -279,7 +296,7 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
 scene::Object& buildFreezeTimeMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "FreezeTimeMenu");
     header(hud, menu, false);
-    moneyReadout(hud, menu);
+    moneyReadout(menu);
     scene::Object& panel = hudPanel(menu, "Countdown", {0.5f, 0.5f}, {0, 120}, {320, 150});
     centredLabel(panel, "Caption", "ROUND STARTS IN", {0.5f, 1}, {0, -12}, {300, 28},
                  titleStyle(TypeSize::Body, Theme::quietText));
@@ -309,6 +326,11 @@ scene::Object& buildOptionsMenu(MatchHud& hud) {
     auto settings = kit::iconButton(frame, "SettingsButton", kit::Icon::Gear);
     kit::placeAt(settings.object, {1, 1}, {-16, -16}, settings.size);
     settings.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenSettingsMenu(); });
+    if (hud.info) {
+        auto frameTime = kit::iconButton(frame, "FrameTimeButton", kit::Icon::Timer);
+        kit::placeAt(frameTime.object, {0, 1}, {16, -16}, frameTime.size);
+        frameTime.button.onClick.subscribe(hud.info, &::match::InGameInfoPopUpController::fpsInfoCalled);
+    }
     return menu;
 }
 

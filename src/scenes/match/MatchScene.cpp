@@ -5,10 +5,12 @@
 #include "combat/weapons/WeaponTuning.h"
 #include "match/AI_DataClass_Component.h"
 #include "match/FragsGUI.h"
+#include "match/FragsRootUI_Controller.h"
 #include "match/GlobalFindObjects.h"
 #include "match/LevelData.h"
 #include "match/RepresentPlayerInventory.h"
 #include "match/boards/MatchExit.h"
+#include "match/hud/FPSDisplay.h"
 #include "match/keep/DontDestroyPlayer.h"
 #include "match/rounds/BotDeath.h"
 #include "menus/LoadingComponent.h"
@@ -65,10 +67,12 @@ void addMatchObjects(scene::World& world) {
     scene::Object& managerObject = world.create("SpawnManager");
     hud.root = &kit::screenCanvas(world, "RootUI");
     hud.menus = &hud.root->add<::match::zr_VexaMobileDemo>();
-    hud.root->add<::match::FragsGUI>();
+    auto& feed = hud.root->add<::match::FragsGUI>();
+    hud.root->add<::match::FragsRootUI_Controller>().FragsGUI_Inst = &feed;
     // The freeze countdown and the clock live on the always active HUD root, so they run behind every menu.
     hud.freeze = &hud.root->add<::match::FreezeTimeMenuController>();
     hud.clock = &hud.root->add<::match::TimerGUI>();
+    hud.root->add<::match::FPSDisplay>();
 
     hud.manager = &managerObject.addConfigured<::match::GenericSpawnManager_modified>(
         [&](::match::GenericSpawnManager_modified& manager) {

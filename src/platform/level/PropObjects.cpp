@@ -127,6 +127,7 @@ DeckPiece deckPiece(float from, float to, float inner, float outer, Color tint) 
 int piecesOfRing(int ring) { return ring == 0 ? 1 : 4 + 2 * ring; }
 
 constexpr int kWallZones = 12;
+constexpr float kFloorZoneHeight = 0.1f; // Metres above the tank's floor.
 
 } // namespace
 
@@ -201,9 +202,10 @@ void addBreakingGround(scene::Object& parent, const Feature& ground, const Surfa
         zone.add<physics::BoxCollider>(Vec3{side, 0.6f, 0.12f}).setTrigger(true);
     }
     scene::Object& bottom = deck.addChild("BottomDestroyer");
-    bottom.setPosition({ground.position.x, 0.1f, ground.position.z});
+    // Low enough that a piece bobbing after its fall never reaches it, and one lying on the floor always does.
+    bottom.setPosition({ground.position.x, kFloorZoneHeight * 0.5f, ground.position.z});
     bottom.setLayer(physics::kIgnoreCastsLayer);
-    bottom.add<physics::BoxCollider>(Vec3{ground.size * 1.4f, 0.2f, ground.size * 1.4f}).setTrigger(true);
+    bottom.add<physics::BoxCollider>(Vec3{ground.size * 1.4f, kFloorZoneHeight, ground.size * 1.4f}).setTrigger(true);
 }
 
 } // namespace level

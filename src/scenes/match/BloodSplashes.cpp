@@ -19,14 +19,14 @@ constexpr int kSplashSize = 64;
 
 // A few drops a hit: enough to mark the wall behind a soldier, few enough that a firefight leaves a handful of
 // splashes, each of which is one more thing to draw.
-constexpr float kDropsPerHit = 3;
+constexpr float kDropsPerHit = 2;
 constexpr float kDropBurst = 0.05f; // Seconds.
 constexpr float kDropSpeed = 6;     // Metres a second, along the shot.
 constexpr float kDropSpread = 30;   // Degrees.
 // The splash of a drop that flew a short way: a hand's breadth. Farther drops grow it (BloodParticleCollision).
 constexpr float kSplashWidth = 0.3f;
 // Seconds that a splash stays on the map before it dries away.
-constexpr float kSplashLife = 10;
+constexpr float kSplashLife = 8;
 
 const core::Color kBlood = core::Color::fromHex(0x7A0A0A, 0.92f);
 

@@ -21,7 +21,8 @@ void addQuad(render::MeshData& mesh, std::array<Vec3, 4> corners, Vec3 outward, 
     if (glm::dot(turning, outward) < 0) std::swap(corners[1], corners[3]);
     const Vec3 normal = glm::normalize(outward);
     // Texture coordinates run across the face's own plane, so that planks and snow lie straight on every side.
-    Vec3 across = corners[1] - corners[0];
+    // A level face takes one grain throughout, so that the wedges of a round piece read as one board.
+    Vec3 across = std::abs(normal.y) > 0.9f ? Vec3{1, 0, 0} : corners[1] - corners[0];
     if (glm::length(across) < 1e-5f) across = corners[2] - corners[1];
     across = glm::normalize(across - normal * glm::dot(across, normal));
     const Vec3 up = glm::cross(normal, across);

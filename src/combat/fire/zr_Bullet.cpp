@@ -67,6 +67,8 @@ bool zr_Bullet::isLocalPlayers() const { return owner_ && owner_->root().layer()
 
 bool zr_Bullet::hitsBody() const {
     if (!hitObject_) return false;
+    // A soldier's hit zones are bodies whatever they are called: a bot's chest zone is named "Body".
+    if (hitObject_->layer() == CollisionLayers::HitZone) return true;
     return std::ranges::any_of(kBodyWords, [&](std::string_view word) { return contains(hitObject_->name(), word); });
 }
 

@@ -8,7 +8,7 @@
 
 namespace level {
 
-void FloatingObjectOnWater::onUpdate() {
+void FloatingObjectOnWater::onPhysicsStep() {
     if (!rigidBodyInst_) {
         rigidBodyInst_ = object().get<physics::RigidBody>();
         return;

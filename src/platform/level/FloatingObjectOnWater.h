@@ -28,7 +28,9 @@ public:
     void onTriggerEnter(physics::Collider& other) override;
 
 protected:
-    void onUpdate() override;
+    // Each physics step, since a force lasts one step: pushed once a frame, the piece would float higher the faster
+    // the frames come.
+    void onPhysicsStep() override;
 
 private:
     core::Handle<physics::RigidBody> rigidBodyInst_;

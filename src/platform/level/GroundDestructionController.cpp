@@ -2,6 +2,7 @@
 
 #include "platform/level/FloatingObjectOnWater.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
 
 namespace level {
@@ -35,8 +36,10 @@ scene::Routine GroundDestructionController::shatter(std::vector<core::Handle<sce
     for (const core::Handle<scene::Object>& handle : pieces) {
         scene::Object* piece = handle.get();
         if (isLooseOrGone(piece)) continue;
+        if (auto* mesh = piece->get<render::MeshRenderer>()) mesh->setStatic(false);
         piece->add<physics::RigidBody>();
-        piece->add<FloatingObjectOnWater>();
+        piece->addConfigured<FloatingObjectOnWater>(
+            [this](FloatingObjectOnWater& floating) { floating.waterLevel = waterLevel; });
         co_await scene::seconds(kSecondsBetweenPieces);
     }
 }

@@ -67,7 +67,7 @@ struct MapLight {
 
 // Something that the map asks for beside its meshes.
 struct Feature {
-    enum class Kind { Snowfall, FountainWater, AmbientSound, Target, RandomSounds, Doorway };
+    enum class Kind { Snowfall, FountainWater, AmbientSound, Target, RandomSounds, Doorway, Billboard, BreakingGround };
     Kind kind = Kind::AmbientSound;
     Vec3 position;
     float yaw = 0;     // Degrees; a doorway faces out of its building.
@@ -76,6 +76,15 @@ struct Feature {
     // For sounds now and then: their recipes, and the shortest and longest wait between them, in seconds.
     std::vector<std::string> sounds;
     Vec2 interval{0, 0};
+    // A billboard's board, `size` metres wide at `position`, its face and rim colours and the word on it. Breaking
+    // ground: a round deck of `size` metres' radius whose top lies at `position`, cut into `rings` rings that break
+    // away from the outside in, over water `depth` metres below its top.
+    core::Color tint = core::kWhite;
+    core::Color accent = core::kWhite;
+    std::string text;
+    Surface surface = Surface::Plain;
+    int rings = 0;
+    float depth = 0;
 };
 
 // Where the map's own picture is taken from: the eye, and where it looks (degrees).

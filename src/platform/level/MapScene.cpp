@@ -7,6 +7,7 @@
 #include "platform/level/MapOccluders.h"
 #include "platform/level/PlaySoundAfterRandomTime.h"
 #include "platform/level/ProbeLight.h"
+#include "platform/level/PropObjects.h"
 #include "platform/level/Snowfall.h"
 #include "platform/level/TextureOffset.h"
 #include "platform/level/TriggerCallingFunction.h"
@@ -164,7 +165,8 @@ void addDoorway(scene::Object& effects, const Feature& feature, audio::AudioSour
     }
 }
 
-void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& map) {
+void addEffects(scene::World& world, const BuiltMap& built, const MapGeometry& map, const SurfaceMaterials& materials) {
+    scene::Object& effects = *built.effects;
     audio::AudioSource* ambience = nullptr;
     for (const Feature& feature : map.features) {
         switch (feature.kind) {
@@ -228,6 +230,8 @@ void addEffects(scene::World& world, scene::Object& effects, const MapGeometry& 
             target.setParent(&effects.root(), scene::Keep::WorldPose);
             break;
         }
+        case Feature::Kind::Billboard: addBillboard(*built.decals, feature, materials); break;
+        case Feature::Kind::BreakingGround: addBreakingGround(effects, feature, materials); break;
         case Feature::Kind::Doorway: break;
         }
     }
@@ -314,7 +318,7 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     sky.haze = map.light.haze;
     sky.hazeDistance = map.light.hazeDistance;
 
-    std::array<render::MaterialPtr, kSurfaceCount> materials;
+    SurfaceMaterials materials;
     for (int index = 0; index < kSurfaceCount; ++index)
         materials[static_cast<std::size_t>(index)] = materialFor(graphics.textures(), static_cast<Surface>(index));
     LightProbes probes;
@@ -377,7 +381,7 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     kill.add<KillVolume>();
     built.killVolume = &kill;
 
-    addEffects(world, *built.effects, map);
+    addEffects(world, built, map, materials);
     return built;
 }
 

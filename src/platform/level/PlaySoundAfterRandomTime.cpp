@@ -10,11 +10,12 @@ void PlaySoundAfterRandomTime::onStart() { startRoutine(waitForSource()); }
 scene::Routine PlaySoundAfterRandomTime::waitForSource() {
     while (!object().get<audio::AudioSource>())
         co_await scene::nextFrame();
+    audioSourceInst = object().get<audio::AudioSource>();
     chooseSoundToPlay();
 }
 
 void PlaySoundAfterRandomTime::chooseSoundToPlay() {
-    auto* source = object().get<audio::AudioSource>();
+    audio::AudioSource* source = audioSourceInst.get();
     if (!source || soundsArr.empty()) return;
     soundChoosed = random_.range(0, static_cast<int>(soundsArr.size()));
     playSoundAfterTimeChoosed = random_.range(std::min(RandomTimeInterval.x, RandomTimeInterval.y),

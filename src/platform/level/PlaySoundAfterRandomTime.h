@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Behaviour.h"
 
 #include <string>
 #include <vector>
+
+namespace audio {
+class AudioSource;
+}
 
 // Sounds of a place now and then: a bell, a gull, a crane's clank. Once its object has an audio source it plays one
 // of its clips, chosen at random, then waits a random time within the interval and plays again, for as long as it
@@ -19,6 +24,7 @@ public:
     core::Vec2 RandomTimeInterval{8, 20}; // Shortest and longest wait, both included.
     int soundChoosed = 0;
     float playSoundAfterTimeChoosed = 0;
+    core::Handle<audio::AudioSource> audioSourceInst; // Kept once the object has one.
 
     void chooseSoundToPlay();
 

@@ -489,10 +489,75 @@ void bench(PieceContext& context) {
     shapes.solid({0, 0.45f, 0}, {1.7f, 0.9f, 0.5f});
 }
 
+// sign: a board on a tall post that turns its face to whoever looks at it, as a shop's or a hotel's sign does by a
+// road. "height" of the post's top (4.2), "size" the board's width (1.8), "tint" its face, "accent" its rim and its
+// word, "text" the word.
+void sign(PieceContext& context) {
+    const Data& fields = context.fields;
+    ShapeWriter& shapes = context.shapes;
+    const float height = fields["height"].valueOr(4.2f);
+    const float width = fields["size"].valueOr(1.8f);
+    const Color accent = context.color(fields["accent"], Color::fromHex(0xF2EEE6));
+    shapes.setTint(kDarkMetal);
+    shapes.lathe({0, 0, 0}, std::array{Vec2{0.16f, 0}, Vec2{0.12f, 0.4f}, Vec2{0.07f, 0.5f}, Vec2{0.07f, height}}, 6,
+                 Surface::Plain);
+    shapes.solid({0, height * 0.5f, 0}, {0.2f, height, 0.2f});
+    context.features.push_back({.kind = Feature::Kind::Billboard,
+                                .position = shapes.toWorld({0, height, 0}),
+                                .yaw = shapes.yaw(),
+                                .size = width,
+                                .tint = context.color(fields["tint"], Color::fromHex(0xF2EEE6)),
+                                .accent = accent,
+                                .text = fields["text"].valueOr(std::string{})});
+}
+
+// pool: a round tank of water under a deck that breaks away ring by ring, for the course's footing drill or a frozen
+// tank in the snow. "radius" (2.5), "rings" (3), "height" of the deck (0.8), "depth" of the water below the deck
+// (0.3), "surface" of the deck (planks), "tint" of the deck, "rimTint" of the tank.
+void pool(PieceContext& context) {
+    const Data& fields = context.fields;
+    ShapeWriter& shapes = context.shapes;
+    constexpr int kSides = 16;
+    constexpr float kRim = 0.3f;
+    const float radius = fields["radius"].valueOr(2.5f);
+    const float deck = fields["height"].valueOr(0.8f);
+    const float depth = fields["depth"].valueOr(0.3f);
+    const float rimHeight = deck + 0.05f;
+    shapes.setTint(context.color(fields["rimTint"], Color::fromHex(0xB9B4AA)));
+    const float side = 2 * radius * std::tan(core::kPi / kSides) + 0.02f;
+    for (int index = 0; index < kSides; ++index) {
+        const core::Quat turn = core::fromEuler({0, 360.0f * static_cast<float>(index) / kSides, 0});
+        shapes.box(turn * Vec3{0, rimHeight * 0.5f, radius - kRim * 0.5f}, {side, rimHeight, kRim}, Surface::Paving,
+                   Solidity::Solid, kBottom, turn);
+    }
+    const float inner = radius - kRim;
+    const auto disc = [&](float y) {
+        std::vector<Vec3> corners;
+        for (int index = 0; index < kSides; ++index) {
+            const float angle = 2 * core::kPi * static_cast<float>(index) / kSides + core::kPi / kSides;
+            corners.push_back({std::cos(angle) * inner, y, std::sin(angle) * inner});
+        }
+        return corners;
+    };
+    // A dark floor gives the water its depth.
+    shapes.setTint(Color::fromHex(0x2F4A52));
+    shapes.face(disc(0.02f), core::kUp, Surface::Plain);
+    shapes.setTint(Color::fromHex(0x3F8FB0, 0.8f));
+    shapes.face(disc(deck - depth), core::kUp, Surface::Water);
+    context.features.push_back({.kind = Feature::Kind::BreakingGround,
+                                .position = shapes.toWorld({0, deck, 0}),
+                                .yaw = shapes.yaw(),
+                                .size = inner,
+                                .tint = context.color(fields["tint"], Color::fromHex(0xB08A5E)),
+                                .surface = fields["surface"].valueOr(Surface::Planks),
+                                .rings = std::clamp(fields["rings"].valueOr(3), 1, 5),
+                                .depth = depth});
+}
+
 } // namespace
 
-const std::array<PieceKind, 14>& propPieces() {
-    static const std::array<PieceKind, 14> kinds{{{"stall", Layer::World, stall},
+const std::array<PieceKind, 16>& propPieces() {
+    static const std::array<PieceKind, 16> kinds{{{"stall", Layer::World, stall},
                                                   {"vehicle", Layer::World, vehicle},
                                                   {"tree", Layer::World, tree},
                                                   {"barrels", Layer::World, barrels},
@@ -503,6 +568,8 @@ const std::array<PieceKind, 14>& propPieces() {
                                                   {"lamp", Layer::World, lamp},
                                                   {"target", Layer::World, target},
                                                   {"bench", Layer::World, bench},
+                                                  {"sign", Layer::World, sign},
+                                                  {"pool", Layer::World, pool},
                                                   {"skyline", Layer::World, skyline},
                                                   {"mark", Layer::Decals, mark},
                                                   {"banner", Layer::Decals, banner}}};

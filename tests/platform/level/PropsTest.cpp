@@ -109,7 +109,7 @@ TEST_F(Ground, APieceFloatsOnlyBelowItsFloatHeightAboveTheWater) {
             water.waterLevel = -1;
             water.floatHeight = 1;
         });
-        runFrames(2);
+        runFrames(4);
         if (height < 0)
             EXPECT_GT(floating.upLift.y, 0);
         else

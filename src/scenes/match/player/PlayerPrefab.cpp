@@ -25,6 +25,7 @@
 #include "match/GlobalFindObjects.h"
 #include "match/RepresentPlayerInventory.h"
 #include "match/WeaponsType.h"
+#include "match/props/SetPlayerName.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/Spawn.h"
@@ -45,6 +46,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
+#include "scenes/match/BloodSplashes.h"
 #include "scenes/match/player/PlayerActions.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
@@ -130,7 +132,9 @@ void bulletTemplate(scene::Object& bullet) {
         return effect;
     };
     shot.bulletEffectsObjects.push_back(&puff("Dust", Color::fromHex(0xB9A98C, 0.8f), 0.05f));
-    shot.bloodEffect = &puff("Blood", Color::fromHex(0x8A0A0A, 0.9f), 0.04f);
+    scene::Object& blood = puff("Blood", Color::fromHex(0x8A0A0A, 0.9f), 0.04f);
+    addBloodDrops(blood);
+    shot.bloodEffect = &blood;
 }
 
 // The model that a tuning file names: a knife file names its kind ("knives/Bajonett"), which is the melee model.
@@ -497,8 +501,8 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     scene::Object& spawn = rig.view->addChild("ProjectileSpawnPoint");
     spawn.add<combat::ProjectileSpawnPoint>().rayCastStartPosObj = rig.view;
     root.add<audio::AudioSource>();
-    auto& record = root.add<::match::AI_DataClass_Component>();
-    record.ai_Data->ai_Name = state::GlobalVars.playerName.get();
+    root.add<::match::AI_DataClass_Component>();
+    root.add<::match::SetPlayerName>();
     auto& health = root.add<combat::PlayerDamageReceiver>();
     health.MinDeathDelay = health.MaxDeathDelay = 0.5f;
     // The bots' shots meet the player's body here; the player's own bullets pass through it.

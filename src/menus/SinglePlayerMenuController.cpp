@@ -1,6 +1,8 @@
 #include "menus/SinglePlayerMenuController.h"
 
+#include "menus/AdMediationController.h"
 #include "menus/SceneNames.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
@@ -13,6 +15,18 @@ state::Blackboard& vars() { return state::GlobalVars; }
 
 void SinglePlayerMenuController::answer(scene::Message& message) {
     message.on("rewardedAdApproved", this, &SinglePlayerMenuController::rewardedAdApproved);
+}
+
+void SinglePlayerMenuController::onStart() { startRoutine(findAdController()); }
+
+scene::Routine SinglePlayerMenuController::findAdController() { co_await scene::untilFound(AdMediationControllerInst); }
+
+void SinglePlayerMenuController::onEnable() {
+    AdMediationController::RewardedAdApprovedEvent.subscribe(this, &SinglePlayerMenuController::rewardedAdApproved);
+}
+
+void SinglePlayerMenuController::onDisable() {
+    AdMediationController::RewardedAdApprovedEvent.unsubscribe(this, &SinglePlayerMenuController::rewardedAdApproved);
 }
 
 void SinglePlayerMenuController::onUpdate() {
@@ -36,7 +50,9 @@ void SinglePlayerMenuController::setMapToStart(std::string_view map) {
 
 void SinglePlayerMenuController::rewardedPopUpClicked() {
     if (RewardedAdBeforeGamePopUp) RewardedAdBeforeGamePopUp->setActive(false);
-    core::logInfo("A rewarded ad was asked for before the match; the ad service is not part of this build");
+    if (!AdMediationControllerInst) return;
+    AdMediationControllerInst->connectWithRewardedMessagePopUp(&object(), nullptr);
+    AdMediationControllerInst->callRewardedAd();
 }
 
 void SinglePlayerMenuController::showBonusPopups() {
@@ -82,6 +98,27 @@ void MenusCallStaticFunctionality::adjustControllsPositions() {
     for (const auto& [name, position] : buttons)
         if (const scene::Object* button = world().findByName(name))
             *position = core::Vec2{button->localPosition().x, button->localPosition().y};
+}
+
+void MenusCallStaticFunctionality::setMapMenuAnimatorEnabled(bool enabled) {
+    if (scene::Object* canvas = world().findByName("MapMenuCanvas"))
+        if (auto* animator = canvas->get<animation::Animator>()) animator->setEnabled(enabled);
+}
+
+void MenusCallStaticFunctionality::DeactivateAnimatorNew() {
+    if (animatorToDeactivate) animatorToDeactivate->setEnabled(false);
+}
+
+void MenusCallStaticFunctionality::ActivateAnimatorNew() {
+    if (animatorToDeactivate) animatorToDeactivate->setEnabled(true);
+}
+
+void MenusCallStaticFunctionality::deactivateMapBlueprint() {
+    if (mapBluePrintInst) mapBluePrintInst->setActive(false);
+}
+
+void ParalaxMovementMap::onUpdate() {
+    if (mapImage) object().setPosition(mapImage->position() * kParallaxFactor);
 }
 
 void CheckForNewMaps::onUpdate() {

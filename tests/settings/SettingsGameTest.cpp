@@ -109,3 +109,28 @@ TEST_F(SettingsGame, TheMatchSettingsLeaveOutTheLanguageAndStoreWhenClosed) {
 }
 
 } // namespace
+
+#include "platform/ui/Text.h"
+
+namespace {
+
+// The profile page is built with the menu, before the menu counts the last match's battle points in.
+TEST_F(SettingsGame, TheProfileShowsTheLevelThatTheLastMatchReached) {
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));
+    const int before = state::GlobalVars.PlayerCurrentLevel_BattlePointsSystem();
+    state::GlobalVars._battlePointsEarnedCurrentGame = state::GlobalVars.NextLevelNeededBattlePoints.at(1) + 1;
+    ASSERT_TRUE(play("scene MainMenu\nwait 1"));
+    const int after = state::GlobalVars.PlayerCurrentLevel_BattlePointsSystem();
+    ASSERT_GT(after, before);
+    ASSERT_TRUE(play("tap CloseLevelUp\nwait 1\ntap \"PLAYER INFO\"\nwait 1"));
+    const scene::Object* level = world().findByName("NamePlate");
+    ASSERT_NE(level, nullptr);
+    level = level->findDescendant("Level");
+    ASSERT_NE(level, nullptr);
+    const auto* number = level->findDescendant("Number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getInChildren<ui::Text>()->text(), std::to_string(after));
+}
+
+} // namespace

@@ -116,7 +116,7 @@ void crosshairEditorPopup(scene::Object& root) {
     kit::PopupParts popup = kit::popupFrame(root, "Crosshair", kEditorSize);
     root.get<ui::Canvas>()->setSortOrder(kEditorSortOrder);
     localized(popup.title);
-    auto& closing = root.add<menus::CustomPopUpMenuController>();
+    auto& closing = root.add<menus::CustomizeCrosshairPopUpMenuController>();
     popup.close.object.setName("CloseCrosshair");
     popup.close.button.onClick.subscribe(&closing, &menus::CustomPopUpMenuController::ClosePopUpMenu);
 

@@ -105,7 +105,7 @@ scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
 void layoutEditorPopup(scene::Object& root) {
     kit::screenCanvas(root, kEditorSortOrder);
     root.add<ui::CanvasGroup>();
-    auto& closing = root.add<menus::CustomPopUpMenuController>();
+    auto& closing = root.add<menus::AdjustControlsPopUpMenuController>();
 
     // A plain backdrop like the match's sky and ground, so that the buttons are judged against a scene.
     scene::Object& sky = kit::uiObject(root, "Backdrop");

@@ -34,6 +34,7 @@ constexpr float kNameHeight = 88;
 constexpr float kRowHeight = 48;
 constexpr core::Vec2 kNamePopupSize{640, 360};
 constexpr float kPrizeRow = 200;
+constexpr float kNamePopupFadeTime = 0.5f; // seconds
 
 ui::Text& localized(ui::Text& text) {
     text.object().add<localization::LocalizeTextField>();
@@ -158,7 +159,9 @@ void namePopup(scene::Object& root) {
     kit::PopupParts popup = kit::popupFrame(root, "Set your Display Name", kNamePopupSize);
     root.get<ui::Canvas>()->setSortOrder(kEditorSortOrder);
     localized(popup.title);
-    auto& closing = root.add<menus::CustomPopUpMenuController>();
+    // The name popup fades more slowly than the other popups.
+    auto& closing =
+        root.addConfigured<menus::CustomPopUpMenuController>([](auto& c) { c.alphaFadeTime = kNamePopupFadeTime; });
     popup.close.object.setActive(false);
 
     scene::Object& field = kit::uiObject(popup.body, "NameField");

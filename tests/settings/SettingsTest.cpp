@@ -14,6 +14,8 @@
 #include "settings/ReorderShooterControls.h"
 #include "settings/ResizeUIButtonsController.h"
 #include "settings/SettingsMenuController.h"
+#include "settings/SwitcherWithArrows_AntialisingQualitySettings.h"
+#include "settings/SwitcherWithArrows_TextureQualitySettings.h"
 #include "state/GlobalVars.h"
 #include "support/UiTest.h"
 
@@ -47,26 +49,28 @@ protected:
 TEST_F(Settings, TheLevelArrowsWrapAroundAndApplyAtOnce) {
     render::Graphics& graphics = world.addSystem<render::Graphics>();
     // Anti-aliasing: the right arrow at X8 gives Off, the left at Off gives X8.
-    EXPECT_EQ(AntiAliasingSwitcher::right(4), 1);
-    EXPECT_EQ(AntiAliasingSwitcher::left(1), 4);
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::right(4), 1);
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::left(1), 4);
     EXPECT_EQ(SettingsMenuController::chooseAntiAliasing(&graphics, 4), 3);
     EXPECT_EQ(graphics.antiAliasing(), 8);
-    EXPECT_EQ(SettingsMenuController::chooseAntiAliasing(&graphics, AntiAliasingSwitcher::right(4)), 0);
+    EXPECT_EQ(
+        SettingsMenuController::chooseAntiAliasing(&graphics, SwitcherWithArrows_AntialisingQualitySettings::right(4)),
+        0);
     EXPECT_EQ(graphics.antiAliasing(), 0);
     EXPECT_EQ(GlobalVars.antialiasingSettings, state::AntialiasingSettingsModes::Off);
     // A stored value outside the levels starts at Off, and its label still names it.
-    EXPECT_EQ(AntiAliasingSwitcher::qualityToInt(7), 1);
-    EXPECT_EQ(AntiAliasingSwitcher::label(7), "Antialising: 7");
-    EXPECT_EQ(AntiAliasingSwitcher::label(2), "Antialising: X4");
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::qualityToInt(7), 1);
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::label(7), "Antialising: 7");
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::label(2), "Antialising: X4");
 
     // Texture quality: left at Low gives Ultra (no halving), right at Ultra gives Low (three halvings).
-    EXPECT_EQ(TextureQualitySwitcher::left(3), 0);
-    EXPECT_EQ(TextureQualitySwitcher::right(0), 3);
+    EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::left(3), 0);
+    EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::right(0), 3);
     EXPECT_EQ(SettingsMenuController::chooseTextureQuality(&graphics, 3), 0);
     EXPECT_EQ(graphics.droppedMipLevels(), 3);
     EXPECT_EQ(GlobalVars.qualitySettings, state::QualitySettingsModes::Low);
-    EXPECT_EQ(TextureQualitySwitcher::qualityToInt(9), 0);
-    EXPECT_EQ(TextureQualitySwitcher::label(9), "Texture Quality: 9");
+    EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::qualityToInt(9), 0);
+    EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::label(9), "Texture Quality: 9");
 
     auto& menu = world.create("Menu").add<SettingsMenuController>();
     menu.toggleTheCapFPS(true);

@@ -10,7 +10,7 @@
 #include "settings/GetSetGlobalVars.h"
 #include "settings/PlayerNameRules.h"
 #include "settings/PlayerStats.h"
-#include "settings/PlayerStatsMenuController.h"
+#include "settings/PlayerStatsMenuController_OLD.h"
 #include "settings/ReorderShooterControls.h"
 #include "settings/ResizeUIButtonsController.h"
 #include "settings/SettingsMenuController.h"
@@ -363,25 +363,26 @@ namespace {
 
 TEST(PlayerStatsList, RowsGroupTheirNumbersAndANewPlayerIsFlawless) {
     state::Statistics stats;
-    const std::vector<std::string> fresh = settings::PlayerStatsMenuController::singlePlayerRows(stats);
+    const std::vector<std::string> fresh = settings::PlayerStatsMenuController_OLD::singlePlayerRows(stats);
     ASSERT_EQ(fresh.size(), 17u);
     EXPECT_EQ(fresh[6], "<color=#fff04a>Kills/Deaths Ratio: Flawless</color>");
-    EXPECT_EQ(settings::PlayerStatsMenuController::onlineRows(stats).size(), 15u);
+    EXPECT_EQ(settings::PlayerStatsMenuController_OLD::onlineRows(stats).size(), 15u);
     stats.TerroristsKilled.raw() = 1234;
     stats.CounterTerroristsKilled.raw() = 1;
     stats.DeathsAsTerrorist.raw() = 823;
-    const std::vector<std::string> rows = settings::PlayerStatsMenuController::singlePlayerRows(stats);
+    const std::vector<std::string> rows = settings::PlayerStatsMenuController_OLD::singlePlayerRows(stats);
     EXPECT_EQ(rows[0], "<color=#ff4a4a>Terrorists Killed: 1,234</color>");
     EXPECT_EQ(rows[6], "<color=#fff04a>Kills/Deaths Ratio: 1.5006075</color>");
-    EXPECT_EQ(settings::PlayerStatsMenuController::ratioRow(3, 2), "<color=#fff04a>Kills/Deaths Ratio: 1.5</color>");
+    EXPECT_EQ(settings::PlayerStatsMenuController_OLD::ratioRow(3, 2),
+              "<color=#fff04a>Kills/Deaths Ratio: 1.5</color>");
 
     state::Blackboard vars;
-    EXPECT_EQ(settings::PlayerStatsMenuController::experience(vars).fill, 0) << "no table, no bar";
+    EXPECT_EQ(settings::PlayerStatsMenuController_OLD::experience(vars).fill, 0) << "no table, no bar";
     vars.NextLevelNeededExperience = {0, 100, 300};
     vars.NextLevelGoldPrize = {0, 500};
     vars.PlayerCurrentLevel = 0;
     vars.PlayerCurrentExperience = 50;
-    const auto shown = settings::PlayerStatsMenuController::experience(vars);
+    const auto shown = settings::PlayerStatsMenuController_OLD::experience(vars);
     EXPECT_EQ(shown.text, "Experience: 50 / 100");
     EXPECT_FLOAT_EQ(shown.fill, 0.5f);
     EXPECT_EQ(shown.gold, 500);

@@ -40,12 +40,29 @@ void SinglePlayerMenuController::startLoadingMenu() {
     world().loadScene(kLoadingMenu);
 }
 
-void SinglePlayerMenuController::setMapToStart(std::string_view map) {
+void SinglePlayerMenuController::chooseMatch(std::string_view map) {
     vars().gameModeChoosed = tempGameMode;
     vars().isSinglePlayer = true;
     vars().mapChoosed = map;
+}
+
+void SinglePlayerMenuController::setMapToStart(std::string_view map) {
+    chooseMatch(map);
     startLoadingMenu();
     vars().SaveGameData();
+}
+
+void SinglePlayerMenuController::mapButtonClicked(std::string_view map) {
+    const bool adReady = AdMediationControllerInst && AdMediationControllerInst->checkIfRewardedAdIsAvailable();
+    if (!adReady || !RewardedAdBeforeGamePopUp) {
+        setMapToStart(map);
+        return;
+    }
+    chooseMatch(map);
+    vars().SaveGameData();
+    if (scene::Object* coins = RewardedAdBeforeGamePopUp->findDescendant("DoubleCoins_BG")) coins->setActive(true);
+    if (RewardedAdDoubleInGameApprovedPopUp) RewardedAdDoubleInGameApprovedPopUp->setActive(false);
+    RewardedAdBeforeGamePopUp->setActive(true);
 }
 
 void SinglePlayerMenuController::rewardedPopUpClicked() {

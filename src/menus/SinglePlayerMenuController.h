@@ -29,6 +29,9 @@ public:
 
     void setGameModeChoosed(std::string_view mode) { tempGameMode = mode; }
     void setMapToStart(std::string_view map);
+    // A map button: while a rewarded ad is ready, the mode and map are kept and the offer is shown, whose two starts
+    // play them; otherwise the match starts at once.
+    void mapButtonClicked(std::string_view map);
     void rewardedPopUpClicked();
     void rewardedPopUpClosed();
     void rewardedAdWatchedStartTheGame();
@@ -44,6 +47,7 @@ protected:
 
 private:
     scene::Routine findAdController();
+    void chooseMatch(std::string_view map);
     void giveTheReward();
     void showBonusPopups();
     void startLoadingMenu();

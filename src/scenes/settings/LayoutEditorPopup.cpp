@@ -45,10 +45,7 @@ constexpr core::Vec2 kStickPlace{220, 24}; // Between the run and crouch buttons
 // The HUD's buttons are translucent discs over the fight; the copy looks the same.
 constexpr float kButtonFill = 0.55f;
 
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
 Icon iconOf(std::string_view name) {
     constexpr std::array<std::pair<std::string_view, Icon>, TouchLayout::kButtonCount> icons{{

@@ -36,10 +36,7 @@ constexpr core::Vec2 kNamePopupSize{640, 360};
 constexpr float kPrizeRow = 200;
 constexpr float kNamePopupFadeTime = 0.5f; // seconds
 
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
 ui::Text& statRow(scene::Object& parent, std::string_view key) {
     scene::Object& row = kit::uiObject(parent, key);

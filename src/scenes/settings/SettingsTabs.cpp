@@ -35,10 +35,7 @@ constexpr float kSliderWidth = kColumnWidth - 2 * (Theme::touchTarget + Theme::s
 
 state::Blackboard& vars() { return state::GlobalVars; }
 
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
 scene::Object& column(scene::Object& page, std::string_view name, float anchorX) {
     scene::Object& object = kit::uiObject(page, name);

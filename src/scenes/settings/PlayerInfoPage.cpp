@@ -33,7 +33,9 @@ using ::settings::PlayerStats;
 constexpr float kNameHeight = 88;
 constexpr float kRowHeight = 48;
 constexpr core::Vec2 kNamePopupSize{640, 360};
-constexpr float kPrizeRow = 200;
+// The next level's prizes stand between the level's caption and its number.
+constexpr float kPrizeRow = 120;
+constexpr float kPrizeIcon = 28;
 constexpr float kNamePopupFadeTime = 0.5f; // seconds
 
 using localization::localized;
@@ -129,16 +131,16 @@ void playerInfoPage(scene::Object& content) {
     shortInfo.experienceToNextLvlText = points.label;
 
     // The next level's prizes: a case or key icon in its tier's colour for each.
-    scene::Object& prizes = kit::uiObject(plate, "NextLevelRewards");
-    kit::placeAt(prizes, {1, 0.5f}, {-Theme::space(3) - 360 - Theme::space(3), 0}, {kPrizeRow, Theme::space(6)});
+    scene::Object& prizes = kit::uiObject(level, "NextLevelRewards");
+    kit::placeAt(prizes, {0.5f, 1}, {}, {kPrizeRow, Theme::space(4)});
     auto& row = prizes.add<ui::RowLayout>();
     row.setSpacing(Theme::space(1));
-    row.setChildAlignment({1, 0.5f});
+    row.setChildAlignment({0.5f, 0.5f});
     shortInfo.nextLevelRewardsHolder = prizes;
     shortInfo.makePrizeIcon = [](scene::Object& holder, std::string_view prize) {
         scene::Object& icon = kit::uiObject(holder, prize);
-        kit::setPreferredSize(icon, {Theme::space(6), Theme::space(6)});
-        kit::iconChild(icon, prize.ends_with("Key") ? Icon::Key : Icon::Case, prizeColour(prize), Theme::space(5));
+        kit::setPreferredSize(icon, {kPrizeIcon, kPrizeIcon});
+        kit::iconChild(icon, prize.ends_with("Key") ? Icon::Key : Icon::Case, prizeColour(prize), kPrizeIcon);
     };
 
     auto& records = content.add<PlayerInfoMenuController>();

@@ -72,6 +72,21 @@ TEST_F(Settings, TheLevelArrowsWrapAroundAndApplyAtOnce) {
     EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::qualityToInt(9), 0);
     EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::label(9), "Texture Quality: 9");
 
+    // The arrows on a screen start at the stored level without applying it, then step, store and apply.
+    GlobalVars.antialiasingSettings = state::AntialiasingSettingsModes::X8;
+    scene::Object& row = world.create("Antialiasing");
+    auto& label = row.add<ui::Text>();
+    auto& arrows = row.addConfigured<SwitcherWithArrows_AntialisingQualitySettings>(
+        [&](SwitcherWithArrows_AntialisingQualitySettings& s) { s.labelTextField = label; });
+    runFrames(1);
+    EXPECT_EQ(label.text(), "Antialising: X8");
+    EXPECT_EQ(graphics.antiAliasing(), 0) << "starting applies nothing";
+    arrows.rightButtonClicked();
+    EXPECT_EQ(label.text(), "Antialising: Off");
+    EXPECT_EQ(GlobalVars.antialiasingSettings, state::AntialiasingSettingsModes::Off);
+    arrows.leftButtonClicked();
+    EXPECT_EQ(graphics.antiAliasing(), 8);
+
     auto& menu = world.create("Menu").add<SettingsMenuController>();
     menu.toggleTheCapFPS(true);
     EXPECT_EQ(graphics.targetFrameRate(), 30);

@@ -274,11 +274,13 @@ void UiSystem::assemble() {
         for (const std::uint32_t index : part.indices)
             overlay_.indices.push_back(index + offset);
         for (const render::Overlay::Batch& batch : part.batches) {
-            render::Overlay::Batch& last =
-                overlay_.batches.empty() ? overlay_.batches.emplace_back(batch) : overlay_.batches.back();
-            if (&last == &overlay_.batches.back() && overlay_.batches.size() == 1 && &batch == &part.batches.front() &&
-                offset == 0)
+            // The very first batch starts the list. A later layer's first batch is never taken for it, even where
+            // the layers below gave no triangles (a bare camera view), or it would be lost.
+            if (overlay_.batches.empty()) {
+                overlay_.batches.push_back(batch);
                 continue;
+            }
+            render::Overlay::Batch& last = overlay_.batches.back();
             // Canvases that follow one another on the same texture share a draw call.
             if (!batch.camera && !last.camera && last.texture == batch.texture)
                 last.indexCount += batch.indexCount;

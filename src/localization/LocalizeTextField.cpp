@@ -5,6 +5,11 @@
 
 namespace localization {
 
+ui::Text& localized(ui::Text& text) {
+    text.object().add<LocalizeTextField>();
+    return text;
+}
+
 void LocalizeTextField::onStart() {
     ui::Text* text = object().get<ui::Text>();
     if (!text || text->text().empty()) return;

@@ -33,4 +33,7 @@ private:
     std::optional<std::string> lastTextValue;
 };
 
+// Puts a `LocalizeTextField` beside a text fixed in the scene and gives the text back, for building screens.
+ui::Text& localized(ui::Text& text);
+
 } // namespace localization

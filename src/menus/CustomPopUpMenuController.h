@@ -21,6 +21,10 @@ protected:
     void onDisable() override;
 };
 
+// The two editors' popups: the same behaviour under a type of their own, so that each editor can be found by it.
+class AdjustControlsPopUpMenuController : public CustomPopUpMenuController {};
+class CustomizeCrosshairPopUpMenuController : public CustomPopUpMenuController {};
+
 // Destroys its own object, for the end of an animation.
 class DestroyObjAfterAnim : public scene::Behaviour {
 public:

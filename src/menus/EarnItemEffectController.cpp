@@ -65,7 +65,7 @@ void EarnItemEffectController::CallEffect(ImageEffectType effectImageType, int v
 
     if (valueEffectTextField && isValuePositiveTextField) {
         if (valueEffect < 0) {
-            valueEffectTextField->setText(fmt::format("x{}", -valueEffect));
+            valueEffectTextField->setText(fmt::format("x{}", -static_cast<long long>(valueEffect)));
             isValuePositiveTextField->setText("");
         } else if (isStartPosEndPos) {
             valueEffectTextField->setText(core::grouped(valueEffect));

@@ -32,4 +32,11 @@ void FreeCoinsButtonController::rewardedAdClicked() {
     callAfter("checkIfRewardedAdIsAvailable", kRecheckDelay, &FreeCoinsButtonController::checkIfRewardedAdIsAvailable);
 }
 
+void StoreMenuController_OLD::offerWallAdClicked() {
+    if (!AdMediationControllerInst) return;
+    AdMediationControllerInst->connectWithRewardedMessagePopUp(rewardedInfoPopUp.get(), rewardedCoinsNum.get());
+    AdMediationControllerInst->callOfferWallAd();
+    callAfter("checkIfOfferWallAdIsAvailable", kRecheckDelay, &StoreMenuController_OLD::checkIfOfferWallAdIsAvailable);
+}
+
 } // namespace menus

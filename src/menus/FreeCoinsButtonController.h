@@ -27,4 +27,14 @@ private:
     scene::Routine findAdController();
 };
 
+// The older store layout: the free-coins button as above, and an offer-wall button whose reward reaches the same
+// popup and amount text. No offer wall is ever reported ready, so nothing shows or hides `offerWallAdButton`.
+class StoreMenuController_OLD : public FreeCoinsButtonController {
+public:
+    core::Handle<scene::Object> offerWallAdButton;
+
+    void offerWallAdClicked();
+    void checkIfOfferWallAdIsAvailable() {}
+};
+
 } // namespace menus

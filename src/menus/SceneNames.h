@@ -10,6 +10,7 @@ inline constexpr std::string_view kMainMenu = "MainMenu";
 inline constexpr std::string_view kLoadingMenu = "LoadingMenu";
 inline constexpr std::string_view kLoadingMainMenu = "LoadingMainMenu";
 inline constexpr std::string_view kOnlineStartScene = "MP_Start_Mobile_Menu";
+inline constexpr std::string_view kGraphicsBenchmark = "GraphicsBenchmark";
 
 inline constexpr std::string_view kLoadingScenePopUp = "Prefabs/LoadingScenePopUp";
 inline constexpr std::string_view kPrivacyAndTermsPopUp = "Prefabs/PopUpMenus/PrivacyAndTermsPopUp";

@@ -1,6 +1,8 @@
 #include "menus/SinglePlayerMenuController.h"
 
+#include "menus/AdMediationController.h"
 #include "menus/SceneNames.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
@@ -15,6 +17,18 @@ void SinglePlayerMenuController::answer(scene::Message& message) {
     message.on("rewardedAdApproved", this, &SinglePlayerMenuController::rewardedAdApproved);
 }
 
+void SinglePlayerMenuController::onStart() { startRoutine(findAdController()); }
+
+scene::Routine SinglePlayerMenuController::findAdController() { co_await scene::untilFound(AdMediationControllerInst); }
+
+void SinglePlayerMenuController::onEnable() {
+    AdMediationController::RewardedAdApprovedEvent.subscribe(this, &SinglePlayerMenuController::rewardedAdApproved);
+}
+
+void SinglePlayerMenuController::onDisable() {
+    AdMediationController::RewardedAdApprovedEvent.unsubscribe(this, &SinglePlayerMenuController::rewardedAdApproved);
+}
+
 void SinglePlayerMenuController::onUpdate() {
     if (!isRewardedAdApproved) return;
     isRewardedAdApproved = false;
@@ -26,17 +40,36 @@ void SinglePlayerMenuController::startLoadingMenu() {
     world().loadScene(kLoadingMenu);
 }
 
-void SinglePlayerMenuController::setMapToStart(std::string_view map) {
+void SinglePlayerMenuController::chooseMatch(std::string_view map) {
     vars().gameModeChoosed = tempGameMode;
     vars().isSinglePlayer = true;
     vars().mapChoosed = map;
+}
+
+void SinglePlayerMenuController::setMapToStart(std::string_view map) {
+    chooseMatch(map);
     startLoadingMenu();
     vars().SaveGameData();
 }
 
+void SinglePlayerMenuController::mapButtonClicked(std::string_view map) {
+    const bool adReady = AdMediationControllerInst && AdMediationControllerInst->checkIfRewardedAdIsAvailable();
+    if (!adReady || !RewardedAdBeforeGamePopUp) {
+        setMapToStart(map);
+        return;
+    }
+    chooseMatch(map);
+    vars().SaveGameData();
+    if (scene::Object* coins = RewardedAdBeforeGamePopUp->findDescendant("DoubleCoins_BG")) coins->setActive(true);
+    if (RewardedAdDoubleInGameApprovedPopUp) RewardedAdDoubleInGameApprovedPopUp->setActive(false);
+    RewardedAdBeforeGamePopUp->setActive(true);
+}
+
 void SinglePlayerMenuController::rewardedPopUpClicked() {
     if (RewardedAdBeforeGamePopUp) RewardedAdBeforeGamePopUp->setActive(false);
-    core::logInfo("A rewarded ad was asked for before the match; the ad service is not part of this build");
+    if (!AdMediationControllerInst) return;
+    AdMediationControllerInst->connectWithRewardedMessagePopUp(&object(), nullptr);
+    AdMediationControllerInst->callRewardedAd();
 }
 
 void SinglePlayerMenuController::showBonusPopups() {
@@ -82,6 +115,27 @@ void MenusCallStaticFunctionality::adjustControllsPositions() {
     for (const auto& [name, position] : buttons)
         if (const scene::Object* button = world().findByName(name))
             *position = core::Vec2{button->localPosition().x, button->localPosition().y};
+}
+
+void MenusCallStaticFunctionality::setMapMenuAnimatorEnabled(bool enabled) {
+    if (scene::Object* canvas = world().findByName("MapMenuCanvas"))
+        if (auto* animator = canvas->get<animation::Animator>()) animator->setEnabled(enabled);
+}
+
+void MenusCallStaticFunctionality::DeactivateAnimatorNew() {
+    if (animatorToDeactivate) animatorToDeactivate->setEnabled(false);
+}
+
+void MenusCallStaticFunctionality::ActivateAnimatorNew() {
+    if (animatorToDeactivate) animatorToDeactivate->setEnabled(true);
+}
+
+void MenusCallStaticFunctionality::deactivateMapBlueprint() {
+    if (mapBluePrintInst) mapBluePrintInst->setActive(false);
+}
+
+void ParalaxMovementMap::onUpdate() {
+    if (mapImage) object().setPosition(mapImage->position() * kParallaxFactor);
 }
 
 void CheckForNewMaps::onUpdate() {

@@ -66,30 +66,4 @@ void SwitcherWithArrows::setExactValue(int val) {
     notify();
 }
 
-void NumberSelectorComponent::onStart() {
-    modifiedNum_ = defaultNum;
-    show();
-    if (decreaseButton) decreaseButton->onClick.subscribe(this, &NumberSelectorComponent::decreaseButtonClicked);
-    if (increaseButton) increaseButton->onClick.subscribe(this, &NumberSelectorComponent::increaseButtonClicked);
-}
-
-void NumberSelectorComponent::show() {
-    if (numText) numText->setText(std::to_string(modifiedNum_));
-}
-
-void NumberSelectorComponent::decreaseButtonClicked() {
-    if (numRange.x < static_cast<float>(modifiedNum_)) --modifiedNum_;
-    show();
-}
-
-void NumberSelectorComponent::increaseButtonClicked() {
-    if (numRange.y > static_cast<float>(modifiedNum_)) ++modifiedNum_;
-    show();
-}
-
-void NumberSelectorComponent::setNumDirectly(int num) {
-    modifiedNum_ = defaultNum = num;
-    show();
-}
-
 } // namespace menus

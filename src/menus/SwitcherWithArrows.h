@@ -37,25 +37,4 @@ private:
     void notify();
 };
 
-// A whole number between two buttons, kept within `numRange` (x lowest, y highest) by the buttons.
-class NumberSelectorComponent : public scene::Behaviour {
-public:
-    int defaultNum = 0;
-    core::Vec2 numRange{0, 0};
-    core::Handle<ui::Button> decreaseButton, increaseButton;
-    core::Handle<ui::Text> numText;
-
-    int modifiedNum() const { return modifiedNum_; }
-    void decreaseButtonClicked();
-    void increaseButtonClicked();
-    void setNumDirectly(int num);
-
-protected:
-    void onStart() override;
-
-private:
-    void show();
-    int modifiedNum_ = 0;
-};
-
 } // namespace menus

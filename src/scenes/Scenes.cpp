@@ -17,6 +17,7 @@ namespace scenes {
 void registerAll(scene::Registry& registry) {
     registry.addScene(kFirstScene, startup::buildStartScene);
     registry.addScene(menus::kSplashScreenMenu, startup::buildSplashScreenMenu);
+    registry.addScene(menus::kGraphicsBenchmark, startup::buildGraphicsBenchmark);
     registry.addScene(menus::kMainMenu, main_menu::buildMainMenu);
     registry.addScene(menus::kLoadingMenu, main_menu::buildLoadingMenu);
     registry.addScene(blueprints::kWeaponsMenu, blueprints::buildWeaponsMenu);

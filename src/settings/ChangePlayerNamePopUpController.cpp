@@ -35,6 +35,10 @@ void ChangePlayerNamePopUpController::displayNameChangedSuccessfull(std::string 
         object().destroy();
 }
 
+void ChangePlayerNamePopUpController::displayNameError(std::string_view errorMsg) {
+    if (alert_txt) alert_txt->setText(errorMsg);
+}
+
 void ChangePlayerNamePopUpController::cancelChangeName() {
     if (close)
         close();
@@ -55,6 +59,11 @@ ChangePlayerNamePopUpController* PlayerDisplayNameController::openPopup() {
 }
 
 void PlayerDisplayNameController::playerNameClicked() { openPopup(); }
+
+void PlayerDisplayNameController::GetDisplayNameSuccess(std::string_view displayName) {
+    if (!displayName.empty()) return;
+    if (ChangePlayerNamePopUpController* popup = openPopup()) popup->hideCancelButton();
+}
 
 void PlayerDisplayNameController::onUpdate() {
     const std::string& name = state::GlobalVars.playerName.get();

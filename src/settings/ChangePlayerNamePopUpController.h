@@ -19,6 +19,8 @@ public:
 
     void setPlayerName();
     void displayNameChangedSuccessfull(std::string newName);
+    // A name service's refusal: the popup stays open and says why.
+    void displayNameError(std::string_view errorMsg);
     void cancelChangeName();
     void hideCancelButton();
 
@@ -36,6 +38,8 @@ public:
     bool isChangeNameDisplayed = false;
 
     void playerNameClicked();
+    // A name service's answer: with no name, the popup opens without its cancel button.
+    void GetDisplayNameSuccess(std::string_view displayName);
 
 protected:
     void onUpdate() override;

@@ -64,7 +64,16 @@ void CrosshairOptionsSetter::onDisable() {
 }
 
 void CrosshairOptionsSetter::redraw() {
-    if (preview) CrosshairPreview::draw(*preview, working);
+    setUsersCrosshair(working.style, working.color, working.centerWidth, working.centerHeight, working.outerWidth,
+                      working.outerHeight, working.gap);
+}
+
+void CrosshairOptionsSetter::setUsersCrosshair(int styleChoosed, core::Color colorChoosed, float centerWidth,
+                                               float centerHeight, float outerWidth, float outerHeight,
+                                               float outerGap) {
+    if (!preview) return;
+    CrosshairPreview::draw(*preview, {CrosshairStyles::validIndex(styleChoosed), working.dynamic, colorChoosed,
+                                      centerWidth, centerHeight, outerWidth, outerHeight, outerGap});
 }
 
 void CrosshairOptionsSetter::setSliderValues() {

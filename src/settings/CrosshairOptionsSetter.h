@@ -57,6 +57,11 @@ public:
     void saveCrosshairOptions();
     void resetCrosshairOptions();
     void displayAvailableOptionsForCrosshair(int styleNum);
+    // Stores the working style without drawing it again.
+    void changeCrosshairStyleNum(int val) { working.style = CrosshairStyles::validIndex(val); }
+    // Draws the preview from the given values; the editor draws its working copy through this.
+    void setUsersCrosshair(int styleChoosed, core::Color colorChoosed, float centerWidth, float centerHeight,
+                           float outerWidth, float outerHeight, float outerGap);
 
 protected:
     void onEnable() override;

@@ -33,10 +33,38 @@ bool ResizeUIButtonsController::hasSize() const {
 }
 
 void ResizeUIButtonsController::onStart() {
+    setTheSavedSizeOnButton();
+    setTheSavedAlphaOnButton();
+}
+
+void ResizeUIButtonsController::setTheSavedSizeOnButton() {
     if (const float* size = TouchLayout::sizeField(vars(), theTypeOfTheButton))
         target().setLocalScale({*size, *size, *size});
+}
+
+void ResizeUIButtonsController::setTheSavedAlphaOnButton() {
     if (const float* alpha = TouchLayout::alphaField(vars(), theTypeOfTheButton))
         ReorderShooterControls::setAlpha(target(), *alpha);
+}
+
+void ResizeUIButtonsController::setTheSavedSizeOnTheSlider() {
+    if (const float* size = TouchLayout::sizeField(vars(), theTypeOfTheButton)) setASizeOnTheSlider(*size);
+}
+
+void ResizeUIButtonsController::setTheSavedAlphaOnTheSlider() {
+    if (const float* alpha = TouchLayout::alphaField(vars(), theTypeOfTheButton)) setAlphaOnTheSlider(*alpha);
+}
+
+void ResizeUIButtonsController::setASizeOnTheSlider(float val) {
+    if (!sliders || !sliders->sizeSlider) return;
+    sliders->sizeSlider->setValue(val);
+    lastButtonSize = sliders->sizeSlider->value();
+}
+
+void ResizeUIButtonsController::setAlphaOnTheSlider(float val) {
+    if (!sliders || !sliders->alphaSlider) return;
+    sliders->alphaSlider->setValue(val);
+    lastButtonAlpha = sliders->alphaSlider->value();
 }
 
 void ResizeUIButtonsController::showSliderForResize() {
@@ -47,17 +75,16 @@ void ResizeUIButtonsController::showSliderForResize() {
     // value labels follow.
     sliders->objectToSetValue = core::Handle<ResizeUIButtonsController>{};
     if (sliders->sizeHolder) sliders->sizeHolder->setActive(hasSize());
-    if (sliders->sizeSlider && hasSize()) {
-        const float size = lastButtonSize != -1 ? lastButtonSize : *TouchLayout::sizeField(vars(), theTypeOfTheButton);
-        sliders->sizeSlider->setValue(size);
-        lastButtonSize = sliders->sizeSlider->value();
+    if (hasSize()) {
+        if (lastButtonSize != -1)
+            setASizeOnTheSlider(lastButtonSize);
+        else
+            setTheSavedSizeOnTheSlider();
     }
-    if (sliders->alphaSlider) {
-        const float alpha =
-            lastButtonAlpha != -1 ? lastButtonAlpha : *TouchLayout::alphaField(vars(), theTypeOfTheButton);
-        sliders->alphaSlider->setValue(alpha);
-        lastButtonAlpha = sliders->alphaSlider->value();
-    }
+    if (lastButtonAlpha != -1)
+        setAlphaOnTheSlider(lastButtonAlpha);
+    else
+        setTheSavedAlphaOnTheSlider();
     sliders->objectToSetValue = *this;
 }
 

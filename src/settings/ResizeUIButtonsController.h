@@ -36,6 +36,14 @@ public:
     void changeTheSizeOnButton(float value);
     void changeTheAlphaOnButton(float value);
     void saveTheSizeOnButtons();
+    // The stored size or alpha of this kind, onto the object or into the shared slider.
+    void setTheSavedSizeOnButton();
+    void setTheSavedAlphaOnButton();
+    void setTheSavedSizeOnTheSlider();
+    void setTheSavedAlphaOnTheSlider();
+    // A value into the shared slider, remembered as it stands after the slider's own bounds.
+    void setASizeOnTheSlider(float val);
+    void setAlphaOnTheSlider(float val);
     // After a reset the values to come back to are the defaults.
     void forget(float size, float alpha);
 

@@ -3,9 +3,9 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
+#include "settings/SwitcherWithArrows_AntialisingQualitySettings.h"
+#include "settings/SwitcherWithArrows_TextureQualitySettings.h"
 #include "state/GlobalVars.h"
-
-#include <array>
 
 namespace settings {
 
@@ -13,43 +13,21 @@ namespace {
 
 state::Blackboard& vars() { return state::GlobalVars; }
 
-constexpr std::array kSamples{0, 2, 4, 8};
-constexpr std::array<std::string_view, 4> kAntiAliasingNames{"Off", "X2", "X4", "X8"};
-constexpr std::array<std::string_view, 4> kQualityNames{"Low", "Medium", "High", "Ultra"};
-
 void set(const core::Handle<ui::Toggle>& toggle, bool on) {
     if (toggle) toggle->setIsOnWithoutNotify(on);
 }
 
 } // namespace
 
-int AntiAliasingSwitcher::samplesAt(int position) {
-    return position >= 1 && position <= 4 ? kSamples[static_cast<std::size_t>(position - 1)] : 0;
-}
-
-std::string AntiAliasingSwitcher::label(int setting) {
-    // A stored value outside the names still reads as its number, so the label never claims a level it is not.
-    const std::string name = setting >= 0 && setting < 4
-                                 ? std::string{kAntiAliasingNames[static_cast<std::size_t>(setting)]}
-                                 : std::to_string(setting);
-    return "Antialising: " + name;
-}
-
-std::string TextureQualitySwitcher::label(int setting) {
-    const std::string name = setting >= 0 && setting < 4 ? std::string{kQualityNames[static_cast<std::size_t>(setting)]}
-                                                         : std::to_string(setting);
-    return "Texture Quality: " + name;
-}
-
 int SettingsMenuController::chooseAntiAliasing(render::Graphics* graphics, int position) {
-    const int setting = AntiAliasingSwitcher::intToQuality(position);
+    const int setting = SwitcherWithArrows_AntialisingQualitySettings::intToQuality(position);
     vars().antialiasingSettings = static_cast<state::AntialiasingSettingsModes>(setting);
-    if (graphics) graphics->setAntiAliasing(AntiAliasingSwitcher::samplesAt(position));
+    if (graphics) graphics->setAntiAliasing(SwitcherWithArrows_AntialisingQualitySettings::samplesAt(position));
     return setting;
 }
 
 int SettingsMenuController::chooseTextureQuality(render::Graphics* graphics, int position) {
-    const int setting = TextureQualitySwitcher::intToQuality(position);
+    const int setting = SwitcherWithArrows_TextureQualitySettings::intToQuality(position);
     vars().qualitySettings = static_cast<state::QualitySettingsModes>(setting);
     if (graphics) graphics->setDroppedMipLevels(position);
     return setting;

@@ -48,25 +48,4 @@ protected:
     void onStart() override;
 };
 
-// The arrows of the anti-aliasing setting: positions 1..4 are Off, X2, X4, X8.
-class AntiAliasingSwitcher {
-public:
-    static int qualityToInt(int qualityVal) { return qualityVal >= 1 && qualityVal <= 3 ? qualityVal + 1 : 1; }
-    static int intToQuality(int intVal) { return intVal >= 2 && intVal <= 4 ? intVal - 1 : 0; }
-    static int samplesAt(int position);
-    static int right(int position) { return position >= 4 ? 1 : position + 1; }
-    static int left(int position) { return position <= 1 ? 4 : position - 1; }
-    static std::string label(int setting);
-};
-
-// The arrows of texture quality: position 0..3 is the number of halvings, so Ultra is 0 and Low is 3.
-class TextureQualitySwitcher {
-public:
-    static int qualityToInt(int qualityVal) { return qualityVal >= 0 && qualityVal <= 3 ? 3 - qualityVal : 0; }
-    static int intToQuality(int intVal) { return intVal >= 0 && intVal <= 3 ? 3 - intVal : 3; }
-    static int left(int position) { return position + 1 >= 4 ? 0 : position + 1; }
-    static int right(int position) { return position - 1 < 0 ? 3 : position - 1; }
-    static std::string label(int setting);
-};
-
 } // namespace settings

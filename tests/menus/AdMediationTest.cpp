@@ -2,6 +2,7 @@
 #include "menus/AdMediationController.h"
 #include "menus/FreeCoinsButtonController.h"
 #include "menus/RateBoxController.h"
+#include "menus/SinglePlayerMenuController.h"
 #include "menus/UpdateAvailableController.h"
 #include "platform/core/ProcessState.h"
 #include "platform/core/TemporaryFolder.h"
@@ -219,6 +220,45 @@ TEST_F(AdMediationControllerTest, ARewardedAdGoesThroughTheFirstNetworkToTheStor
 
     controller.callOfferWallAd();
     EXPECT_EQ(network->offerWallLoads, 6) << "one call asks six times, then gives up";
+}
+
+TEST_F(AdMediationControllerTest, TheAdBeforeAMatchTriplesItsPointsByEitherRoadOnlyWhileThePageIsOn) {
+    AdMediationController& controller = start("<AdMediation/>");
+    scene::Object& page = world.create("SinglePlayer");
+    scene::Object& offer = world.create("RewardedAdBeforeGamePopUp", &page);
+    scene::Object& coins = world.create("DoubleCoins_BG", &offer);
+    scene::Object& approved = world.create("Approved", &page);
+    approved.setActive(false);
+    auto& menu = page.addConfigured<menus::SinglePlayerMenuController>([&](auto& m) {
+        m.RewardedAdBeforeGamePopUp = offer;
+        m.RewardedAdDoubleInGameApprovedPopUp = approved;
+    });
+    runFrames(2);
+    ASSERT_EQ(menu.AdMediationControllerInst.get(), &controller);
+
+    // The offer taken: the page is the reward's target, and the network is asked for the ad.
+    network->rewardedReady = true;
+    menu.rewardedPopUpClicked();
+    EXPECT_FALSE(offer.isActiveSelf());
+    EXPECT_EQ(network->rewardedShown, 1);
+    controller.offerWallApproved(0);
+    EXPECT_FALSE(state::GlobalVars.trippleSinglePlayerExperience) << "taken in the next frame";
+    runFrames(1);
+    EXPECT_TRUE(state::GlobalVars.trippleSinglePlayerExperience);
+    EXPECT_TRUE(offer.isActiveSelf());
+    EXPECT_FALSE(coins.isActiveSelf());
+    EXPECT_TRUE(approved.isActiveSelf());
+
+    // The approval event reaches the page only while it is enabled.
+    state::GlobalVars.trippleSinglePlayerExperience = false;
+    menu.setEnabled(false);
+    AdMediationController::rewardedApproved();
+    menu.setEnabled(true);
+    runFrames(1);
+    EXPECT_FALSE(state::GlobalVars.trippleSinglePlayerExperience) << "an approval while disabled is lost";
+    AdMediationController::rewardedApproved();
+    runFrames(1);
+    EXPECT_TRUE(state::GlobalVars.trippleSinglePlayerExperience);
 }
 
 } // namespace

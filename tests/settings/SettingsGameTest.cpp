@@ -109,3 +109,51 @@ TEST_F(SettingsGame, TheMatchSettingsLeaveOutTheLanguageAndStoreWhenClosed) {
 }
 
 } // namespace
+
+#include "platform/ui/Text.h"
+
+namespace {
+
+// The profile page is built with the menu, before the menu counts the last match's battle points in.
+TEST_F(SettingsGame, TheProfileShowsTheLevelThatTheLastMatchReached) {
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));
+    const int before = state::GlobalVars.PlayerCurrentLevel_BattlePointsSystem();
+    state::GlobalVars._battlePointsEarnedCurrentGame = state::GlobalVars.NextLevelNeededBattlePoints.at(1) + 1;
+    ASSERT_TRUE(play("scene MainMenu\nwait 1"));
+    const int after = state::GlobalVars.PlayerCurrentLevel_BattlePointsSystem();
+    ASSERT_GT(after, before);
+    ASSERT_TRUE(play("tap CloseLevelUp\nwait 1\ntap \"PLAYER INFO\"\nwait 1"));
+    const scene::Object* level = world().findByName("NamePlate");
+    ASSERT_NE(level, nullptr);
+    level = level->findDescendant("Level");
+    ASSERT_NE(level, nullptr);
+    const auto* number = level->findDescendant("Number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getInChildren<ui::Text>()->text(), std::to_string(after));
+}
+
+} // namespace
+
+#include "menus/MenusSoundTrackController.h"
+
+namespace {
+
+// The menu music stops in a match, and the match honours the effects switch of the settings.
+TEST_F(SettingsGame, AMatchIsWithoutMenuMusicAndWithoutTheEffectsSwitchedOff) {
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));
+    EXPECT_NE(world().find<menus::MenusSoundTrackController>(), nullptr);
+    ASSERT_TRUE(play("tap Settings\nwait 0.5\ntap Graphics\nwait 0.5\ntap \"Environment Effects\"\nwait 0.2\ntap "
+                     "Close\nwait 0.5\ntap HomePlay\nwait 1\ntap District\nuntil scene District 10\nwait 1"));
+    EXPECT_FALSE(state::GlobalVars.isEffectsActivated);
+    EXPECT_EQ(world().find<menus::MenusSoundTrackController>(), nullptr) << "the menu music plays on in the match";
+    // Searches see active objects only, so the map's decoration is found under the map.
+    const scene::Object* map = world().findByName("District");
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->findChild("Effects"), nullptr);
+    EXPECT_FALSE(map->findChild("Effects")->isActiveSelf());
+    EXPECT_TRUE(map->findChild("Decals")->isActiveSelf()) << "decals are still on";
+}
+
+} // namespace

@@ -10,10 +10,12 @@
 #include "settings/GetSetGlobalVars.h"
 #include "settings/PlayerNameRules.h"
 #include "settings/PlayerStats.h"
-#include "settings/PlayerStatsMenuController.h"
+#include "settings/PlayerStatsMenuController_OLD.h"
 #include "settings/ReorderShooterControls.h"
 #include "settings/ResizeUIButtonsController.h"
 #include "settings/SettingsMenuController.h"
+#include "settings/SwitcherWithArrows_AntialisingQualitySettings.h"
+#include "settings/SwitcherWithArrows_TextureQualitySettings.h"
 #include "state/GlobalVars.h"
 #include "support/UiTest.h"
 
@@ -47,26 +49,43 @@ protected:
 TEST_F(Settings, TheLevelArrowsWrapAroundAndApplyAtOnce) {
     render::Graphics& graphics = world.addSystem<render::Graphics>();
     // Anti-aliasing: the right arrow at X8 gives Off, the left at Off gives X8.
-    EXPECT_EQ(AntiAliasingSwitcher::right(4), 1);
-    EXPECT_EQ(AntiAliasingSwitcher::left(1), 4);
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::right(4), 1);
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::left(1), 4);
     EXPECT_EQ(SettingsMenuController::chooseAntiAliasing(&graphics, 4), 3);
     EXPECT_EQ(graphics.antiAliasing(), 8);
-    EXPECT_EQ(SettingsMenuController::chooseAntiAliasing(&graphics, AntiAliasingSwitcher::right(4)), 0);
+    EXPECT_EQ(
+        SettingsMenuController::chooseAntiAliasing(&graphics, SwitcherWithArrows_AntialisingQualitySettings::right(4)),
+        0);
     EXPECT_EQ(graphics.antiAliasing(), 0);
     EXPECT_EQ(GlobalVars.antialiasingSettings, state::AntialiasingSettingsModes::Off);
     // A stored value outside the levels starts at Off, and its label still names it.
-    EXPECT_EQ(AntiAliasingSwitcher::qualityToInt(7), 1);
-    EXPECT_EQ(AntiAliasingSwitcher::label(7), "Antialising: 7");
-    EXPECT_EQ(AntiAliasingSwitcher::label(2), "Antialising: X4");
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::qualityToInt(7), 1);
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::label(7), "Antialising: 7");
+    EXPECT_EQ(SwitcherWithArrows_AntialisingQualitySettings::label(2), "Antialising: X4");
 
     // Texture quality: left at Low gives Ultra (no halving), right at Ultra gives Low (three halvings).
-    EXPECT_EQ(TextureQualitySwitcher::left(3), 0);
-    EXPECT_EQ(TextureQualitySwitcher::right(0), 3);
+    EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::left(3), 0);
+    EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::right(0), 3);
     EXPECT_EQ(SettingsMenuController::chooseTextureQuality(&graphics, 3), 0);
     EXPECT_EQ(graphics.droppedMipLevels(), 3);
     EXPECT_EQ(GlobalVars.qualitySettings, state::QualitySettingsModes::Low);
-    EXPECT_EQ(TextureQualitySwitcher::qualityToInt(9), 0);
-    EXPECT_EQ(TextureQualitySwitcher::label(9), "Texture Quality: 9");
+    EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::qualityToInt(9), 0);
+    EXPECT_EQ(SwitcherWithArrows_TextureQualitySettings::label(9), "Texture Quality: 9");
+
+    // The arrows on a screen start at the stored level without applying it, then step, store and apply.
+    GlobalVars.antialiasingSettings = state::AntialiasingSettingsModes::X8;
+    scene::Object& row = world.create("Antialiasing");
+    auto& label = row.add<ui::Text>();
+    auto& arrows = row.addConfigured<SwitcherWithArrows_AntialisingQualitySettings>(
+        [&](SwitcherWithArrows_AntialisingQualitySettings& s) { s.labelTextField = label; });
+    runFrames(1);
+    EXPECT_EQ(label.text(), "Antialising: X8");
+    EXPECT_EQ(graphics.antiAliasing(), 0) << "starting applies nothing";
+    arrows.rightButtonClicked();
+    EXPECT_EQ(label.text(), "Antialising: Off");
+    EXPECT_EQ(GlobalVars.antialiasingSettings, state::AntialiasingSettingsModes::Off);
+    arrows.leftButtonClicked();
+    EXPECT_EQ(graphics.antiAliasing(), 8);
 
     auto& menu = world.create("Menu").add<SettingsMenuController>();
     menu.toggleTheCapFPS(true);
@@ -359,25 +378,26 @@ namespace {
 
 TEST(PlayerStatsList, RowsGroupTheirNumbersAndANewPlayerIsFlawless) {
     state::Statistics stats;
-    const std::vector<std::string> fresh = settings::PlayerStatsMenuController::singlePlayerRows(stats);
+    const std::vector<std::string> fresh = settings::PlayerStatsMenuController_OLD::singlePlayerRows(stats);
     ASSERT_EQ(fresh.size(), 17u);
     EXPECT_EQ(fresh[6], "<color=#fff04a>Kills/Deaths Ratio: Flawless</color>");
-    EXPECT_EQ(settings::PlayerStatsMenuController::onlineRows(stats).size(), 15u);
+    EXPECT_EQ(settings::PlayerStatsMenuController_OLD::onlineRows(stats).size(), 15u);
     stats.TerroristsKilled.raw() = 1234;
     stats.CounterTerroristsKilled.raw() = 1;
     stats.DeathsAsTerrorist.raw() = 823;
-    const std::vector<std::string> rows = settings::PlayerStatsMenuController::singlePlayerRows(stats);
+    const std::vector<std::string> rows = settings::PlayerStatsMenuController_OLD::singlePlayerRows(stats);
     EXPECT_EQ(rows[0], "<color=#ff4a4a>Terrorists Killed: 1,234</color>");
     EXPECT_EQ(rows[6], "<color=#fff04a>Kills/Deaths Ratio: 1.5006075</color>");
-    EXPECT_EQ(settings::PlayerStatsMenuController::ratioRow(3, 2), "<color=#fff04a>Kills/Deaths Ratio: 1.5</color>");
+    EXPECT_EQ(settings::PlayerStatsMenuController_OLD::ratioRow(3, 2),
+              "<color=#fff04a>Kills/Deaths Ratio: 1.5</color>");
 
     state::Blackboard vars;
-    EXPECT_EQ(settings::PlayerStatsMenuController::experience(vars).fill, 0) << "no table, no bar";
+    EXPECT_EQ(settings::PlayerStatsMenuController_OLD::experience(vars).fill, 0) << "no table, no bar";
     vars.NextLevelNeededExperience = {0, 100, 300};
     vars.NextLevelGoldPrize = {0, 500};
     vars.PlayerCurrentLevel = 0;
     vars.PlayerCurrentExperience = 50;
-    const auto shown = settings::PlayerStatsMenuController::experience(vars);
+    const auto shown = settings::PlayerStatsMenuController_OLD::experience(vars);
     EXPECT_EQ(shown.text, "Experience: 50 / 100");
     EXPECT_FLOAT_EQ(shown.fill, 0.5f);
     EXPECT_EQ(shown.gold, 500);

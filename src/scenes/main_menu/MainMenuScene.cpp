@@ -23,6 +23,7 @@
 #include "scenes/main_menu/CasesPage.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
+#include "scenes/main_menu/MatchBonusPopup.h"
 #include "scenes/main_menu/MissionsPage.h"
 #include "scenes/settings/SettingsScreens.h"
 #include "state/GlobalVars.h"
@@ -73,10 +74,7 @@ constexpr std::array<MapEntry, 4> kMapEntries{{{"District", "- Large map\n- 5 vs
                                                {"SnowYard", "- Small map\n- 5 vs 5\n- Best for Deathmatch"},
                                                {"TrainingMap", "- Small map\n- Training Only\n- Unlimited Weapons"}}};
 
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
 ui::Text& dynamic(ui::Text& text) {
     text.object().add<localization::LocalizeDynamicTextField>();
@@ -107,10 +105,10 @@ void homePage(scene::Object& canvas, Shell& shell) {
     scene::Object& view = kit::uiObject(content, "Stage");
     kit::fill(view);
     view.add<ui::CameraView>().setCamera(stage.camera);
-    content.parent()->addConfigured<menus::HomeMenuController>([&](menus::HomeMenuController& home) {
-        home.PlayerModelsHolder = stage.stage;
-        home.normalPlayerModel = stage.soldierSlot;
-    });
+    // The stage has one soldier for every time: with no promotion model to stand in for it, a promotion named by the
+    // remote configuration would only empty the stage, so the soldier is not handed over for switching.
+    content.parent()->addConfigured<menus::HomeMenuController>(
+        [&](menus::HomeMenuController& home) { home.PlayerModelsHolder = stage.stage; });
     kit::ButtonParts play = kit::mainActionButton(content, "HomePlay", "PLAY", Icon::Play);
     localized(*play.label);
     kit::placeAt(play.object, {1, 0}, {-Theme::space(4), Theme::space(4)}, play.size);
@@ -169,8 +167,9 @@ void mapCard(scene::Object& row, int index, int count, const MapEntry& map, Shel
         chip, "Label", "Play",
         {.face = Face::Title, .color = Theme::onMainAction, .horizontal = text::HorizontalAlign::Center},
         {.left = Theme::space(6), .right = Theme::space(2)}));
-    card.button.onClick.subscribe(
-        shell.singlePlayer, [menu = shell.singlePlayer, name = std::string{map.name}] { menu->setMapToStart(name); });
+    card.button.onClick.subscribe(shell.singlePlayer, [menu = shell.singlePlayer, name = std::string{map.name}] {
+        menu->mapButtonClicked(name);
+    });
 }
 
 void playPage(scene::Object& canvas, Shell& shell) {
@@ -182,6 +181,7 @@ void playPage(scene::Object& canvas, Shell& shell) {
     kit::fill(maps, {.top = Theme::touchTarget + Theme::space(3)});
     for (std::size_t i = 0; i < kMapEntries.size(); ++i)
         mapCard(maps, static_cast<int>(i), static_cast<int>(kMapEntries.size()), kMapEntries[i], shell);
+    matchBonusPopup(canvas.world(), *shell.singlePlayer);
 }
 
 // A page whose screens come later: its icon, its title and that it is not open yet, as a finished screen.

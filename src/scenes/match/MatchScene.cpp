@@ -14,6 +14,7 @@
 #include "match/keep/DontDestroyPlayer.h"
 #include "match/rounds/BotDeath.h"
 #include "menus/LoadingComponent.h"
+#include "menus/MenusSoundTrackController.h"
 #include "menus/SceneNames.h"
 #include "platform/bots/BotBrain.h"
 #include "platform/scene/World.h"
@@ -22,6 +23,7 @@
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/hud/Minimap.h"
 #include "scenes/match/player/PlayerPrefab.h"
+#include "settings/EffectsAndDecalsChecker.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match {
@@ -99,9 +101,16 @@ void addMatchObjects(scene::World& world) {
         hud.menus->Menus.emplace_back(menu);
     buildMinimap(*hud.menus->Menus.front(), *hud.manager, *hud.player);
 
+    // The menu music ends with the match's first frame, and the graphics switches reach the map's decoration in
+    // every scene the match's kept objects go through.
+    world.create("DeactivateMenusSoundTrack").add<menus::DeactivateMenusSoundTrack>();
+    scene::Object& effectsChecker = world.create("EffectsAndDecalsChecker");
+    effectsChecker.add<::settings::EffectsAndDecalsChecker>();
+
     // The match's objects outlive the scene; leaving for the main menu passes through the teardown scene.
     auto& keeper = world.create("DontDestroyPlayer")
                        .addConfigured<::match::DontDestroyPlayer>([&](::match::DontDestroyPlayer& kept) {
+                           kept.effectsAndDecalsChecker = &effectsChecker;
                            kept.playerInst = hud.player;
                            kept.RootUI_Inst = hud.root;
                            kept.LevelData_Inst = &hud.roster->object();

@@ -40,11 +40,7 @@ constexpr float kPrizeIconSize = 88;
 constexpr int kEffectIcons = 10;
 constexpr float kEffectIconSize = 32;
 
-// A fixed text in the chosen language.
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
 void loadingPopup(scene::Object& root) {
     kit::screenCanvas(root, kLoadingSortOrder);

@@ -45,10 +45,7 @@ constexpr std::array kSwatches{core::Color{0.083f, 1, 0, 1},   core::Color::from
                                core::Color::fromHex(0xFF4AF0), core::Color::fromHex(0xFFFFFF),
                                core::Color::fromHex(0xFF9A1F), core::Color::fromHex(0x1F1F1F)};
 
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
 ui::Slider& slider(scene::Object& parent, std::string_view name, std::string_view text, float max, bool localize) {
     kit::SliderParts row = kit::sliderRow(parent, name, text, 0, max, 0, false, kControlsWidth);
@@ -116,7 +113,7 @@ void crosshairEditorPopup(scene::Object& root) {
     kit::PopupParts popup = kit::popupFrame(root, "Crosshair", kEditorSize);
     root.get<ui::Canvas>()->setSortOrder(kEditorSortOrder);
     localized(popup.title);
-    auto& closing = root.add<menus::CustomPopUpMenuController>();
+    auto& closing = root.add<menus::CustomizeCrosshairPopUpMenuController>();
     popup.close.object.setName("CloseCrosshair");
     popup.close.button.onClick.subscribe(&closing, &menus::CustomPopUpMenuController::ClosePopUpMenu);
 

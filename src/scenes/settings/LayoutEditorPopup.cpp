@@ -11,7 +11,9 @@
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/settings/EditorPopups.h"
+#include "settings/CheckIsMovementJoystickStatic.h"
 #include "settings/CrosshairPreview.h"
+#include "settings/DragHandeler.h"
 #include "settings/ReorderShooterControls.h"
 #include "settings/ResizeUIButtonsController.h"
 
@@ -43,10 +45,7 @@ constexpr core::Vec2 kStickPlace{220, 24}; // Between the run and crouch buttons
 // The HUD's buttons are translucent discs over the fight; the copy looks the same.
 constexpr float kButtonFill = 0.55f;
 
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
 Icon iconOf(std::string_view name) {
     constexpr std::array<std::pair<std::string_view, Icon>, TouchLayout::kButtonCount> icons{{
@@ -71,19 +70,6 @@ Icon iconOf(std::string_view name) {
     return Icon::Info;
 }
 
-// Moves the object with the finger, in its parent's units.
-void dragWithFinger(scene::Object& object) {
-    auto& events = object.getOrAdd<ui::PointerEvents>();
-    events.dragged.subscribe(&events, [&object](const ui::PointerEvent& event) {
-        scene::Object* parent = object.parent();
-        auto* rect = object.get<ui::RectTransform>();
-        if (!parent || !rect) return;
-        const core::Vec3 now = parent->pointToLocal({event.position, 0});
-        const core::Vec3 before = parent->pointToLocal({event.position - event.delta, 0});
-        rect->setAnchoredPosition(rect->anchoredPosition() + core::Vec2{now - before});
-    });
-}
-
 scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
     scene::Object& button = kit::uiObject(canvas, spec.name);
     button.add<ui::CanvasGroup>();
@@ -105,7 +91,7 @@ scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
 void layoutEditorPopup(scene::Object& root) {
     kit::screenCanvas(root, kEditorSortOrder);
     root.add<ui::CanvasGroup>();
-    auto& closing = root.add<menus::CustomPopUpMenuController>();
+    auto& closing = root.add<menus::AdjustControlsPopUpMenuController>();
 
     // A plain backdrop like the match's sky and ground, so that the buttons are judged against a scene.
     scene::Object& sky = kit::uiObject(root, "Backdrop");
@@ -165,8 +151,10 @@ void layoutEditorPopup(scene::Object& root) {
     scene::Object& knob = kit::uiObject(stick, "Knob");
     kit::placeAt(knob, {0.5f, 0.5f}, {}, {kStickSize / 3, kStickSize / 3});
     kit::shape(knob, Theme::text.withAlpha(kButtonFill), kStickSize / 6);
-    stick.setActive(state::GlobalVars.movementJoystickIsStatic);
-    joystick.toggle.onValueChanged.subscribe(&joystick.toggle, [&stick](bool on) { stick.setActive(on); });
+    root.addConfigured<::settings::CheckIsMovementJoystickStatic>([&](::settings::CheckIsMovementJoystickStatic& c) {
+        c.ToggleInst = joystick.toggle;
+        c.JoystickGraphic = stick;
+    });
     kit::ButtonParts reset = kit::secondaryButton(bar, "ResetLayout", "RESET", Icon::Back);
     localized(*reset.label);
     kit::setPreferredSize(reset.object, reset.size);
@@ -190,13 +178,13 @@ void layoutEditorPopup(scene::Object& root) {
         rims->emplace_back(button.findChild("Rim")->get<ui::Image>());
         ReorderShooterControls::applyTo(*button.get<ui::RectTransform>(), specs[i], state::GlobalVars);
         buttons[i] = button.get<ui::RectTransform>();
-        dragWithFinger(button);
+        button.add<::settings::DragHandeler>();
         if (!specs[i].kind) continue;
         auto& resize = button.addConfigured<ResizeUIButtonsController>([&](ResizeUIButtonsController& r) {
             r.theTypeOfTheButton = static_cast<int>(*specs[i].kind);
             r.sliders = sliders;
         });
-        button.get<ui::PointerEvents>()->clicked.subscribe(
+        button.getOrAdd<ui::PointerEvents>().clicked.subscribe(
             &resize, [&resize, &button, mark, panelObject = &panel](const ui::PointerEvent&) {
                 panelObject->setActive(true);
                 mark(button);

@@ -12,6 +12,8 @@
 #include "scenes/settings/EditorPopups.h"
 #include "scenes/settings/SettingsScreens.h"
 #include "settings/ChangePlayerNamePopUpController.h"
+#include "settings/PlayerInfoMenuController.h"
+#include "settings/PlayerShortInfo.h"
 #include "settings/PlayerStats.h"
 
 #include <array>
@@ -25,29 +27,35 @@ using kit::Face;
 using kit::Icon;
 using kit::Theme;
 using kit::TypeSize;
-using ::settings::PlayerRecord;
+using ::settings::PlayerInfoMenuController;
 using ::settings::PlayerStats;
 
 constexpr float kNameHeight = 88;
 constexpr float kRowHeight = 48;
 constexpr core::Vec2 kNamePopupSize{640, 360};
-constexpr float kPrizeRow = 200;
+// The next level's prizes stand between the level's caption and its number.
+constexpr float kPrizeRow = 120;
+constexpr float kPrizeIcon = 28;
+constexpr float kNamePopupFadeTime = 0.5f; // seconds
 
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
-void statRow(scene::Object& parent, std::string_view key, const std::string& value) {
+ui::Text& statRow(scene::Object& parent, std::string_view key) {
     scene::Object& row = kit::uiObject(parent, key);
     kit::setPreferredSize(row, {0, kRowHeight});
     localized(kit::labelChild(row, "Label", key, {.face = Face::Sentence, .color = Theme::quietText}));
-    kit::labelChild(row, "Value", value,
-                    {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Right});
+    return kit::labelChild(row, "Value", "",
+                           {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Right});
 }
 
+// Where one kind of play's numbers go; the profile's controller fills them.
+struct RecordFields {
+    core::Handle<ui::Image>& ratioFill;
+    core::Handle<ui::Text>&ratio, &kills, &deaths, &headshots, &games;
+};
+
 // One kind of play: its title, kills, deaths, headshots, games, and the ratio over its bar.
-void recordPanel(scene::Object& parent, std::string_view name, std::string_view title, const PlayerRecord& record,
+void recordPanel(scene::Object& parent, std::string_view name, std::string_view title, const RecordFields& fields,
                  float anchorX) {
     scene::Object& panel = kit::uiObject(parent, name);
     kit::fill(panel, {.top = kNameHeight + Theme::space(3)}).setAnchors({anchorX, 0}, {anchorX + 0.5f, 1});
@@ -61,13 +69,14 @@ void recordPanel(scene::Object& parent, std::string_view name, std::string_view 
     scene::Object& head = kit::uiObject(panel, "Title");
     kit::setPreferredSize(head, {0, Theme::space(5)});
     localized(kit::label(head, title, {.face = Face::Title, .size = TypeSize::Title}));
-    statRow(panel, "Kills", std::to_string(record.kills));
-    statRow(panel, "Deaths", std::to_string(record.deaths));
-    statRow(panel, "Headshots", record.headshots);
-    statRow(panel, "Games Played", std::to_string(record.games));
-    statRow(panel, "Ratio", record.ratioText());
-    kit::ProgressParts bar = kit::progressBar(panel, "RatioBar", record.ratioFill(), "", 320);
+    fields.kills = statRow(panel, "Kills");
+    fields.deaths = statRow(panel, "Deaths");
+    fields.headshots = statRow(panel, "Headshots");
+    fields.games = statRow(panel, "Games Played");
+    fields.ratio = statRow(panel, "Ratio");
+    kit::ProgressParts bar = kit::progressBar(panel, "RatioBar", 0, "", 320);
     kit::setPreferredSize(bar.object, {0, Theme::space(3)});
+    fields.ratioFill = bar.fill;
 }
 
 // A prize's tier by the start of its name: "CommonCase", "RareKey" and so on.
@@ -103,45 +112,55 @@ void playerInfoPage(scene::Object& content) {
         });
     name.button.onClick.subscribe(&display, &::settings::PlayerDisplayNameController::playerNameClicked);
 
-    const ::settings::LevelProgress progress = PlayerStats::battlePoints(state::GlobalVars);
+    // The level and its prizes are read when the page shows, after the menu has counted the last match in.
+    auto& shortInfo = plate.add<::settings::PlayerShortInfo>();
     scene::Object& level = kit::uiObject(plate, "Level");
     kit::placeAt(level, {1, 0.5f}, {-Theme::space(3), 0}, {360, Theme::space(8)});
     localized(kit::labelChild(level, "Caption", "Level",
                               {.face = Face::Title, .color = Theme::quietText, .vertical = text::VerticalAlign::Top},
                               {.bottom = Theme::space(4)}));
-    kit::labelChild(level, "Number", std::to_string(progress.level),
-                    {.face = Face::Title,
-                     .size = TypeSize::Title,
-                     .horizontal = text::HorizontalAlign::Right,
-                     .vertical = text::VerticalAlign::Top},
-                    {.bottom = Theme::space(4)});
-    kit::ProgressParts points =
-        kit::progressBar(level, "Progress", progress.fill,
-                         core::fixed(progress.gained, 2) + " / " + std::to_string(progress.needed), 360);
+    shortInfo.playerLevelNum = kit::labelChild(level, "Number", "",
+                                               {.face = Face::Title,
+                                                .size = TypeSize::Title,
+                                                .horizontal = text::HorizontalAlign::Right,
+                                                .vertical = text::VerticalAlign::Top},
+                                               {.bottom = Theme::space(4)});
+    kit::ProgressParts points = kit::progressBar(level, "Progress", 0, "", 360);
     kit::placeAt(points.object, {0.5f, 0}, {}, {360, Theme::space(4)});
+    shortInfo.playerExperienceFillBar = points.fill;
+    shortInfo.experienceToNextLvlText = points.label;
 
     // The next level's prizes: a case or key icon in its tier's colour for each.
-    scene::Object& prizes = kit::uiObject(plate, "NextLevelRewards");
-    kit::placeAt(prizes, {1, 0.5f}, {-Theme::space(3) - 360 - Theme::space(3), 0}, {kPrizeRow, Theme::space(6)});
+    scene::Object& prizes = kit::uiObject(level, "NextLevelRewards");
+    kit::placeAt(prizes, {0.5f, 1}, {}, {kPrizeRow, Theme::space(4)});
     auto& row = prizes.add<ui::RowLayout>();
     row.setSpacing(Theme::space(1));
-    row.setChildAlignment({1, 0.5f});
-    const int next = PlayerStats::levelIndex(progress.level, state::GlobalVars.NextLevelNeededBattlePoints.size());
-    for (const std::string& prize : PlayerStats::nextLevelRewards(state::GlobalVars, next)) {
-        scene::Object& icon = kit::uiObject(prizes, prize);
-        kit::setPreferredSize(icon, {Theme::space(6), Theme::space(6)});
-        kit::iconChild(icon, prize.ends_with("Key") ? Icon::Key : Icon::Case, prizeColour(prize), Theme::space(5));
-    }
+    row.setChildAlignment({0.5f, 0.5f});
+    shortInfo.nextLevelRewardsHolder = prizes;
+    shortInfo.makePrizeIcon = [](scene::Object& holder, std::string_view prize) {
+        scene::Object& icon = kit::uiObject(holder, prize);
+        kit::setPreferredSize(icon, {kPrizeIcon, kPrizeIcon});
+        kit::iconChild(icon, prize.ends_with("Key") ? Icon::Key : Icon::Case, prizeColour(prize), kPrizeIcon);
+    };
 
-    recordPanel(content, "SinglePlayer", "Single Player", PlayerStats::singlePlayer(state::PlayerSaveData), 0);
-    recordPanel(content, "Online", "Multiplayer", PlayerStats::online(state::PlayerSaveData), 0.5f);
+    auto& records = content.add<PlayerInfoMenuController>();
+    recordPanel(content, "SinglePlayer", "Single Player",
+                {records.SP_killDeathsRatioImageFiller, records.SP_killDeathsRatio_txt, records.SP_kills_txt,
+                 records.SP_deaths_txt, records.SP_headshots_txt, records.SP_gamesPlayed_txt},
+                0);
+    recordPanel(content, "Online", "Multiplayer",
+                {records.MP_killDeathsRatioImageFiller, records.MP_killDeathsRatio_txt, records.MP_kills_txt,
+                 records.MP_deaths_txt, records.MP_headshots_txt, records.MP_gamesPlayed_txt},
+                0.5f);
 }
 
 void namePopup(scene::Object& root) {
     kit::PopupParts popup = kit::popupFrame(root, "Set your Display Name", kNamePopupSize);
     root.get<ui::Canvas>()->setSortOrder(kEditorSortOrder);
     localized(popup.title);
-    auto& closing = root.add<menus::CustomPopUpMenuController>();
+    // The name popup fades more slowly than the other popups.
+    auto& closing =
+        root.addConfigured<menus::CustomPopUpMenuController>([](auto& c) { c.alphaFadeTime = kNamePopupFadeTime; });
     popup.close.object.setActive(false);
 
     scene::Object& field = kit::uiObject(popup.body, "NameField");

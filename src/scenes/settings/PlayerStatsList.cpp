@@ -5,7 +5,7 @@
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/settings/SettingsScreens.h"
-#include "settings/PlayerStatsMenuController.h"
+#include "settings/PlayerStatsMenuController_OLD.h"
 
 namespace scenes::settings {
 
@@ -46,7 +46,7 @@ void playerStatsList(scene::Object& body) {
     };
     scene::Object& online = column("Online", "Multiplayer", 0);
     scene::Object& single = column("SinglePlayer", "Single Player", 0.5f);
-    body.addConfigured<::settings::PlayerStatsMenuController>([&](::settings::PlayerStatsMenuController& c) {
+    body.addConfigured<::settings::PlayerStatsMenuController_OLD>([&](::settings::PlayerStatsMenuController_OLD& c) {
         c.playerExperienceFillBar = bar.fill;
         c.experienceToNextLvlText = bar.label;
         c.goldRewardAmmountText = gold.amount;

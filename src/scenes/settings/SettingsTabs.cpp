@@ -1,6 +1,5 @@
 #include "localization/LocalizeTextField.h"
 #include "menus/SceneNames.h"
-#include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/StackLayout.h"
@@ -11,6 +10,8 @@
 #include "scenes/settings/SettingsScreens.h"
 #include "settings/GetSetGlobalVars.h"
 #include "settings/SettingsMenuController.h"
+#include "settings/SwitcherWithArrows_AntialisingQualitySettings.h"
+#include "settings/SwitcherWithArrows_TextureQualitySettings.h"
 #include "state/GlobalVars.h"
 
 #include <array>
@@ -22,11 +23,11 @@ namespace {
 namespace kit = scenes::kit;
 using kit::Icon;
 using kit::Theme;
-using ::settings::AntiAliasingSwitcher;
 using ::settings::GetSetGlobalVars;
 using ::settings::SenseSliderType;
 using ::settings::SettingsMenuController;
-using ::settings::TextureQualitySwitcher;
+using ::settings::SwitcherWithArrows_AntialisingQualitySettings;
+using ::settings::SwitcherWithArrows_TextureQualitySettings;
 
 // Two columns side by side in the popup's body, which fits the narrowest screen, 4:3.
 constexpr float kColumnWidth = 416;
@@ -34,10 +35,7 @@ constexpr float kSliderWidth = kColumnWidth - 2 * (Theme::touchTarget + Theme::s
 
 state::Blackboard& vars() { return state::GlobalVars; }
 
-ui::Text& localized(ui::Text& text) {
-    text.object().add<localization::LocalizeTextField>();
-    return text;
-}
+using localization::localized;
 
 scene::Object& column(scene::Object& page, std::string_view name, float anchorX) {
     scene::Object& object = kit::uiObject(page, name);
@@ -83,40 +81,14 @@ void senseSlider(scene::Object& parent, std::string_view name, std::string_view 
     plusEvents.released.subscribe(&binding, [&binding](const ui::PointerEvent&) { binding.startStopIncrease(false); });
 }
 
-void antiAliasingRow(scene::Object& parent) {
-    kit::SwitcherParts row = kit::arrowSwitcher(parent, "Antialiasing", "", kColumnWidth);
+// A level's arrows: the switcher of the level reads the stored value when it starts, and stores and applies each step.
+template <class Switcher>
+void levelRow(scene::Object& parent, std::string_view name) {
+    kit::SwitcherParts row = kit::arrowSwitcher(parent, name, "", kColumnWidth);
     row.value.object().add<localization::LocalizeDynamicTextField>();
-    auto position =
-        std::make_shared<int>(AntiAliasingSwitcher::qualityToInt(static_cast<int>(vars().antialiasingSettings)));
-    row.value.setText(AntiAliasingSwitcher::label(static_cast<int>(vars().antialiasingSettings)));
-    const auto moved = [&text = row.value, position, &object = row.object](int next) {
-        *position = next;
-        const int setting =
-            SettingsMenuController::chooseAntiAliasing(object.world().findSystem<render::Graphics>(), next);
-        text.setText(AntiAliasingSwitcher::label(setting));
-    };
-    row.decrease.button.onClick.subscribe(&row.value,
-                                          [moved, position] { moved(AntiAliasingSwitcher::left(*position)); });
-    row.increase.button.onClick.subscribe(&row.value,
-                                          [moved, position] { moved(AntiAliasingSwitcher::right(*position)); });
-}
-
-void textureQualityRow(scene::Object& parent) {
-    kit::SwitcherParts row = kit::arrowSwitcher(parent, "TextureQuality", "", kColumnWidth);
-    row.value.object().add<localization::LocalizeDynamicTextField>();
-    auto position =
-        std::make_shared<int>(TextureQualitySwitcher::qualityToInt(static_cast<int>(vars().qualitySettings)));
-    row.value.setText(TextureQualitySwitcher::label(static_cast<int>(vars().qualitySettings)));
-    const auto moved = [&text = row.value, position, &object = row.object](int next) {
-        *position = next;
-        const int setting =
-            SettingsMenuController::chooseTextureQuality(object.world().findSystem<render::Graphics>(), next);
-        text.setText(TextureQualitySwitcher::label(setting));
-    };
-    row.decrease.button.onClick.subscribe(&row.value,
-                                          [moved, position] { moved(TextureQualitySwitcher::left(*position)); });
-    row.increase.button.onClick.subscribe(&row.value,
-                                          [moved, position] { moved(TextureQualitySwitcher::right(*position)); });
+    auto& switcher = row.object.addConfigured<Switcher>([&](Switcher& s) { s.labelTextField = row.value; });
+    row.decrease.button.onClick.subscribe(&switcher, &Switcher::leftButtonClicked);
+    row.increase.button.onClick.subscribe(&switcher, &Switcher::rightButtonClicked);
 }
 
 kit::ButtonParts wideButton(scene::Object& parent, std::string_view name, std::string_view text, Icon icon) {
@@ -172,8 +144,8 @@ void settingsTabs(scene::Object& body, bool inMatch) {
 
     // Graphics: the levels on the left, the switches on the right.
     scene::Object& graphicsLeft = column(*pages[1], "Left", 0);
-    antiAliasingRow(graphicsLeft);
-    textureQualityRow(graphicsLeft);
+    levelRow<SwitcherWithArrows_AntialisingQualitySettings>(graphicsLeft, "Antialiasing");
+    levelRow<SwitcherWithArrows_TextureQualitySettings>(graphicsLeft, "TextureQuality");
     menu.capFPSto30Toggle = toggle(graphicsLeft, "CapFPS", "Set Target FPS to 30 (default is 60)",
                                    vars().isFPScappedTo30, menu, &SettingsMenuController::toggleTheCapFPS);
     scene::Object& graphicsRight = column(*pages[1], "Right", 0.5f);

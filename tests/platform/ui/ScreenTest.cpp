@@ -1,4 +1,8 @@
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/CameraView.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DebugLabel.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/PointerEvents.h"
@@ -328,6 +332,29 @@ TEST_F(Screen, AFullMenuScreenTakesFewDrawCalls) {
     for (const auto& batch : overlay.batches)
         indices += batch.indexCount;
     EXPECT_EQ(indices, overlay.indices.size());
+}
+
+// Over a canvas that is only a camera's view, what the canvases above draw, and the debug label, still show.
+TEST_F(Screen, WhatStandsOverABareCameraViewIsDrawn) {
+    world.addSystem<render::Graphics>();
+    scene::Object& stage = world.create("Stage");
+    stage.add<RectTransform>();
+    stage.add<Canvas>().setSortOrder(-1);
+    scene::Object& view = world.create("View", &stage);
+    view.add<RectTransform>().fillParent();
+    view.add<CameraView>().setCamera(world.create("Camera").add<render::Camera>());
+    box("Button", {{100, 100}, {300, 200}}).add<Image>();
+    world.create("Readout").add<DebugLabel>().setText("16.7 ms (60 fps)");
+    runFrames(1);
+
+    const render::Overlay& overlay = ui.overlay();
+    ASSERT_FALSE(overlay.batches.empty());
+    EXPECT_TRUE(overlay.batches.front().camera) << "the camera's view is drawn first";
+    std::uint32_t drawn = 0;
+    for (const auto& batch : overlay.batches)
+        if (!batch.camera) drawn += batch.indexCount;
+    EXPECT_EQ(drawn, overlay.indices.size()) << "every triangle above the view is in a draw call";
+    EXPECT_GT(drawn, 6u) << "the button and the label's glyphs";
 }
 
 } // namespace

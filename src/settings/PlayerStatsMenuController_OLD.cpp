@@ -1,4 +1,4 @@
-#include "settings/PlayerStatsMenuController.h"
+#include "settings/PlayerStatsMenuController_OLD.h"
 
 #include "platform/core/NumberText.h"
 #include "settings/PlayerStats.h"
@@ -28,13 +28,13 @@ long long n(const T& value) {
 
 } // namespace
 
-std::string PlayerStatsMenuController::ratioRow(long long kills, long long deaths) {
+std::string PlayerStatsMenuController_OLD::ratioRow(long long kills, long long deaths) {
     if (deaths < 1) return "<color=#fff04a>Kills/Deaths Ratio: Flawless</color>";
     return "<color=#fff04a>Kills/Deaths Ratio: " +
            core::shortest(static_cast<float>(kills) / static_cast<float>(deaths)) + "</color>";
 }
 
-std::vector<std::string> PlayerStatsMenuController::onlineRows(const state::StatisticsFields& s) {
+std::vector<std::string> PlayerStatsMenuController_OLD::onlineRows(const state::StatisticsFields& s) {
     const long long kills = n(s.MP_CounterTerroristsKilled) + n(s.MP_TerroristsKilled);
     const long long deaths = n(s.MP_DeathsAsCounterTerrorist) + n(s.MP_DeathsAsTerrorist);
     return {row(label(kRed, "Terrorists Killed: "), n(s.MP_TerroristsKilled)),
@@ -56,7 +56,7 @@ std::vector<std::string> PlayerStatsMenuController::onlineRows(const state::Stat
             row(label(kWhite, "Total Games Finished: "), s.MP_DeathMatchGamesPlayed)};
 }
 
-std::vector<std::string> PlayerStatsMenuController::singlePlayerRows(const state::StatisticsFields& s) {
+std::vector<std::string> PlayerStatsMenuController_OLD::singlePlayerRows(const state::StatisticsFields& s) {
     const long long kills = n(s.CounterTerroristsKilled) + n(s.TerroristsKilled);
     const long long deaths = n(s.DeathsAsCounterTerrorist) + n(s.DeathsAsTerrorist);
     return {row(label(kRed, "Terrorists Killed: "), n(s.TerroristsKilled)),
@@ -79,7 +79,7 @@ std::vector<std::string> PlayerStatsMenuController::singlePlayerRows(const state
                 static_cast<long long>(s.DeathMatchGamesPlayed) + s.TeamGamesPlayed)};
 }
 
-PlayerStatsMenuController::Experience PlayerStatsMenuController::experience(const state::Blackboard& vars) {
+PlayerStatsMenuController_OLD::Experience PlayerStatsMenuController_OLD::experience(const state::Blackboard& vars) {
     const std::vector<int>& needed = vars.NextLevelNeededExperience;
     Experience shown;
     // The bar needs this level's and the previous level's totals.
@@ -94,7 +94,7 @@ PlayerStatsMenuController::Experience PlayerStatsMenuController::experience(cons
     return shown;
 }
 
-void PlayerStatsMenuController::onEnable() {
+void PlayerStatsMenuController_OLD::onEnable() {
     const Experience shown = experience(state::GlobalVars);
     if (playerLevelNum) playerLevelNum->setText(std::to_string(state::GlobalVars.PlayerCurrentLevel));
     if (experienceToNextLvlText) experienceToNextLvlText->setText(shown.text);
@@ -107,7 +107,7 @@ void PlayerStatsMenuController::onEnable() {
     }
 }
 
-void PlayerStatsMenuController::populatePlayerStats() {
+void PlayerStatsMenuController_OLD::populatePlayerStats() {
     if (!makeRow) return;
     if (MultiPlayerStatsHolder)
         for (const std::string& text : onlineRows(state::PlayerSaveData))

@@ -15,7 +15,7 @@
 // refreshed at every opening.
 namespace settings {
 
-class PlayerStatsMenuController : public scene::Behaviour {
+class PlayerStatsMenuController_OLD : public scene::Behaviour {
 public:
     core::Handle<ui::Image> playerExperienceFillBar;
     core::Handle<ui::Text> experienceToNextLvlText, playerLevelNum, goldRewardAmmountText, diamondsRewardAmmountText;

@@ -1,7 +1,8 @@
 // Whole matches one after another in one process, over every map, mode and side, each from the play page to its end
-// board and back to the main menu: every match ends on its own, and the memory the process holds after the last is
-// within a small share of what it held after the first few, when caches and pools have filled. It plays for many
-// minutes, so it runs only when TALMORIX_SOAK_MATCHES asks for it: tools/soak/run.sh does.
+// board and back to the main menu: every match ends on its own, the main menu holds as many objects after the last as
+// after the first few, and the memory the process holds after the last is within a small share of what it held then,
+// when caches and pools have filled. It plays for many minutes, so it runs only when TALMORIX_SOAK_MATCHES asks for it:
+// tools/soak/run.sh does.
 #include "platform/scene/World.h"
 #include "rewards/FirstLaunch.h"
 #include "state/GlobalVars.h"
@@ -24,6 +25,14 @@ constexpr int kSettledAfterMatch = 5;
 
 // Growth beyond this share from the settled figure to the last is a leak, not noise.
 constexpr double kMostGrowth = 0.05;
+
+// The address check's allocator holds freed memory back in quarantine and keeps its own books, so under it the run
+// looks for faults and leaks, and the figures of memory mean nothing.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryIsMeasured = false;
+#else
+constexpr bool kMemoryIsMeasured = true;
+#endif
 
 // A deathmatch lasts five minutes on its clock; a round game at hard ends well before this.
 constexpr int kDeathmatchSeconds = 330;
@@ -87,6 +96,7 @@ TEST_F(Soak, EveryMatchEndsAndTheMemoryStaysLevel) {
     ASSERT_TRUE(play(rewards_tests::kFirstLaunchToTheMainMenu));
 
     double settled = 0, last = 0;
+    int settledObjects = 0, lastObjects = 0;
     for (int match = 1; match <= matches; ++match) {
         // The map changes every match, the mode every third and the side every sixth, so twelve cover them all.
         const MapButton& map = kMaps[(match - 1) % 3];
@@ -104,17 +114,24 @@ TEST_F(Soak, EveryMatchEndsAndTheMemoryStaysLevel) {
         ASSERT_TRUE(play(fmt::format("{}wait {}\n", support::kEndBoardToTheMainMenu, kSettleSeconds)))
             << "match " << match;
         last = residentMebibytes();
-        if (match == kSettledAfterMatch) settled = last;
+        lastObjects = objectsIn(world());
+        if (match == kSettledAfterMatch) {
+            settled = last;
+            settledObjects = lastObjects;
+        }
         std::cout << fmt::format("match {:2} {:8} {:10} {:5}: {:4.0f} s of play, {:6.1f} MiB resident, {:6.1f} MiB "
                                  "of heap in use, {} objects\n",
-                                 match, map.name, mode.tab, side, gameSeconds, last, heapInUseMebibytes(),
-                                 objectsIn(world()))
+                                 match, map.name, mode.tab, side, gameSeconds, last, heapInUseMebibytes(), lastObjects)
                   << std::flush;
         log.takeWarnings();
     }
     RecordProperty("resident_mib_settled", fmt::format("{:.1f}", settled));
     RecordProperty("resident_mib_last", fmt::format("{:.1f}", last));
-    if (matches > kSettledAfterMatch) {
+    if (matches <= kSettledAfterMatch) return;
+    // The main menu holds the same objects after every match: a match leaves nothing of its own behind.
+    EXPECT_EQ(lastObjects, settledObjects)
+        << "objects in the main menu after match " << kSettledAfterMatch << " and " << matches;
+    if (kMemoryIsMeasured) {
         EXPECT_LE(last, settled * (1 + kMostGrowth))
             << "the memory grew from " << settled << " MiB after match " << kSettledAfterMatch << " to " << last
             << " MiB after match " << matches;

@@ -47,6 +47,15 @@ TEST_F(Pool, ACopyThatIsGoneIsDroppedAndAReusedCopyStartsAfresh) {
     EXPECT_EQ(pool->CreateBullet("Nothing", {}, {}), nullptr);
 }
 
+TEST_F(Pool, EachMatchPreparesTheSameNumberOfCopies) {
+    for (int match = 0; match < 3; ++match) {
+        pool->prepareBulletsForPooling();
+        runFrames(1);
+    }
+    EXPECT_EQ(pool->object().childCount(), 3) << "a match's copies outlive it";
+    EXPECT_NE(pool->CreateBullet("Bullet", {}, {}), nullptr);
+}
+
 TEST(StoredIndices, AChosenKnifeOutsideTheOwnedListFallsBackToTheDefault) {
     auto& chosen = state::GlobalVars.weaponsChoosedToPlayWith[state::WeaponModel::Melee];
     const int kept = chosen;

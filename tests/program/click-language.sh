@@ -13,7 +13,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     for attempt in $(seq 60); do
         sleep 1
         # The chooser stands in the middle of the window; "Deutsch" is the second button of its second row.
-        xdotool mousemove --window "$window" 388 308 click 1
+        xdotool mousemove --window "$window" 660 356 click 1
         stored=$(sqlite3 "$1/settings.db" "select value from settings where key = '\''languageChoosed'\''" 2>/dev/null) || true
         [ "$stored" = German ] && break
     done

@@ -30,7 +30,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     }
     # The language chooser: "English"; the first day s reward: collect and close; the play page; the training map,
     # whose match starts at once. The crosshair s green dot in the middle says the fight is on.
-    click_until 220 228 940,590 "srgb(255,176,32)"
+    click_until 308 276 940,590 "srgb(255,176,32)"
     xdotool mousemove --window "$window" 856 604 click 1; sleep 2
     xdotool mousemove --window "$window" 536 618 click 1; sleep 1
     xdotool mousemove --window "$window" 60 210 click 1; sleep 1

@@ -12,6 +12,7 @@
 #include "rewards/popups/SocialMenuController.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/WholeMatchScripts.h"
 #include "weapons/WeaponsOwnedData.h"
 
 #include <gtest/gtest.h>
@@ -29,26 +30,9 @@ protected:
 
     // One whole deathmatch on the small map at hard, from the main menu back to it.
     testing::AssertionResult finishAMatch() {
-        return play(R"(tap PLAY
-wait 1
-tap "Deathmatch"
-wait 0.5
-down 1 838 664
-up 1
-until text "CHOOSE YOUR SIDE" 30
-down 1 740 296
-up 1
-down 1 740 296
-up 1
-tap "Team2"
-until text "Close the board to see your results" 330
-wait 0.5
-down 1 1104 176
-up 1
-until text "CONTINUE" 5
-tap ContinueButton
-until scene MainMenu 10
-wait 1)");
+        return play(fmt::format("tap PLAY\nwait 1\n{}{}wait 1\n",
+                                support::matchFromThePlayPage("Deathmatch", support::kSnowYardButtonX, "Team2", 330),
+                                support::kEndBoardToTheMainMenu));
     }
 
     int doneRow() const {

@@ -35,7 +35,7 @@ game=\$!
 window=\$(timeout 60 xdotool search --sync --onlyvisible --name '^Talmorix\$' | head -n 1)
 # English is the language chooser's first button; the first day's reward, with its amber collect button, follows.
 for _ in \$(seq 30); do
-    xdotool mousemove --window "\$window" 220 228 click 1
+    xdotool mousemove --window "\$window" 308 276 click 1
     sleep 2
     import -window root "$work/probe.png"
     [[ \$(convert "$work/probe.png" -format "%[pixel:p{940,590}]" info:) == "srgb(255,176,32)" ]] && break

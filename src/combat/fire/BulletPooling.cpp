@@ -20,6 +20,9 @@ void BulletPooling::prepareBulletsForPooling() {
     for (const BulletObjectClass& entry : BulletObjectsArr) {
         const std::string& key = entry.bulletObjectsType.name;
         auto& copies = bulletsPooled[key];
+        // The pool outlives the match, so the last match's copies go before this one's are made.
+        for (const auto& copy : copies)
+            if (copy) copy->destroy();
         copies.clear();
         bulletsPooledNum[key] = 0;
         for (int i = 0; i < entry.numberToPool; ++i) {

@@ -3,6 +3,7 @@
 #include "blueprints/market/BlackMarketController.h"
 #include "blueprints/market/BlackMarketRefreshTimer.h"
 #include "platform/core/NumberText.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/blueprints/BlueprintScenes.h"
 #include "scenes/blueprints/BlueprintsShell.h"
@@ -243,6 +244,8 @@ void buildBlackMarketMenu(scene::World& world) {
     kit::fill(offers, {.top = Theme::touchTarget + Theme::space(2)});
     kit::ListParts grid = kit::scrollGrid(offers, "OfferGrid", kOfferCell, "The black market is closed.");
     kit::fill(grid.object);
+    // The offers stand in the middle of the page, whatever columns the screen's width leaves room for.
+    if (auto* layout = grid.content.get<ui::GridLayout>()) layout->setChildAlignment({0.5f, 1});
     BlackMarketBuyItemsPopUpController& popup = buyPopup(world, shell);
     popup.BlackMarketControllerInst = &market;
     market.BlackMarketBuyItemsPopUpControllerInst = popup;

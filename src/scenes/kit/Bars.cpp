@@ -27,13 +27,15 @@ ButtonParts tab(scene::Object& parent, TabBar& bar, const TabSpec& spec, core::V
                               .wraps = true});
         parts.look.addContent(*parts.label);
     }
+    // A long name in a narrow tab takes two lines before it shrinks far.
+    if (!vertical && parts.label) parts.label->setWraps(true);
     scene::Object& marker = uiObject(parts.object, "Marker");
     if (vertical)
         alongLeft(marker, kMarker, Theme::space(2), 0);
     else
         alongBottom(marker, kMarker, Theme::space(2), 0);
     ui::Image& markerShape = shape(marker, Theme::text, kMarker / 2);
-    bar.addTab(parts.button, parts.look, &markerShape);
+    bar.addTab(parts.button, parts.look, &markerShape, parts.label);
     return parts;
 }
 

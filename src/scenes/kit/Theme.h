@@ -66,6 +66,11 @@ struct Theme {
     static constexpr float referenceHeight = 720;
     static constexpr core::Vec2 referenceSize{1280, referenceHeight};
 
+    // A 4:3 screen is the narrowest, at 960 units. A panel in the middle of the screen is no wider than this, so that
+    // it stands 16 units clear of both edges there.
+    static constexpr float narrowestWidth = 960;
+    static constexpr float widestPanel = narrowestWidth - 4 * 8;
+
     // Spacing comes in steps of 8.
     static constexpr float space(int steps) { return 8.0f * static_cast<float>(steps); }
 

@@ -31,6 +31,15 @@ using kit::TypeSize;
 constexpr int kRowsPerSide = 5;
 constexpr float kRowHeight = 44;
 
+// The buy menu's wares stand in two columns under its five tabs, all 32 units in from the frame's edges.
+constexpr float kShelfWidth = Theme::widestPanel - 2 * Theme::space(4);
+constexpr float kWareWidth = (kShelfWidth - Theme::space(1)) / 2;
+constexpr float kTabWidth = (kShelfWidth - 4 * Theme::space(1)) / 5;
+
+// The scoreboard's two columns, side by side with 24 units between them and beside them.
+constexpr float kColumnWidth = 428;
+constexpr float kColumnMiddle = (kColumnWidth + Theme::space(3)) / 2;
+
 LabelStyle style(TypeSize size, core::Color color = Theme::text,
                  text::HorizontalAlign align = text::HorizontalAlign::Center, Face face = Face::Title) {
     return {.face = face, .size = size, .color = color, .horizontal = align};
@@ -93,7 +102,7 @@ const std::vector<Shelf>& shelves() {
 void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPlayerMoney& money,
            ::match::BuyMenuController::Category& category) {
     scene::Object& list = kit::uiObject(frame, fmt::format("{}List", shelf.category));
-    kit::placeAt(list, {0.5f, 0}, {0, 32}, {880, 400});
+    kit::placeAt(list, {0.5f, 0}, {0, 32}, {kShelfWidth, 400});
     auto& check = list.add<::match::CheckIfYouHaveMoneyForTheListedWeapons>();
     check.moneyInst = &money;
     int index = 0;
@@ -101,8 +110,8 @@ void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPl
         const float column = static_cast<float>(index % 2);
         const float row = static_cast<float>(index / 2);
         ++index;
-        kit::ButtonParts button = kit::secondaryButton(list, ware.name, ware.name, std::nullopt, 424);
-        kit::placeAt(button.object, {0, 1}, {column * 456, -row * 88}, {424, 72});
+        kit::ButtonParts button = kit::secondaryButton(list, ware.name, ware.name, std::nullopt, kWareWidth);
+        kit::placeAt(button.object, {0, 1}, {column * (kWareWidth + Theme::space(1)), -row * 88}, {kWareWidth, 72});
         if (button.label) button.label->setAlignment(text::HorizontalAlign::Left, text::VerticalAlign::Middle);
         scene::Object& price = kit::uiObject(button.object, "weaponPrice");
         kit::placeAt(price, {1, 0.5f}, {-16, 0}, {120, 40});
@@ -125,7 +134,7 @@ void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPl
 
 scene::Object& buildBuyMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "BuyMenu");
-    scene::Object& frame = dimmedFrame(menu, {960, 600});
+    scene::Object& frame = dimmedFrame(menu, {Theme::widestPanel, 600});
     at(frame, "Title", "BUY", {0, 1}, {32, -20}, {200, 48},
        style(TypeSize::Title, Theme::text, text::HorizontalAlign::Left));
     auto& controller = frame.add<::match::BuyMenuController>();
@@ -147,9 +156,9 @@ scene::Object& buildBuyMenu(MatchHud& hud) {
     for (const Shelf& wares : shelves()) {
         ::match::BuyMenuController::Category category{.name = std::string{wares.category}};
         kit::ButtonParts tab = kit::makeButton(frame, fmt::format("{}Tab", wares.category), wares.category,
-                                               std::nullopt, {168, 56}, kit::secondaryStyle(), TypeSize::Body);
+                                               std::nullopt, {kTabWidth, 56}, kit::secondaryStyle(), TypeSize::Body);
         kit::placeAt(tab.object, {0, 1}, {x, -80}, tab.size);
-        x += 176;
+        x += kTabWidth + Theme::space(1);
         tabs->emplace_back(wares.category, &tab.look);
         tab.button.onClick.subscribe(&controller, [&controller, showChosen, name = std::string{wares.category}] {
             controller.changeCategory(name);
@@ -177,10 +186,10 @@ namespace {
 // One side's column of the scoreboard: a header in the side's colour and five rows.
 std::vector<::match::ScoreRow> column(scene::Object& frame, int team, bool withMoney) {
     const bool first = team == 1;
-    const float x = first ? -232.0f : 232.0f;
+    const float x = first ? -kColumnMiddle : kColumnMiddle;
     const core::Color colour = first ? Theme::team1 : Theme::team2;
     scene::Object& head = kit::uiObject(frame, first ? "Team1Head" : "Team2Head");
-    kit::placeAt(head, {0.5f, 1}, {x, -112}, {448, 40});
+    kit::placeAt(head, {0.5f, 1}, {x, -112}, {kColumnWidth, 40});
     kit::shape(head, colour.withAlpha(0.85f));
     at(head, "Side", first ? "COUNTER-TERRORISTS" : "TERRORISTS", {0, 0.5f}, {12, 0}, {220, 36},
        style(TypeSize::Body, Theme::ground, text::HorizontalAlign::Left));
@@ -190,12 +199,12 @@ std::vector<::match::ScoreRow> column(scene::Object& frame, int team, bool withM
     std::vector<::match::ScoreRow> rows;
     for (int i = 0; i < kRowsPerSide; ++i) {
         scene::Object& row = kit::uiObject(frame, fmt::format("{}Row{}", first ? "Team1" : "Team2", i + 1));
-        auto& rect =
-            kit::placeAt(row, {0.5f, 1}, {x, -160 - kRowHeight * static_cast<float>(i)}, {448, kRowHeight - 4});
+        auto& rect = kit::placeAt(row, {0.5f, 1}, {x, -160 - kRowHeight * static_cast<float>(i)},
+                                  {kColumnWidth, kRowHeight - 4});
         ::match::ScoreRow parts;
         parts.rect = &rect;
         parts.background = &kit::shape(row, Theme::raisedPanel);
-        parts.name = &at(row, "Name", "", {0, 0.5f}, {12, 0}, {220, 36},
+        parts.name = &at(row, "Name", "", {0, 0.5f}, {12, 0}, {180, 36},
                          style(TypeSize::Body, Theme::text, text::HorizontalAlign::Left, Face::Sentence));
         if (withMoney)
             parts.money =
@@ -211,16 +220,16 @@ std::vector<::match::ScoreRow> column(scene::Object& frame, int team, bool withM
 
 scene::Object& buildScoreboard(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "FragsStatisticsMenu");
-    scene::Object& frame = dimmedFrame(menu, {1000, 440});
+    scene::Object& frame = dimmedFrame(menu, {Theme::widestPanel, 440});
     auto& board = frame.addConfigured<::match::FragsMenu>([&](::match::FragsMenu& menu) {
         menu.RootUI_Inst = hud.menus;
         menu.LevelDataComponentInst = hud.roster;
         menu.CT_Sprite = Theme::raisedPanel;
         menu.T_Sprite = Theme::raisedPanel;
         menu.localPlayerColor = Theme::shade(Theme::mainAction, -0.55f);
-        menu.mapNameText = &at(frame, "Map", "", {0, 1}, {24, -16}, {300, 32},
+        menu.mapNameText = &at(frame, "Map", "", {0, 1}, {24, -16}, {260, 32},
                                style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Left));
-        menu.difficultyTextInst = &at(frame, "Difficulty", "", {1, 1}, {-72, -16}, {300, 32},
+        menu.difficultyTextInst = &at(frame, "Difficulty", "", {1, 1}, {-72, -16}, {260, 32},
                                       style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Right));
         scene::Object& rounds = kit::uiObject(frame, "Rounds");
         kit::placeAt(rounds, {0.5f, 1}, {0, -16}, {240, 64});

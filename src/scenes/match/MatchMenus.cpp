@@ -249,7 +249,7 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
     menu.add<::match::ChooseTeamMenuGestures>();
     kit::shape(menu, Theme::dimmer, 0).setPointerTarget(true);
     scene::Object& frame = kit::uiObject(menu, "Frame");
-    kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {960, 560});
+    kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {Theme::widestPanel, 560});
     kit::panel(frame);
     scene::Object& title = kit::uiObject(frame, "Title");
     kit::alongTop(title, 56, 24, 16);

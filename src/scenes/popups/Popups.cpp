@@ -33,8 +33,17 @@ using kit::TypeSize;
 // The loading popup covers everything, so nothing can be pressed while a scene loads.
 constexpr int kLoadingSortOrder = 100;
 constexpr float kSpinnerSize = 72;
-constexpr core::Vec2 kChooserSize{1040, 520};
-constexpr core::Vec2 kLanguageButton{152, 64};
+// Seventeen languages in rows of five under the globe's band: the chooser fits the narrowest screen with its buttons
+// wide enough that the longest name hardly shrinks.
+constexpr int kLanguageCount = 17;
+constexpr int kLanguageColumns = 5;
+constexpr float kColumns = kLanguageColumns;
+constexpr float kLanguageRows = (kLanguageCount + kLanguageColumns - 1) / kLanguageColumns;
+constexpr float kGlobeBand = 96;
+constexpr core::Vec2 kLanguageButton{160, 64};
+constexpr core::Vec2 kChooserSize{kColumns * kLanguageButton.x + (kColumns - 1) * Theme::space(2) + 2 * Theme::space(3),
+                                  kGlobeBand + (kLanguageRows * kLanguageButton.y) +
+                                      (kLanguageRows - 1) * Theme::space(2) + Theme::space(3)};
 constexpr core::Vec2 kLevelUpSize{560, 440};
 constexpr float kPrizeIconSize = 88;
 constexpr int kEffectIcons = 10;
@@ -100,23 +109,23 @@ struct Language {
     std::string_view name; // In the language itself.
 };
 
-constexpr std::array<Language, 17> kLanguages{{{"EN", "English"},
-                                               {"RU", "Русский"},
-                                               {"BR", "Português (Brasil)"},
-                                               {"PT", "Português"},
-                                               {"TU", "Türkçe"},
-                                               {"PL", "Polski"},
-                                               {"BG", "Български"},
-                                               {"DE", "Deutsch"},
-                                               {"FR", "Français"},
-                                               {"IT", "Italiano"},
-                                               {"ES", "Español"},
-                                               {"RO", "Română"},
-                                               {"CN", "中文"},
-                                               {"JP", "日本語"},
-                                               {"KR", "한국어"},
-                                               {"IN", "हिन्दी"},
-                                               {"TH", "ไทย"}}};
+constexpr std::array<Language, kLanguageCount> kLanguages{{{"EN", "English"},
+                                                           {"RU", "Русский"},
+                                                           {"BR", "Português (Brasil)"},
+                                                           {"PT", "Português"},
+                                                           {"TU", "Türkçe"},
+                                                           {"PL", "Polski"},
+                                                           {"BG", "Български"},
+                                                           {"DE", "Deutsch"},
+                                                           {"FR", "Français"},
+                                                           {"IT", "Italiano"},
+                                                           {"ES", "Español"},
+                                                           {"RO", "Română"},
+                                                           {"CN", "中文"},
+                                                           {"JP", "日本語"},
+                                                           {"KR", "한국어"},
+                                                           {"IN", "हिन्दी"},
+                                                           {"TH", "ไทย"}}};
 
 // Seventeen buttons, each a language's own name. On the first launch there is no way out but a choice; from the
 // settings the chooser can be closed.
@@ -133,10 +142,11 @@ void languageChooser(scene::Object& root) {
     } else {
         popup.close.object.setActive(false);
     }
-    kit::fill(popup.body, {.left = Theme::space(3), .right = Theme::space(3), .top = 96, .bottom = Theme::space(3)});
+    kit::fill(popup.body,
+              {.left = Theme::space(3), .right = Theme::space(3), .top = kGlobeBand, .bottom = Theme::space(3)});
     auto& grid = popup.body.add<ui::GridLayout>();
     grid.setCellSize(kLanguageButton);
-    grid.setColumns(6);
+    grid.setColumns(kLanguageColumns);
     grid.setSpacing({Theme::space(2), Theme::space(2)});
     for (const Language& language : kLanguages) {
         const bool chosen = state::GlobalVars.isLanguageChoosed &&

@@ -38,7 +38,11 @@ using ::settings::UIButtonType;
 constexpr float kPanelWidth = 368;
 constexpr float kPanelShift = 232;
 constexpr float kBarDrop = 208;
-constexpr float kBarWidth = 800;
+// The bar stands left of the middle, clear of the grenade button on the right even on a 4:3 screen.
+constexpr float kBarShift = 144;
+constexpr float kJoystickRowWidth = 200;
+constexpr float kBarButtonWidth = 160;
+constexpr float kBarWidth = kJoystickRowWidth + 2 * kBarButtonWidth + Theme::touchTarget + 3 * Theme::space(2);
 constexpr float kCrosshairTarget = 96;
 constexpr float kStickSize = 200;
 constexpr core::Vec2 kStickPlace{220, 24}; // Between the run and crouch buttons.
@@ -138,11 +142,11 @@ void layoutEditorPopup(scene::Object& root) {
 
     // The bar of the editor: the static joystick, reset, save and close.
     scene::Object& bar = kit::uiObject(root, "EditorBar");
-    kit::placeAt(bar, {0.5f, 1}, {-kPanelShift / 2, -kBarDrop}, {kBarWidth, Theme::touchTarget});
+    kit::placeAt(bar, {0.5f, 1}, {-kBarShift, -kBarDrop}, {kBarWidth, Theme::touchTarget});
     auto& row = bar.add<ui::RowLayout>();
     row.setSpacing(Theme::space(2));
     row.setChildAlignment({0.5f, 0.5f});
-    kit::ToggleParts joystick = kit::toggleRow(bar, "StaticJoystick", "Static joystick", false, 320);
+    kit::ToggleParts joystick = kit::toggleRow(bar, "StaticJoystick", "Static joystick", false, kJoystickRowWidth);
     localized(joystick.label);
     // The static joystick's place, shown while the switch is on; a dynamic one appears wherever the thumb lands.
     scene::Object& stick = kit::uiObject(hud, "StaticJoystickPicture");
@@ -155,10 +159,10 @@ void layoutEditorPopup(scene::Object& root) {
         c.ToggleInst = joystick.toggle;
         c.JoystickGraphic = stick;
     });
-    kit::ButtonParts reset = kit::secondaryButton(bar, "ResetLayout", "RESET", Icon::Back);
+    kit::ButtonParts reset = kit::secondaryButton(bar, "ResetLayout", "RESET", Icon::Back, kBarButtonWidth);
     localized(*reset.label);
     kit::setPreferredSize(reset.object, reset.size);
-    kit::ButtonParts save = kit::mainActionButton(bar, "SaveLayout", "SAVE", Icon::Check, kit::kSecondaryWidth);
+    kit::ButtonParts save = kit::mainActionButton(bar, "SaveLayout", "SAVE", Icon::Check, kBarButtonWidth);
     localized(*save.label);
     kit::setPreferredSize(save.object, save.size);
     kit::ButtonParts close = kit::closeButton(bar, "CloseLayout");

@@ -3,6 +3,7 @@
 #include "state/GlobalVars.h"
 #include "state/PlayerSaveData.h"
 #include "support/GameTest.h"
+#include "support/WholeMatchScripts.h"
 
 namespace scenes::match {
 namespace {
@@ -23,18 +24,8 @@ tap PLAY
 wait 1
 )";
 
-// From the end board through the statistics back to the main menu.
-constexpr std::string_view kBackToTheMenu = R"(wait 0.5
-down 1 1104 176
-up 1
-until text "CONTINUE" 5
-tap ContinueButton
-until scene MainMenu 10
-)";
-
-// One whole match from the play page at hard (the difficulty's plus pressed twice): its mode's tab, a map's play
-// button (by its place on a 1280 x 720 screen), the side, and its end board within the game time given. At easy the
-// bots hardly hurt each other, and a round waits for the player to fight.
+// One whole match from the play page at hard: its mode's tab, a map's play button, the side, and its end board within
+// the game time given.
 struct WholeMatchCase {
     std::string_view name;
     std::string_view modeTab;
@@ -47,14 +38,14 @@ struct WholeMatchCase {
 };
 
 const WholeMatchCase kCases[] = {
-    {"DeathmatchAsTerrorist", "Deathmatch", "SnowYard", 838, "Team2", 330,
+    {"DeathmatchAsTerrorist", "Deathmatch", "SnowYard", support::kSnowYardButtonX, "Team2", 330,
      &state::StatisticsFields::DeathMatchGamesPlayed, &state::StatisticsFields::GamesPlayedAsTerrorist},
-    {"RoundsAsCounterTerrorist", "Team Game", "District", 278, "Team1", 1800, &state::StatisticsFields::TeamGamesPlayed,
-     &state::StatisticsFields::GamesPlayedAsCounterTerrorist},
-    {"DeathmatchAsCounterTerrorist", "Deathmatch", "Morocco", 560, "Team1", 330,
+    {"RoundsAsCounterTerrorist", "Team Game", "District", support::kDistrictButtonX, "Team1", 1800,
+     &state::StatisticsFields::TeamGamesPlayed, &state::StatisticsFields::GamesPlayedAsCounterTerrorist},
+    {"DeathmatchAsCounterTerrorist", "Deathmatch", "Morocco", support::kMoroccoButtonX, "Team1", 330,
      &state::StatisticsFields::DeathMatchGamesPlayed, &state::StatisticsFields::GamesPlayedAsCounterTerrorist},
-    {"RoundsAsTerrorist", "Team Game", "SnowYard", 838, "Team2", 1800, &state::StatisticsFields::TeamGamesPlayed,
-     &state::StatisticsFields::GamesPlayedAsTerrorist},
+    {"RoundsAsTerrorist", "Team Game", "SnowYard", support::kSnowYardButtonX, "Team2", 1800,
+     &state::StatisticsFields::TeamGamesPlayed, &state::StatisticsFields::GamesPlayedAsTerrorist},
 };
 
 class WholeMatch : public support::GameTest, public testing::WithParamInterface<WholeMatchCase> {};
@@ -64,19 +55,8 @@ TEST_P(WholeMatch, FromLaunchIsCountedAndPaidOnceAndKeptOverARestart) {
     ASSERT_TRUE(play(kToThePlayPage));
     const int goldBefore = GlobalVars.goldCurrencyCurrent;
     const std::vector<state::DailyMissionEntry> missionsBefore = PlayerSaveData.dailyMissionsList;
-    ASSERT_TRUE(play(fmt::format(R"(tap "{}"
-wait 0.5
-down 1 {} 664
-up 1
-until text "CHOOSE YOUR SIDE" 30
-down 1 740 296
-up 1
-down 1 740 296
-up 1
-tap "{}"
-until text "Close the board to see your results" {}
-)",
-                                 match.modeTab, match.mapButtonX, match.side, match.secondsToTheEnd)));
+    ASSERT_TRUE(
+        play(support::matchFromThePlayPage(match.modeTab, match.mapButtonX, match.side, match.secondsToTheEnd)));
     EXPECT_EQ(GlobalVars.mapChoosed, match.map);
     int kills = 0;
     if (const auto* roster = world().find<::match::LevelData>())
@@ -84,7 +64,7 @@ until text "Close the board to see your results" {}
             kills += record->fragsMade;
     EXPECT_GT(kills, 0) << "the bots fought";
 
-    ASSERT_TRUE(play(kBackToTheMenu));
+    ASSERT_TRUE(play(support::kEndBoardToTheMainMenu));
     const int goldAfter = GlobalVars.goldCurrencyCurrent;
     EXPECT_GT(goldAfter, goldBefore) << "a match pays its gold";
     EXPECT_EQ(PlayerSaveData.*match.gamesOfMode, 1);

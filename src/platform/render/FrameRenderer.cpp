@@ -7,6 +7,7 @@
 #include "platform/render/device/Clouds.h"
 #include "platform/render/device/Gl.h"
 #include "platform/render/device/MeshCache.h"
+#include "platform/render/device/PartBatches.h"
 #include "platform/render/device/Program.h"
 #include "platform/render/device/ShaderSources.h"
 #include "platform/render/device/TextureCache.h"
@@ -99,12 +100,7 @@ struct OverlayState {
 // A vertex array over buffers that are filled anew each time: position, texture coordinates and colour.
 template <class StreamVertex>
 void describeStream(OverlayState& stream, GLint positionSize) {
-    glGenVertexArrays(1, &stream.vertexArray);
-    glGenBuffers(1, &stream.vertices);
-    glGenBuffers(1, &stream.indices);
-    glBindVertexArray(stream.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, stream.vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.indices);
+    device::makeVertexArray(stream.vertexArray, stream.vertices, stream.indices);
     constexpr GLsizei stride = sizeof(StreamVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, positionSize, GL_FLOAT, GL_FALSE, stride,
@@ -181,6 +177,7 @@ struct FrameRenderer::Device {
     std::vector<IndexCopy> indexCopies;
     std::vector<std::pair<std::size_t, std::size_t>> visibleRuns;
     GLuint pieceIndices = 0;
+    device::PartBatches parts;
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
@@ -355,19 +352,47 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
         occlusion.clear();
     }
     const int order = drawOrderFor(camera.object().forward());
-    const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
-                           const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
-                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves,
-                           const StaticBatch* batch = nullptr) {
+    const auto hidden = [&](const Bounds& bounds) {
         if (!frustum.sees(bounds)) {
             ++stats.culled;
-            return;
+            return true;
         }
         if (occlusion.hides(bounds)) {
             ++stats.culled;
             ++stats.occluded;
-            return;
+            return true;
         }
+        return false;
+    };
+    const auto push = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
+                          const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
+                          core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves, GLsizei count,
+                          std::size_t first, GLuint elements) {
+        if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
+        if (material.hasStickers()) variant |= kStickered;
+        if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
+        const float distance = glm::distance(eye, bounds.centre());
+        // Opaque draws go near to far by the nearest point of their bounds: a large batch that holds the eye is
+        // drawn first, whatever the distance to its middle.
+        const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+        // What moves takes the baked light of where it stands, read once a frame at the middle of its bounds.
+        const core::Vec4 probe =
+            moves && !(variant & (kLightmapped | kUnlit)) ? graphics.lightAt(bounds.centre()) : core::Vec4{1};
+        const bool isOpaque = material.blend == Blend::Opaque;
+        const std::uint64_t key = isOpaque
+                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(nearest, 6) << 52) |
+                                            (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
+                                            (depthBucket(nearest, 20) << 12)
+                                      : 0;
+        (isOpaque ? opaque : transparent)
+            .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
+                        first, elements});
+    };
+    const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
+                           const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
+                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves,
+                           const StaticBatch* batch = nullptr) {
+        if (hidden(bounds)) return;
         // Of a sorted batch, the chunks of the run for this eye that it sees, still near to far.
         GLsizei count = buffers.indexCount;
         std::size_t first = 0;
@@ -409,25 +434,7 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
                 elements = pieceIndices;
             }
         }
-        if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
-        if (material.hasStickers()) variant |= kStickered;
-        if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
-        const float distance = glm::distance(eye, bounds.centre());
-        // Opaque draws go near to far by the nearest point of their bounds: a large batch that holds the eye is
-        // drawn first, whatever the distance to its middle.
-        const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
-        // What moves takes the baked light of where it stands, read once a frame at the middle of its bounds.
-        const core::Vec4 probe =
-            moves && !(variant & (kLightmapped | kUnlit)) ? graphics.lightAt(bounds.centre()) : core::Vec4{1};
-        const bool isOpaque = material.blend == Blend::Opaque;
-        const std::uint64_t key = isOpaque
-                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(nearest, 6) << 52) |
-                                            (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
-                                            (depthBucket(nearest, 20) << 12)
-                                      : 0;
-        (isOpaque ? opaque : transparent)
-            .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
-                        first, elements});
+        push(variant, material, buffers, model, bounds, lightmap, lightmapST, skinned, moves, count, first, elements);
     };
 
     for (const StaticBatch& batch : staticBatches) {
@@ -435,6 +442,7 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
         place(batch.lightmap ? kLightmapped : 0, *batch.material, meshes.get(batch.mesh), core::Mat4{1}, batch.bounds,
               &batch.lightmap, {1, 1, 0, 0}, nullptr, false, &batch);
     }
+    parts.clear();
     for (Renderer* renderer : graphics.renderers()) {
         const scene::Object& object = renderer->object();
         if (!(camera.cullingMask & (scene::LayerMask{1} << object.layer()))) continue;
@@ -452,9 +460,28 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
             continue;
         }
         const bool lightmapped = meshRenderer && meshRenderer->lightmap();
-        place(lightmapped ? kLightmapped : 0, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), matrix,
-              mesh.bounds().transformed(matrix), lightmapped ? &meshRenderer->lightmap() : nullptr,
+        const Bounds bounds = mesh.bounds().transformed(matrix);
+        if (!lightmapped && device::PartBatches::accepts(mesh, *renderer->sharedMaterial())) {
+            if (hidden(bounds)) continue;
+            const scene::Object* model = &object;
+            while (model->parent())
+                model = model->parent();
+            parts.add({model, 0, renderer->sharedMaterial().get(), &renderer->mesh(), matrix, bounds});
+            continue;
+        }
+        place(lightmapped ? kLightmapped : 0, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), matrix, bounds,
+              lightmapped ? &meshRenderer->lightmap() : nullptr,
               meshRenderer ? meshRenderer->lightmapScaleOffset() : core::Vec4{1, 1, 0, 0}, nullptr, true);
+    }
+    for (const device::PartBatches::Draw& draw : parts.build()) {
+        if (const device::PartBatches::Part* part = draw.part) {
+            const device::MeshCache::Buffers& buffers = meshes.get(*part->mesh);
+            push(part->variant, *part->material, buffers, part->matrix, part->bounds, nullptr, {1, 1, 0, 0}, nullptr,
+                 true, buffers.indexCount, 0, 0);
+        } else {
+            push(draw.first->variant, *draw.first->material, parts.buffers(), core::Mat4{1}, draw.bounds, nullptr,
+                 {1, 1, 0, 0}, nullptr, true, static_cast<GLsizei>(draw.indexCount), draw.firstIndex, 0);
+        }
     }
     std::ranges::sort(opaque, {}, &DrawItem::key);
     std::ranges::sort(transparent, std::ranges::greater{}, &DrawItem::distance);

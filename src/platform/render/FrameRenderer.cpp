@@ -123,6 +123,38 @@ bool isPaintedOver(const Camera* camera, std::span<Camera* const> later) {
     });
 }
 
+// The share of the depth range that each camera drawn over the ones before it gets, nearest last. Its 24-bit
+// share still holds hundreds of thousands of steps for what such a camera shows, a gun in hand.
+constexpr float kOverSlice = 1.0f / 64;
+
+// The part of the depth range that a camera draws into. A camera that draws over the picture (one that clears only
+// depth) is given a nearer slice than every camera before it instead of clearing the depth: a clear in the middle of
+// a frame makes a software renderer finish everything drawn so far before it goes on.
+struct DepthSlice {
+    float near = 0;
+    float far = 1;
+    bool clears = true; // False for a camera whose slice already keeps it in front, so that it need not clear.
+};
+
+// The slices of the cameras that draw into one picture, in their order.
+std::vector<DepthSlice> depthSlicesOf(std::span<Camera* const> cameras) {
+    std::vector<DepthSlice> slices(cameras.size());
+    int over = 0;
+    for (std::size_t at = cameras.size(); at-- > 0;) {
+        const ClearFlags clear = cameras[at]->clearFlags;
+        const bool drawsOver = clear == ClearFlags::DepthOnly && at > 0;
+        const float near = static_cast<float>(over) * kOverSlice;
+        slices[at] = {near, drawsOver ? near + kOverSlice : 1, !drawsOver};
+        if (drawsOver) ++over;
+    }
+    // A camera that clears nothing goes on in the depth of the one before it.
+    for (std::size_t at = 1; at < cameras.size(); ++at) {
+        if (cameras[at]->clearFlags == ClearFlags::Nothing)
+            slices[at] = {slices[at - 1].near, slices[at - 1].far, false};
+    }
+    return slices;
+}
+
 void setColor(GLint location, core::Color color) {
     if (location >= 0) glUniform3f(location, color.r, color.g, color.b);
 }
@@ -178,10 +210,12 @@ struct FrameRenderer::Device {
     std::vector<std::pair<std::size_t, std::size_t>> visibleRuns;
     GLuint pieceIndices = 0;
     device::PartBatches parts;
+    std::vector<core::Mat4> poses;
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
     std::vector<Camera*> cameras;
+    std::vector<Camera*> sceneCameras; // Those that draw into the frame's own picture, in order.
     EffectGeometry effects;
     std::array<core::Vec4, kMostBones * 3> bones{};
 
@@ -200,7 +234,7 @@ struct FrameRenderer::Device {
     // Deletes the buffers of the render textures that nobody but the renderer holds any longer.
     void releaseUnheldTargets();
 
-    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY);
+    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, DepthSlice slice = {});
     void collect(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, core::Vec3 eye,
                  core::IVec2 area);
     void uploadPieces();
@@ -455,8 +489,21 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
             if (!mesh.isSkinned()) continue;
             const Bounds& own = mesh.bounds();
             const Bounds local = skinned->localBounds.value_or(Bounds{own.min - own.extent(), own.max + own.extent()});
-            place(kSkinned, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), core::Mat4{1},
-                  local.transformed(matrix), nullptr, {1, 1, 0, 0}, skinned, true);
+            const Bounds bounds = local.transformed(matrix);
+            if (device::PartBatches::acceptsSkinned(mesh)) {
+                if (hidden(bounds)) continue;
+                poses.clear();
+                const std::size_t count = std::min({skinned->bones.size(), skinned->bindPoses.size(), kMostBones});
+                for (std::size_t bone = 0; bone < count; ++bone) {
+                    const scene::Object* at = skinned->bones[bone];
+                    poses.push_back(at ? at->worldMatrix() * skinned->bindPoses[bone] : matrix);
+                }
+                parts.addSkinned({&object, 0, renderer->sharedMaterial().get(), &renderer->mesh(), matrix, bounds},
+                                 poses);
+                continue;
+            }
+            place(kSkinned, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), core::Mat4{1}, bounds, nullptr,
+                  {1, 1, 0, 0}, skinned, true);
             continue;
         }
         const bool lightmapped = meshRenderer && meshRenderer->lightmap();
@@ -665,7 +712,8 @@ void FrameRenderer::Device::drawEffects(Graphics& graphics, const Camera& camera
     glDisable(GL_BLEND);
 }
 
-void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY) {
+void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY,
+                                       DepthSlice slice) {
     ++cameraStamp;
     const float aspect = static_cast<float>(area.x) / static_cast<float>(std::max(area.y, 1));
     core::Mat4 projection = camera.projectionMatrix(aspect);
@@ -680,9 +728,12 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case ClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::DepthOnly:
+        if (slice.clears) glClear(GL_DEPTH_BUFFER_BIT);
+        break;
     case ClearFlags::Nothing: break;
     }
+    glDepthRangef(slice.near, slice.far);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     collect(graphics, camera, viewProjection, eye, area);
@@ -690,6 +741,7 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
     if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
     drawItems(graphics, transparent, viewProjection, eye);
     drawEffects(graphics, camera, viewProjection);
+    glDepthRangef(0, 1);
     glFrontFace(GL_CW);
 }
 
@@ -836,15 +888,21 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    device.sceneCameras.clear();
     for (auto camera = device.cameras.begin(); camera != device.cameras.end(); ++camera) {
-        if ((*camera)->target || (*camera)->onlyInOverlay || isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
-            continue;
-        const core::IVec2 origin{core::Vec2{sceneSize} * (*camera)->viewport.min};
-        const core::IVec2 area{core::Vec2{sceneSize} * (*camera)->viewport.size()};
+        if (!(*camera)->target && !(*camera)->onlyInOverlay &&
+            !isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
+            device.sceneCameras.push_back(*camera);
+    }
+    const std::vector<DepthSlice> slices = depthSlicesOf(device.sceneCameras);
+    for (std::size_t index = 0; index < device.sceneCameras.size(); ++index) {
+        Camera& camera = *device.sceneCameras[index];
+        const core::IVec2 origin{core::Vec2{sceneSize} * camera.viewport.min};
+        const core::IVec2 area{core::Vec2{sceneSize} * camera.viewport.size()};
         glViewport(origin.x, origin.y, area.x, area.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, area.x, area.y);
-        device.drawCamera(graphics, **camera, area, false);
+        device.drawCamera(graphics, camera, area, false, slices[index]);
         glDisable(GL_SCISSOR_TEST);
     }
     if (!direct) {

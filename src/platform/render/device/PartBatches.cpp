@@ -45,15 +45,23 @@ Bounds joined(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min)
 } // namespace
 
 PartBatches::PartBatches() {
-    makeVertexArray(buffers_.vertexArray, buffers_.vertices, buffers_.indices);
-    describeVertices();
+    for (MeshCache::Buffers& buffers : buffers_) {
+        makeVertexArray(buffers.vertexArray, buffers.vertices, buffers.indices);
+        describeVertices();
+    }
     glBindVertexArray(0);
 }
 
 PartBatches::~PartBatches() {
-    glDeleteVertexArrays(1, &buffers_.vertexArray);
-    const GLuint names[] = {buffers_.vertices, buffers_.indices};
-    glDeleteBuffers(2, names);
+    for (const MeshCache::Buffers& buffers : buffers_) {
+        glDeleteVertexArrays(1, &buffers.vertexArray);
+        const GLuint names[] = {buffers.vertices, buffers.indices};
+        glDeleteBuffers(2, names);
+    }
+}
+
+bool PartBatches::acceptsSkinned(const Mesh& mesh) {
+    return mesh.isSkinned() && mesh.skin().size() == mesh.data().vertices.size() && !mesh.data().vertices.empty();
 }
 
 bool PartBatches::accepts(const Mesh& mesh, const Material& material) {
@@ -61,10 +69,43 @@ bool PartBatches::accepts(const Mesh& mesh, const Material& material) {
            mesh.data().vertices.size() <= kMostVertices;
 }
 
+void PartBatches::addSkinned(const Part& part, std::span<const core::Mat4> bones) {
+    skinned_.push_back({part, {bones_.size(), bones.size()}});
+    bones_.insert(bones_.end(), bones.begin(), bones.end());
+}
+
+void PartBatches::pose(const Part& part, std::span<const core::Mat4> bones) {
+    const Mesh& mesh = **part.mesh;
+    const MeshData& data = mesh.data();
+    const std::vector<SkinWeights>& skin = mesh.skin();
+    Draw draw{.first = &part, .bounds = part.bounds, .firstIndex = indices_.size()};
+    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    for (std::size_t at = 0; at < data.vertices.size(); ++at) {
+        Vertex vertex = data.vertices[at];
+        const SkinWeights& weights = skin[at];
+        core::Mat4 matrix{0};
+        for (std::size_t which = 0; which < weights.bones.size(); ++which) {
+            const float weight = weights.weights[which];
+            if (weight == 0) continue;
+            const std::size_t bone = weights.bones[which];
+            matrix += (bone < bones.size() ? bones[bone] : core::Mat4{1}) * weight;
+        }
+        vertex.position = core::Vec3{matrix * core::Vec4{vertex.position, 1}};
+        vertex.normal = glm::mat3{matrix} * vertex.normal;
+        vertices_.push_back(vertex);
+    }
+    for (const std::uint32_t index : data.indices)
+        indices_.push_back(base + index);
+    draw.indexCount = indices_.size() - draw.firstIndex;
+    draws_.push_back(draw);
+}
+
 std::span<const PartBatches::Draw> PartBatches::build() {
     draws_.clear();
     vertices_.clear();
     indices_.clear();
+    for (const auto& [part, bones] : skinned_)
+        pose(part, std::span{bones_}.subspan(bones.first, bones.second));
     order_.resize(parts_.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     std::ranges::sort(order_, {}, [&](std::size_t index) {
@@ -117,10 +158,11 @@ std::span<const PartBatches::Draw> PartBatches::build() {
     if (!indices_.empty()) {
         // A fresh store each time, so that the device need not wait for the draws of the last camera that used it.
         glBindVertexArray(0);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertices);
+        const MeshCache::Buffers& buffers = buffers_[++next_ % kRing];
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                      GL_STREAM_DRAW);
-        glBindBuffer(GL_COPY_WRITE_BUFFER, buffers_.indices);
+        glBindBuffer(GL_COPY_WRITE_BUFFER, buffers.indices);
         glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
                      indices_.data(), GL_STREAM_DRAW);
         glBindBuffer(GL_COPY_WRITE_BUFFER, 0);

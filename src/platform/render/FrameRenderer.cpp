@@ -565,6 +565,9 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
     for (const DrawItem& item : items) {
         Program& program = surface(item.variant);
         if (item.variant != currentVariant) {
+            // What is drawn so far goes to the rasterizer before the program changes: a software device then shades
+            // it on its own threads while this one prepares the next draws, instead of stalling on it later.
+            if (currentVariant >= 0) glFlush();
             setCameraUniforms(program, graphics, viewProjection, eye);
             currentVariant = item.variant;
             currentMaterial = nullptr;

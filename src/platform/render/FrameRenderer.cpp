@@ -380,7 +380,9 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     indexCopies.clear();
     std::size_t pieceSize = 0;
     const Frustum frustum{viewProjection};
-    if (graphics.occlusionCulling() && !graphics.occluders().empty()) {
+    // Occluders stand for the world's closed surfaces: a camera that draws over the picture, such as the gun's, is
+    // not hidden by them.
+    if (graphics.occlusionCulling() && !graphics.occluders().empty() && camera.clearFlags != ClearFlags::DepthOnly) {
         occlusion.prepare(viewProjection, eye, area, graphics.occluders());
     } else {
         occlusion.clear();

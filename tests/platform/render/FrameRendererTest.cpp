@@ -149,6 +149,8 @@ TEST_F(FrameRendererTest, WeaponCameraDrawsOverTheWorld) {
     inHand.clearFlags = render::ClearFlags::DepthOnly;
     addBox("Wall", {0, 0, 2}, {10, 10, 0.1f}, core::Color{1, 0, 0, 1});
     addBox("Gun", {0, 0, 5}, {1, 1, 1}, core::Color{0, 1, 0, 1}).object().setLayer(31);
+    // The wall closes a box that hides what lies behind it from the world's camera, but not from the gun's.
+    graphics->setOccluders({{.centre = {0, 0, 2.5f}, .size = {10, 10, 1}}});
     const render::Image image = draw();
     EXPECT_TRUE(support::isNear(centre(image), kGreen)) << "the gun lies behind the wall, yet shows in front";
     EXPECT_TRUE(support::isNear(image.at(2, 2), kRed));

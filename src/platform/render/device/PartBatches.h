@@ -84,7 +84,7 @@ private:
     std::vector<std::uint32_t> indices_;
     // Each build streams into the next buffers of the ring: a software renderer that is still drawing from a buffer
     // finishes with it before it takes new contents, so a buffer is filled again only a few cameras later.
-    static constexpr std::size_t kRing = 6;
+    static constexpr std::size_t kRing = 4;
     std::array<MeshCache::Buffers, kRing> buffers_;
     std::size_t next_ = 0;
 };

@@ -1,13 +1,15 @@
 #include "bench/FrameBench.h"
 #include "app/Game.h"
 #include "drive/RenderShowcase.h"
-#include "platform/core/Log.h"
+#include "match/spawn/ChooseTeamMenuController.h"
+#include "platform/first_person/Autopilot.h"
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/Window.h"
-#include "scenes/match/MapScenes.h"
+#include "state/GlobalVars.h"
 
 #include <sys/resource.h>
 
@@ -25,28 +27,49 @@ constexpr double kFillSeconds = 4;
 // Frames left out at the start, while caches and the driver settle.
 constexpr int kSettlingFrames = 30;
 
-// On a map, the camera stands at eye height halfway from the first side's spawn to the middle, and turns round once
-// a measurement, so every way the player can look is in the figures.
-constexpr float kEyeHeight = 1.7f;
-constexpr float kTurnDegreesPerSecond = 360 / static_cast<float>(kSceneSeconds);
+// A map is measured in the match that a player plays on it: five against five, hard, deathmatch, the player's side
+// chosen with a finger on the choice of side, and then played by the autopilot, so the HUD, the gun in hand, the
+// bots and their fights are all in the figures.
+constexpr int kSideSize = 5;
+constexpr int kHard = 3;
+constexpr float kFrameSeconds = 1.0f / 60;
+// The most frames the match may take to open its choice of side; then the frames in which the player is placed and
+// the bots leave their spawns, which are not what is measured.
+constexpr int kOpeningFrames = 120;
+constexpr int kPlacingFrames = 60;
+constexpr input::FingerId kChoosingFinger = 1;
 
-class TurningEye : public scene::Behaviour {
-protected:
-    void onUpdate() override {
-        object().setEulerAngles({4, object().eulerAngles().y + kTurnDegreesPerSecond * time().delta(), 0});
+// Opens the map's match and chooses the first side as a player does, by tapping its button; the reason why not, or
+// an empty text.
+std::string startMatch(app::Game& game, const std::string& map) {
+    scene::World& world = game.world();
+    state::GlobalVars.counterTerroristsTeamPlayersNum = kSideSize;
+    state::GlobalVars.terroristsTeamPlayersNum = kSideSize;
+    state::GlobalVars.difficultyChoosed = kHard;
+    state::GlobalVars.gameModeChoosed = "DeathMatch";
+    state::GlobalVars.mapChoosed = map;
+    if (!world.loadScene(map)) return fmt::format("there is no map called \"{}\"", map);
+    core::Handle<match::ChooseTeamMenuController> choice;
+    for (int frame = 0; frame < kOpeningFrames && !choice; ++frame) {
+        game.runFrame(kFrameSeconds);
+        choice = world.find<match::ChooseTeamMenuController>();
     }
-};
-
-void placeEye(scene::World& world) {
-    const level::MapGeometry* map = scenes::match::currentMap();
-    core::Vec3 at{0, kEyeHeight, 0};
-    if (map && !map->spawns[0].empty()) at = map->spawns[0].front().position * 0.5f + core::Vec3{0, kEyeHeight, 0};
-    world.build("BenchEye", [&](scene::Object& eye) {
-        eye.setTag(render::kMainCameraTag);
-        eye.setPosition(at);
-        eye.addConfigured<render::Camera>([](render::Camera& camera) { camera.fieldOfView = 65; });
-        eye.add<TurningEye>();
-    });
+    if (!choice) return "the match did not open the choice of side";
+    game.runFrame(kFrameSeconds);
+    scene::Object* side = choice->object().findDescendant("Team1");
+    const ui::RectTransform* rect = side ? side->get<ui::RectTransform>() : nullptr;
+    if (!rect) return "the choice of side has no button for the first side";
+    auto& input = world.system<input::Input>();
+    input.fingerDown(kChoosingFinger, rect->screenBounds().centre());
+    game.runFrame(kFrameSeconds);
+    input.fingerUp(kChoosingFinger);
+    for (int frame = 0; frame < kPlacingFrames; ++frame)
+        game.runFrame(kFrameSeconds);
+    if (choice && choice->object().isActive()) return "the tap on the first side did not start the match";
+    first_person::Autopilot* pilot = first_person::Autopilot::of(world);
+    if (!pilot) return "the match has no touch controls for the autopilot to play with";
+    pilot->setOn(true);
+    return {};
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -75,12 +98,15 @@ Report measureFrame(const Run& run) {
     environment.screenSize = window->drawableSize();
     app::Game game{environment};
     scene::World& world = game.world();
-    // A map is measured from a turning eye until the match exists; without one the renderer's showcase stands in.
-    drive::registerRenderShowcase(world.registry());
+    // Without a map the renderer's showcase stands in.
     const std::string scene = run.map.empty() ? std::string{drive::kRenderShowcase} : run.map;
-    if (!world.loadScene(scene)) return Report{}.add("error", fmt::format("there is no map called \"{}\"", run.map));
-    game.runFrame(0);
-    if (!run.map.empty()) placeEye(world);
+    if (run.map.empty()) {
+        drive::registerRenderShowcase(world.registry());
+        world.loadScene(scene);
+        game.runFrame(0);
+    } else if (const std::string why = startMatch(game, run.map); !why.empty()) {
+        return Report{}.add("error", fmt::format("the frame cannot be measured, because {}", why));
+    }
 
     render::FrameRenderer renderer;
     renderer.warmUp();
@@ -96,7 +122,7 @@ Report measureFrame(const Run& run) {
     Clock::time_point last = start;
     for (int frame = 0; std::chrono::duration<double>(last - start).count() < kSceneSeconds; ++frame) {
         window->handleEvents(application, input);
-        game.runFrame(1.0f / 60);
+        game.runFrame(kFrameSeconds);
         renderer.draw(world, {0, window->drawableSize()});
         window->present();
         const Clock::time_point now = Clock::now();

@@ -7,6 +7,7 @@
 #include "platform/render/device/Clouds.h"
 #include "platform/render/device/Gl.h"
 #include "platform/render/device/MeshCache.h"
+#include "platform/render/device/PartBatches.h"
 #include "platform/render/device/Program.h"
 #include "platform/render/device/ShaderSources.h"
 #include "platform/render/device/TextureCache.h"
@@ -99,12 +100,7 @@ struct OverlayState {
 // A vertex array over buffers that are filled anew each time: position, texture coordinates and colour.
 template <class StreamVertex>
 void describeStream(OverlayState& stream, GLint positionSize) {
-    glGenVertexArrays(1, &stream.vertexArray);
-    glGenBuffers(1, &stream.vertices);
-    glGenBuffers(1, &stream.indices);
-    glBindVertexArray(stream.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, stream.vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.indices);
+    device::makeVertexArray(stream.vertexArray, stream.vertices, stream.indices);
     constexpr GLsizei stride = sizeof(StreamVertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, positionSize, GL_FLOAT, GL_FALSE, stride,
@@ -125,6 +121,38 @@ bool isPaintedOver(const Camera* camera, std::span<Camera* const> later) {
                glm::all(glm::lessThanEqual(over->viewport.min, camera->viewport.min)) &&
                glm::all(glm::greaterThanEqual(over->viewport.max, camera->viewport.max));
     });
+}
+
+// The share of the depth range that each camera drawn over the ones before it gets, nearest last. Its 24-bit
+// share still holds hundreds of thousands of steps for what such a camera shows, a gun in hand.
+constexpr float kOverSlice = 1.0f / 64;
+
+// The part of the depth range that a camera draws into. A camera that draws over the picture (one that clears only
+// depth) is given a nearer slice than every camera before it instead of clearing the depth: a clear in the middle of
+// a frame makes a software renderer finish everything drawn so far before it goes on.
+struct DepthSlice {
+    float near = 0;
+    float far = 1;
+    bool clears = true; // False for a camera whose slice already keeps it in front, so that it need not clear.
+};
+
+// The slices of the cameras that draw into one picture, in their order.
+std::vector<DepthSlice> depthSlicesOf(std::span<Camera* const> cameras) {
+    std::vector<DepthSlice> slices(cameras.size());
+    int over = 0;
+    for (std::size_t at = cameras.size(); at-- > 0;) {
+        const ClearFlags clear = cameras[at]->clearFlags;
+        const bool drawsOver = clear == ClearFlags::DepthOnly && at > 0;
+        const float near = static_cast<float>(over) * kOverSlice;
+        slices[at] = {near, drawsOver ? near + kOverSlice : 1, !drawsOver};
+        if (drawsOver) ++over;
+    }
+    // A camera that clears nothing goes on in the depth of the one before it.
+    for (std::size_t at = 1; at < cameras.size(); ++at) {
+        if (cameras[at]->clearFlags == ClearFlags::Nothing)
+            slices[at] = {slices[at - 1].near, slices[at - 1].far, false};
+    }
+    return slices;
 }
 
 void setColor(GLint location, core::Color color) {
@@ -181,10 +209,13 @@ struct FrameRenderer::Device {
     std::vector<IndexCopy> indexCopies;
     std::vector<std::pair<std::size_t, std::size_t>> visibleRuns;
     GLuint pieceIndices = 0;
+    device::PartBatches parts;
+    std::vector<core::Mat4> poses;
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
     std::vector<Camera*> cameras;
+    std::vector<Camera*> sceneCameras; // Those that draw into the frame's own picture, in order.
     EffectGeometry effects;
     std::array<core::Vec4, kMostBones * 3> bones{};
 
@@ -203,7 +234,7 @@ struct FrameRenderer::Device {
     // Deletes the buffers of the render textures that nobody but the renderer holds any longer.
     void releaseUnheldTargets();
 
-    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY);
+    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, DepthSlice slice = {});
     void collect(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, core::Vec3 eye,
                  core::IVec2 area);
     void uploadPieces();
@@ -349,25 +380,55 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
     indexCopies.clear();
     std::size_t pieceSize = 0;
     const Frustum frustum{viewProjection};
-    if (graphics.occlusionCulling() && !graphics.occluders().empty()) {
+    // Occluders stand for the world's closed surfaces: a camera that draws over the picture, such as the gun's, is
+    // not hidden by them.
+    if (graphics.occlusionCulling() && !graphics.occluders().empty() && camera.clearFlags != ClearFlags::DepthOnly) {
         occlusion.prepare(viewProjection, eye, area, graphics.occluders());
     } else {
         occlusion.clear();
     }
     const int order = drawOrderFor(camera.object().forward());
-    const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
-                           const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
-                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves,
-                           const StaticBatch* batch = nullptr) {
+    const auto hidden = [&](const Bounds& bounds) {
         if (!frustum.sees(bounds)) {
             ++stats.culled;
-            return;
+            return true;
         }
         if (occlusion.hides(bounds)) {
             ++stats.culled;
             ++stats.occluded;
-            return;
+            return true;
         }
+        return false;
+    };
+    const auto push = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
+                          const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
+                          core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves, GLsizei count,
+                          std::size_t first, GLuint elements) {
+        if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
+        if (material.hasStickers()) variant |= kStickered;
+        if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
+        const float distance = glm::distance(eye, bounds.centre());
+        // Opaque draws go near to far by the nearest point of their bounds: a large batch that holds the eye is
+        // drawn first, whatever the distance to its middle.
+        const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+        // What moves takes the baked light of where it stands, read once a frame at the middle of its bounds.
+        const core::Vec4 probe =
+            moves && !(variant & (kLightmapped | kUnlit)) ? graphics.lightAt(bounds.centre()) : core::Vec4{1};
+        const bool isOpaque = material.blend == Blend::Opaque;
+        const std::uint64_t key = isOpaque
+                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(nearest, 6) << 52) |
+                                            (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
+                                            (depthBucket(nearest, 20) << 12)
+                                      : 0;
+        (isOpaque ? opaque : transparent)
+            .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
+                        first, elements});
+    };
+    const auto place = [&](int variant, const Material& material, const device::MeshCache::Buffers& buffers,
+                           const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
+                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves,
+                           const StaticBatch* batch = nullptr) {
+        if (hidden(bounds)) return;
         // Of a sorted batch, the chunks of the run for this eye that it sees, still near to far.
         GLsizei count = buffers.indexCount;
         std::size_t first = 0;
@@ -409,25 +470,7 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
                 elements = pieceIndices;
             }
         }
-        if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
-        if (material.hasStickers()) variant |= kStickered;
-        if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
-        const float distance = glm::distance(eye, bounds.centre());
-        // Opaque draws go near to far by the nearest point of their bounds: a large batch that holds the eye is
-        // drawn first, whatever the distance to its middle.
-        const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
-        // What moves takes the baked light of where it stands, read once a frame at the middle of its bounds.
-        const core::Vec4 probe =
-            moves && !(variant & (kLightmapped | kUnlit)) ? graphics.lightAt(bounds.centre()) : core::Vec4{1};
-        const bool isOpaque = material.blend == Blend::Opaque;
-        const std::uint64_t key = isOpaque
-                                      ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(nearest, 6) << 52) |
-                                            (static_cast<std::uint64_t>(material.id() & 0xFFFFF) << 32) |
-                                            (depthBucket(nearest, 20) << 12)
-                                      : 0;
-        (isOpaque ? opaque : transparent)
-            .push_back({key, distance, variant, &material, &buffers, model, lightmap, lightmapST, skinned, probe, count,
-                        first, elements});
+        push(variant, material, buffers, model, bounds, lightmap, lightmapST, skinned, moves, count, first, elements);
     };
 
     for (const StaticBatch& batch : staticBatches) {
@@ -435,6 +478,7 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
         place(batch.lightmap ? kLightmapped : 0, *batch.material, meshes.get(batch.mesh), core::Mat4{1}, batch.bounds,
               &batch.lightmap, {1, 1, 0, 0}, nullptr, false, &batch);
     }
+    parts.clear();
     for (Renderer* renderer : graphics.renderers()) {
         const scene::Object& object = renderer->object();
         if (!(camera.cullingMask & (scene::LayerMask{1} << object.layer()))) continue;
@@ -447,14 +491,46 @@ void FrameRenderer::Device::collect(Graphics& graphics, const Camera& camera, co
             if (!mesh.isSkinned()) continue;
             const Bounds& own = mesh.bounds();
             const Bounds local = skinned->localBounds.value_or(Bounds{own.min - own.extent(), own.max + own.extent()});
-            place(kSkinned, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), core::Mat4{1},
-                  local.transformed(matrix), nullptr, {1, 1, 0, 0}, skinned, true);
+            const Bounds bounds = local.transformed(matrix);
+            if (device::PartBatches::acceptsSkinned(mesh)) {
+                if (hidden(bounds)) continue;
+                poses.clear();
+                const std::size_t count = std::min({skinned->bones.size(), skinned->bindPoses.size(), kMostBones});
+                for (std::size_t bone = 0; bone < count; ++bone) {
+                    const scene::Object* at = skinned->bones[bone];
+                    poses.push_back(at ? at->worldMatrix() * skinned->bindPoses[bone] : matrix);
+                }
+                parts.addSkinned({&object, 0, renderer->sharedMaterial().get(), &renderer->mesh(), matrix, bounds},
+                                 poses);
+                continue;
+            }
+            place(kSkinned, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), core::Mat4{1}, bounds, nullptr,
+                  {1, 1, 0, 0}, skinned, true);
             continue;
         }
         const bool lightmapped = meshRenderer && meshRenderer->lightmap();
-        place(lightmapped ? kLightmapped : 0, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), matrix,
-              mesh.bounds().transformed(matrix), lightmapped ? &meshRenderer->lightmap() : nullptr,
+        const Bounds bounds = mesh.bounds().transformed(matrix);
+        if (!lightmapped && device::PartBatches::accepts(mesh, *renderer->sharedMaterial())) {
+            if (hidden(bounds)) continue;
+            const scene::Object* model = &object;
+            while (model->parent())
+                model = model->parent();
+            parts.add({model, 0, renderer->sharedMaterial().get(), &renderer->mesh(), matrix, bounds});
+            continue;
+        }
+        place(lightmapped ? kLightmapped : 0, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), matrix, bounds,
+              lightmapped ? &meshRenderer->lightmap() : nullptr,
               meshRenderer ? meshRenderer->lightmapScaleOffset() : core::Vec4{1, 1, 0, 0}, nullptr, true);
+    }
+    for (const device::PartBatches::Draw& draw : parts.build()) {
+        if (const device::PartBatches::Part* part = draw.part) {
+            const device::MeshCache::Buffers& buffers = meshes.get(*part->mesh);
+            push(part->variant, *part->material, buffers, part->matrix, part->bounds, nullptr, {1, 1, 0, 0}, nullptr,
+                 true, buffers.indexCount, 0, 0);
+        } else {
+            push(draw.first->variant, *draw.first->material, parts.buffers(), core::Mat4{1}, draw.bounds, nullptr,
+                 {1, 1, 0, 0}, nullptr, true, static_cast<GLsizei>(draw.indexCount), draw.firstIndex, 0);
+        }
     }
     std::ranges::sort(opaque, {}, &DrawItem::key);
     std::ranges::sort(transparent, std::ranges::greater{}, &DrawItem::distance);
@@ -491,6 +567,9 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
     for (const DrawItem& item : items) {
         Program& program = surface(item.variant);
         if (item.variant != currentVariant) {
+            // What is drawn so far goes to the rasterizer before the program changes: a software device then shades
+            // it on its own threads while this one prepares the next draws, instead of stalling on it later.
+            if (currentVariant >= 0) glFlush();
             setCameraUniforms(program, graphics, viewProjection, eye);
             currentVariant = item.variant;
             currentMaterial = nullptr;
@@ -638,7 +717,8 @@ void FrameRenderer::Device::drawEffects(Graphics& graphics, const Camera& camera
     glDisable(GL_BLEND);
 }
 
-void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY) {
+void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY,
+                                       DepthSlice slice) {
     ++cameraStamp;
     const float aspect = static_cast<float>(area.x) / static_cast<float>(std::max(area.y, 1));
     core::Mat4 projection = camera.projectionMatrix(aspect);
@@ -653,9 +733,12 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case ClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::DepthOnly:
+        if (slice.clears) glClear(GL_DEPTH_BUFFER_BIT);
+        break;
     case ClearFlags::Nothing: break;
     }
+    glDepthRangef(slice.near, slice.far);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     collect(graphics, camera, viewProjection, eye, area);
@@ -663,6 +746,7 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
     if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
     drawItems(graphics, transparent, viewProjection, eye);
     drawEffects(graphics, camera, viewProjection);
+    glDepthRangef(0, 1);
     glFrontFace(GL_CW);
 }
 
@@ -809,15 +893,21 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    device.sceneCameras.clear();
     for (auto camera = device.cameras.begin(); camera != device.cameras.end(); ++camera) {
-        if ((*camera)->target || (*camera)->onlyInOverlay || isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
-            continue;
-        const core::IVec2 origin{core::Vec2{sceneSize} * (*camera)->viewport.min};
-        const core::IVec2 area{core::Vec2{sceneSize} * (*camera)->viewport.size()};
+        if (!(*camera)->target && !(*camera)->onlyInOverlay &&
+            !isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
+            device.sceneCameras.push_back(*camera);
+    }
+    const std::vector<DepthSlice> slices = depthSlicesOf(device.sceneCameras);
+    for (std::size_t index = 0; index < device.sceneCameras.size(); ++index) {
+        Camera& camera = *device.sceneCameras[index];
+        const core::IVec2 origin{core::Vec2{sceneSize} * camera.viewport.min};
+        const core::IVec2 area{core::Vec2{sceneSize} * camera.viewport.size()};
         glViewport(origin.x, origin.y, area.x, area.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, area.x, area.y);
-        device.drawCamera(graphics, **camera, area, false);
+        device.drawCamera(graphics, camera, area, false, slices[index]);
         glDisable(GL_SCISSOR_TEST);
     }
     if (!direct) {

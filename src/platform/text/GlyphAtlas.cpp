@@ -11,16 +11,22 @@ constexpr int kWhitePatch = 4;
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<render::Texture>(render::Image{{kSize, kSize}})) { clear(); }
+GlyphAtlas::GlyphAtlas() : texture_(std::make_shared<render::Texture>(render::Image{{kFirstSize, kFirstSize}})) {
+    clear();
+}
 
 void GlyphAtlas::clear() {
-    render::Image& image = texture_->editRows(0, kSize);
+    if (full_ && size_ < kLargestSize) {
+        size_ = std::min(size_ * 2, kLargestSize);
+        texture_ = std::make_shared<render::Texture>(render::Image{{size_, size_}});
+    }
+    render::Image& image = texture_->editRows(0, size_);
     std::ranges::fill(image.pixels(), render::Pixel{255, 255, 255, 0});
     for (int y = 0; y < kWhitePatch; ++y) {
         for (int x = 0; x < kWhitePatch; ++x)
             image.at(x, y).a = 255;
     }
-    whiteUv_ = core::Vec2{kWhitePatch / 2.0f} / static_cast<float>(kSize);
+    whiteUv_ = core::Vec2{kWhitePatch / 2.0f} / static_cast<float>(size_);
     glyphs_.clear();
     shelfTop_ = 0;
     shelfHeight_ = kWhitePatch + kPadding;
@@ -31,13 +37,13 @@ void GlyphAtlas::clear() {
 
 std::optional<core::IVec2> GlyphAtlas::allocate(core::IVec2 size) {
     const core::IVec2 padded = size + kPadding;
-    if (padded.x > kSize) return std::nullopt;
-    if (shelfX_ + padded.x > kSize) {
+    if (padded.x > size_) return std::nullopt;
+    if (shelfX_ + padded.x > size_) {
         shelfTop_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;
     }
-    if (shelfTop_ + padded.y > kSize) return std::nullopt;
+    if (shelfTop_ + padded.y > size_) return std::nullopt;
     const core::IVec2 at{shelfX_, shelfTop_};
     shelfX_ += padded.x;
     shelfHeight_ = std::max(shelfHeight_, padded.y);
@@ -62,7 +68,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(FontFace& face, GlyphId id, int pixel
             for (int x = 0; x < bitmap.width; ++x)
                 image.at(at->x + x, at->y + y).a = bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
         }
-        const core::Vec2 scale{1.0f / kSize};
+        const core::Vec2 scale{1.0f / static_cast<float>(size_)};
         glyph.uv = {core::Vec2{*at} * scale, core::Vec2{*at + glyph.size} * scale};
     }
     return &glyphs_.emplace(key, glyph).first->second;

@@ -86,6 +86,52 @@ TEST_F(FrameRendererTest, GlossySurfacesShineAndHalfOfASurfaceGivesWayToHazeAtTh
     EXPECT_NEAR(centre(draw()).r, 128, 8);
 }
 
+// The parts of a model that look alike, even through copies of a material, take one draw between them; each still
+// shows where its object stands now, and a part of another look or of another model is drawn apart.
+TEST_F(FrameRendererTest, PartsOfOneModelThatLookAlikeTakeOneDrawAndShowWhereTheyStand) {
+    addCamera();
+    const auto red = std::make_shared<render::Material>(nullptr, core::Color{1, 0, 0, 1});
+    red->shading = render::Shading::Unlit;
+    scene::Object& gun = world.create("Gun");
+    gun.setPosition({0, 0, 4});
+    const auto part = [&](scene::Object& model, std::string_view name, core::Vec3 at, render::MaterialPtr look) {
+        scene::Object& piece = model.addChild(name);
+        piece.setLocalPosition(at);
+        auto& renderer = piece.add<render::MeshRenderer>();
+        renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::box({0.5f, 0.5f, 0.5f})));
+        renderer.setSharedMaterial(std::move(look));
+        return &piece;
+    };
+    part(gun, "Left", {-1, 0, 0}, red);
+    scene::Object* middle = part(gun, "Middle", {0, 0, 0}, std::make_shared<render::Material>(*red));
+    part(gun, "Right", {1, 0, 0}, std::make_shared<render::Material>(*red));
+    const auto blue = std::make_shared<render::Material>(*red);
+    blue->color = core::Color{0, 0, 1, 1};
+    part(gun, "Sight", {0, 0.8f, 0}, blue);
+    // Pixels of the 64x48 picture over each part, for a camera of 60 degrees at 4 m.
+    const auto at = [&](const render::Image& image, float x, float y) {
+        return image.at(static_cast<int>(kSize.x / 2 + x * 10.4f), static_cast<int>(kSize.y / 2 - y * 10.4f));
+    };
+    render::Image image = draw();
+    EXPECT_EQ(graphics->stats.drawCalls, 2) << "the red parts together, and the blue one";
+    for (const float x : {-1.0f, 0.0f, 1.0f})
+        EXPECT_TRUE(support::isNear(at(image, x, 0), kRed)) << x;
+    EXPECT_TRUE(support::isNear(at(image, 0, 0.8f), kBlue));
+    EXPECT_TRUE(support::isNear(at(image, 0.5f, 0), kBlack)) << "the parts keep their gaps";
+
+    middle->setLocalPosition({0, -0.8f, 0});
+    image = draw();
+    EXPECT_TRUE(support::isNear(at(image, 0, -0.8f), kRed)) << "a part that moved is drawn where it is now";
+    EXPECT_TRUE(support::isNear(at(image, 0, 0), kBlack));
+
+    scene::Object& other = world.create("OtherGun");
+    other.setPosition({0, -1.2f, 4});
+    part(other, "Left", {-1, 0, 0}, red);
+    part(other, "Right", {1, 0, 0}, red);
+    draw();
+    EXPECT_EQ(graphics->stats.drawCalls, 3) << "another model's parts are a draw of their own";
+}
+
 TEST_F(FrameRendererTest, CameraDrawsOnlyTheLayersInItsMask) {
     render::Camera& camera = addCamera();
     camera.cullingMask = scene::layerMask(0);
@@ -103,6 +149,8 @@ TEST_F(FrameRendererTest, WeaponCameraDrawsOverTheWorld) {
     inHand.clearFlags = render::ClearFlags::DepthOnly;
     addBox("Wall", {0, 0, 2}, {10, 10, 0.1f}, core::Color{1, 0, 0, 1});
     addBox("Gun", {0, 0, 5}, {1, 1, 1}, core::Color{0, 1, 0, 1}).object().setLayer(31);
+    // The wall closes a box that hides what lies behind it from the world's camera, but not from the gun's.
+    graphics->setOccluders({{.centre = {0, 0, 2.5f}, .size = {10, 10, 1}}});
     const render::Image image = draw();
     EXPECT_TRUE(support::isNear(centre(image), kGreen)) << "the gun lies behind the wall, yet shows in front";
     EXPECT_TRUE(support::isNear(image.at(2, 2), kRed));

@@ -39,6 +39,39 @@ TEST_F(Typesetting, EveryScriptOfTheGameHasRealGlyphsInBothFamilies) {
     }
 }
 
+// The atlas is held twice, here and on the device, so it starts small; a screen whose glyphs fill it gets a larger one
+// rather than having them drawn again each frame, and the largest is cleared in place.
+TEST_F(Typesetting, AFullGlyphAtlasGrowsToTheLargestSideAndThenClearsInPlace) {
+    Typesetter own;
+    GlyphAtlas& atlas = own.atlas();
+    const auto fillUp = [&] {
+        TextSettings settings;
+        const ShapedText shaped = own.shape("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", settings);
+        for (float size = 40; !atlas.isFull() && size < 1000; size += 4) {
+            settings.size = size;
+            own.place(shaped, settings, {100000, 100000}, 1);
+        }
+        ASSERT_TRUE(atlas.isFull());
+    };
+    EXPECT_EQ(atlas.size(), GlyphAtlas::kFirstSize);
+    std::vector<int> sides;
+    std::vector<render::TexturePtr> textures{atlas.texture()};
+    for (int round = 0; round < 3; ++round) {
+        fillUp();
+        atlas.clear();
+        EXPECT_FALSE(atlas.isFull());
+        EXPECT_EQ(atlas.texture()->size(), core::IVec2(atlas.size()));
+        sides.push_back(atlas.size());
+        textures.push_back(atlas.texture());
+    }
+    std::vector<int> expected{GlyphAtlas::kFirstSize * 2};
+    while (expected.size() < 3)
+        expected.push_back(std::min(expected.back() * 2, GlyphAtlas::kLargestSize));
+    EXPECT_EQ(sides, expected);
+    EXPECT_NE(textures[1], textures[0]) << "a grown atlas is a new texture, so the device takes its new size";
+    EXPECT_EQ(textures[3], textures[2]) << "the largest atlas is cleared in place";
+}
+
 TEST_F(Typesetting, ShapingJoinsDevanagariClustersInsteadOfMappingCharacters) {
     // Ka, virama, ssa: three characters that join into one conjunct.
     const ShapedText shaped = typesetter().shape("क्ष", {});

@@ -7,6 +7,13 @@
 
 namespace render::device {
 
+// Points the bound vertex array's attributes 0 to 4 at the bound array buffer, laid out as Vertex.
+void describeVertices();
+
+// Makes a vertex array with a vertex and an index buffer of its own, and leaves all three bound, for the caller to
+// describe its vertices.
+void makeVertexArray(GLuint& vertexArray, GLuint& vertices, GLuint& indices);
+
 // The device copies of meshes: one vertex array each, with its buffers, made when the mesh is first drawn and let go
 // once nothing but the cache holds the mesh.
 class MeshCache {

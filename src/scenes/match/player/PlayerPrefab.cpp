@@ -245,11 +245,10 @@ void addSideHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHa
     holder.add<HandsOfChosenSide>();
 }
 
-// The dressed first-person model of a gun, with its muzzle flash and shell point found on the model's mounts.
-void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, const combat::WeaponTuning& tuning,
-              const std::string& team) {
-    scene::Object& holder = weapon.addChild("Model");
-    viewModel.weaponModel = &holder;
+// The dressed first-person model of a gun under its holder, with its muzzle flash and shell point found on the
+// model's mounts, on the holder's layer.
+void buildModel(scene::Object& holder, first_person::WeaponViewModel& viewModel, const combat::WeaponTuning& tuning,
+                const std::string& team) {
     const std::optional<state::WeaponModel> model = modelOf(tuning);
     if (!model) return;
     const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, *model);
@@ -281,7 +280,32 @@ void addModel(scene::Object& weapon, first_person::WeaponViewModel& viewModel, c
     }
     const std::string ejectionMount = std::string{"ejection"} + std::string{weapons::kMountSuffix};
     if (scene::Object* ejection = findNamed(*built.root, ejectionMount)) viewModel.shellPoint = ejection;
+    built.root->setLayerWithChildren(holder.layer());
 }
+
+// Builds a gun's first-person model when the gun is first wielded rather than with the player: the player carries
+// every gun of the match, and takes few of them in hand. It sits on the gun's object before the view model, so the
+// model stands before the view model and the dressing look for it; the dressing then keeps it up to date.
+class ModelOnFirstWield : public scene::Behaviour {
+public:
+    const combat::WeaponTuning* tuning = nullptr;
+    std::string team;
+
+protected:
+    void onEnable() override {
+        auto* viewModel = object().get<first_person::WeaponViewModel>();
+        if (built_ || !tuning || !viewModel || !viewModel->weaponModel) return;
+        built_ = true;
+        // Built switched off, so that the dressing starts once all its fields are set, as it would in a scene.
+        scene::Object& holder = *viewModel->weaponModel;
+        holder.setActive(false);
+        buildModel(holder, *viewModel, *tuning, team);
+        holder.setActive(true);
+    }
+
+private:
+    bool built_ = false;
+};
 
 // The ammunition that a gun's refill puts at the player: an item pick-up of the gun's spare rounds, taken at once.
 scene::Template ammunitionTemplate(scene::Registry& registry, const combat::WeaponTuning& tuning,
@@ -306,8 +330,14 @@ scene::Template ammunitionTemplate(scene::Registry& registry, const combat::Weap
 first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::WeaponTuning* tuning,
                                          const std::string& team) {
     scene::Object& weapon = holder.addChild(tuning ? tuning->name : "NoName");
-    auto& viewModel = weapon.add<first_person::WeaponViewModel>();
     weapon.setActive(false);
+    if (tuning) {
+        weapon.addConfigured<ModelOnFirstWield>([&](ModelOnFirstWield& model) {
+            model.tuning = tuning;
+            model.team = team;
+        });
+    }
+    auto& viewModel = weapon.add<first_person::WeaponViewModel>();
     if (!tuning) return viewModel;
     const Hold hold = holdOf(*tuning);
     viewModel.weaponType = hold.type;
@@ -326,7 +356,7 @@ first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::We
         magazine->Capacity = tuning->magazine;
         viewModel.magazine = magazine;
     }
-    addModel(weapon, viewModel, *tuning, team);
+    viewModel.weaponModel = &weapon.addChild("Model");
     weapon.add<audio::AudioSource>();
     weapon.addConfigured<combat::WeaponFireControl>(
         [&](combat::WeaponFireControl& shooter) { shooter.tuning = tuning; });

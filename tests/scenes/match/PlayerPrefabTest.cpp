@@ -202,9 +202,16 @@ TEST_F(PlayerPrefab, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {
 }
 
 TEST_F(PlayerPrefab, FallingOutOfTheMapKillsWithoutCreditingAnyone) {
+    // Half a second after coming back the player may still pass where the fall left them; later the fall kills.
+    player->get<combat::zr_PlayerRespawner_modified>()->PickSpawnPoint(player->position(), player->rotation());
+    runFrames(30);
     player->broadcast("FellOutOfTheWorld");
     runFrames(2);
-    EXPECT_TRUE(player->get<combat::DamageReceiver>()->isDead());
+    EXPECT_FALSE(player->get<combat::DamageReceiver>()->isDead()) << "0.5 s after the respawn";
+    runFrames(60);
+    player->broadcast("FellOutOfTheWorld");
+    runFrames(2);
+    EXPECT_TRUE(player->get<combat::DamageReceiver>()->isDead()) << "1.5 s after the respawn";
 }
 
 // Degrees between the view and the way to the target's middle.
@@ -536,8 +543,9 @@ TEST(HudTexts, ShowRoundsAndSharesAsThePlayerReadsThem) {
     using Texts = hud::zr_SimpleHUDMobile_modified;
     EXPECT_EQ(Texts::ammoText(0, 12, 40), "<size=22>0</size><size=16>/0</size>") << "nothing in hand";
     EXPECT_EQ(Texts::ammoText(17, 25, 90), "<size=22>25</size><size=16>/90</size>");
-    for (const auto& [share, shown] : {std::pair{0.355f, "36"}, std::pair{0.0f, "0"}, std::pair{-0.2f, "0"},
-                                       std::pair{1.0f, "100"}, std::pair{0.001f, "1"}})
+    for (const auto& [share, shown] :
+         {std::pair{0.355f, "36"}, std::pair{0.0f, "0"}, std::pair{-0.2f, "0"}, std::pair{1.0f, "100"},
+          std::pair{0.001f, "1"}, std::pair{1.0f - 0.7f, "30"}, std::pair{1.0f - 0.25f - 0.1f, "65"}})
         EXPECT_EQ(Texts::shareText(share), shown) << share;
 }
 

@@ -131,7 +131,7 @@ void WeaponFireControl::SpawnProjectiles() {
     const core::Vec3 at = camera_ ? camera_->lookPoint() : from + object().forward();
     const core::Vec3 along = at - from;
     const core::Quat rotation = glm::length(along) < 1e-5f ? core::Quat{} : core::lookRotation(along);
-    const int seed = spreadRandom_.range(0, 100);
+    const int seed = seedRandom_.range(0, 100);
     scene::Object* owner = ProjectileSourceIsRoot ? &object().root() : &object();
     for (int i = 0; i < ProjectileCount; ++i) {
         BulletPooling* bullets = pool();

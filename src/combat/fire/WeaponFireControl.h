@@ -80,7 +80,8 @@ private:
     core::Handle<first_person::WeaponViewModel> weapon_;
     core::Handle<first_person::PlayerCamera> camera_;
     core::Handle<ProjectileSpawnPoint> spawnPoint_;
-    core::Random spreadRandom_{0xB0117};
+    core::Random spreadRandom_{0xB0117}; // Seeded by each bullet's seed, so that a shot is reproducible from it.
+    core::Random seedRandom_{0x5EED};    // Draws the shots' seeds; never reseeded, so their sequence never cycles.
     float nextFireTime_ = 0;
     float lastFireTime_ = -1000;
     bool triggerReleased_ = true;

@@ -21,7 +21,7 @@ public:
     void Die() override;
     void Respawn() override;
     void Reset() override;
-    void ResetInventory();
+    void ResetInventory() override;
     void PickSpawnPointImmediately() override { PickSpawnPoint(); }
     void PickSpawnPointWithoutReset() override;
 

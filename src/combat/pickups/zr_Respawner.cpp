@@ -3,7 +3,10 @@
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/first_person/GameplayFlags.h"
+#include "platform/first_person/GlobalEventBus.h"
 #include "platform/first_person/SpawnMarker.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/World.h"
@@ -98,10 +101,23 @@ void zr_Respawner::PickSpawnPoint(core::Vec3 position, core::Quat rotation) {
     Respawn();
 }
 
+zr_Respawner* zr_Respawner::GetByCollider(const physics::Collider& collider) {
+    if (auto* own = collider.object().getInParents<zr_Respawner>()) return own;
+    return collider.object().root().getInChildren<zr_Respawner>(scene::Inactive::Include);
+}
+
 void zr_Respawner::Respawn() {
+    using first_person::GameplayFlags;
+    comeBack(GameplayFlags::IsMultiplayer && GameplayFlags::IsMaster);
+}
+
+void zr_Respawner::Respawn_mod() { comeBack(false); }
+
+void zr_Respawner::comeBack(bool tellOthers) {
     LastRespawnTime = time().now();
     object().setActive(true);
     SpawnFX();
+    if (tellOthers) first_person::GlobalEventBus::send("TransmitRespawn", &object().root(), Placement);
     object().send("Reset", scene::Receiver::Required);
     Placement = initial_;
 }

@@ -1,6 +1,7 @@
 #include "scenes/match/player/PlayerPrefab.h"
 
 #include "combat/body/qv_BodyAnimator.h"
+#include "combat/damage/HealthZonesList.h"
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/damage/zr_ExplosionDamage.h"
 #include "combat/fire/BulletPooling.h"
@@ -15,6 +16,7 @@
 #include "combat/pickups/zr_ItemPickup_modified.h"
 #include "combat/pickups/zr_PlayerRespawner_modified.h"
 #include "combat/pickups/zr_Remover_modified.h"
+#include "combat/weapons/DisableZoomNotSnipers.h"
 #include "combat/weapons/InMatchWeaponIndex.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "combat/weapons/SniperScript_SinglePlayer.h"
@@ -356,6 +358,8 @@ first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::We
         scope.doubleZoomSniper = tuning->scope.twoLevels;
         scope.reloadAfterShot = tuning->scope.boltAction;
         scope.showBaseCrosshairAfterZoomOut = tuning->scope.showBaseCrosshair;
+    } else {
+        weapon.add<combat::DisableZoomNotSnipers>();
     }
     weapon.setLayerWithChildren(CollisionLayers::Weapon);
     return viewModel;
@@ -506,6 +510,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     zone.setLocalPosition({0, kBodyHeight / 2, 0});
     zone.add<physics::CapsuleCollider>(kBodyRadius, kBodyHeight).setTrigger(true);
     zone.setLayer(CollisionLayers::HealthZoneLocal);
+    root.add<combat::HealthZonesList>().HealthZones.emplace_back(&zone);
     // Behind the match's still screens (the choice of side, the boards, the pause) the player's input waits.
     if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
         relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };

@@ -254,6 +254,8 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
         // slot is taken. Under the weapon's name, the battle points a kill with it earns.
         carousel->dropButtonInst = &drop;
         carousel->ChangeWeaponButtonInst = &swap;
+        scene::Object& lying = uiBox(swap, "WeaponToPick", {0.5f, 0}, {0, 16}, {88, 18});
+        carousel->WeaponToPickImage = &controlLabel(lying, "", 12);
         swap.setActive(false);
         scene::Object& points = uiBox(controls, "WeaponBattlePoints", {0.5f, 1}, {0, -168}, {220, 28});
         carousel->currentWeaponBP_txt = &controlLabel(points, "", 17, kBattlePoints);

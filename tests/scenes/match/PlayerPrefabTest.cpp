@@ -33,6 +33,7 @@
 #include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/MatchHud.h"
 #include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
+#include "scenes/match/player/LocalPlayer.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
 #include "settings/CrosshairStyles.h"
 #include "settings/GetSetGlobalVars.h"
@@ -188,6 +189,27 @@ TEST_F(PlayerPrefab, PickUpsGiveAndSaySoAndADeadPlayerTakesNothing) {
     EXPECT_TRUE(texts.seen.empty());
     EXPECT_NE(world.findByName("Rounds"), nullptr) << "it stays for the living";
     EXPECT_FALSE(player->get<combat::InstantiatePlayerWeapon>()->TryPickWeapon(13));
+}
+
+TEST_F(PlayerPrefab, TheLocalPlayerFacadeHurtsAndEndsThePlayerButNeverByTheirOwnBullet) {
+    using player::LocalPlayer;
+    using Type = combat::zr_DamageInfo::DamageType;
+    ASSERT_EQ(LocalPlayer::EventHandler.get(), rig.hub);
+    ASSERT_NE(LocalPlayer::DamageHandler.get(), nullptr);
+    EXPECT_NE(LocalPlayer::RagdollHandler.get(), nullptr);
+    auto& health = *LocalPlayer::DamageHandler;
+    LocalPlayer::Damage(0.3f, player, Type::Bullet);
+    EXPECT_FLOAT_EQ(health.CurrentHealth, 1) << "the player's own bullet";
+    LocalPlayer::Damage(0.3f, &target->object(), Type::Bullet);
+    EXPECT_FLOAT_EQ(health.CurrentHealth, 0.7f);
+    LocalPlayer::Die(0.5f);
+    runFrames(2);
+    EXPECT_TRUE(rig.hub->Dead.isActive());
+    const float diedAt = rig.hub->Dead.startedAt();
+    runFrames(10);
+    LocalPlayer::Die(0.5f);
+    runFrames(2);
+    EXPECT_EQ(rig.hub->Dead.startedAt(), diedAt) << "the dead die once";
 }
 
 TEST_F(PlayerPrefab, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {

@@ -47,6 +47,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
+#include "scenes/match/player/LocalPlayer.h"
 #include "scenes/match/player/PlayerActions.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
@@ -530,6 +531,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     fall.playerModelObject = playerBody(world, root, setup.team);
     ::match::GlobalFindObjects::playerGameObjectInst = &root;
     ::match::GlobalFindObjects::playerFPPlayerEventHandlerInst = rig.hub;
+    LocalPlayer::setEventHandler(rig.hub);
     ::match::GlobalFindObjects::zr_FPCameraInst = rig.camera;
     addCarousel(world, root);
     return root;

@@ -25,15 +25,29 @@ void GunProperties::onEnable() {
     state::GlobalVars.isAutoAimOn = true;
     state::GlobalVars.cameraPullNum = cameraPullFactor;
     if (motor_) motor_->MotorAcceleration = characterWalkingSpeed;
-    if (auto* root = match::GlobalFindObjects::RootUI_ControllerInst.get()) {
-        if (root->zoomButtonInst) root->zoomButtonInst->setActive(isWithZoom);
-        if (hideBaseCrosshair)
-            root->hideBaseCrosshair();
-        else
-            root->showBaseCrosshair();
-    }
+    if (match::GlobalFindObjects::RootUI_ControllerInst)
+        showOnHud();
+    else
+        startRoutine(waitForHud());
     if (shooter_ && hub_) shooter_->ProjectileSpread = hub_->Zoom.isActive() ? defaultSpreadZoomed : defaultSpread;
     isZoomedAlready_ = hub_ && hub_->Zoom.isActive();
+}
+
+void GunProperties::showOnHud() {
+    auto* root = match::GlobalFindObjects::RootUI_ControllerInst.get();
+    if (!root) return;
+    if (root->zoomButtonInst) root->zoomButtonInst->setActive(isWithZoom);
+    if (hideBaseCrosshair)
+        root->hideBaseCrosshair();
+    else
+        root->showBaseCrosshair();
+}
+
+scene::Routine GunProperties::waitForHud() {
+    // The first weapon comes to hand before the fight's HUD is up (while the side is chosen); once it is, the scope
+    // button and the crosshair follow the weapon in hand all the same.
+    co_await scene::until([] { return static_cast<bool>(match::GlobalFindObjects::RootUI_ControllerInst); });
+    showOnHud();
 }
 
 void GunProperties::onDisable() {

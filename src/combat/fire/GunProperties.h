@@ -64,6 +64,9 @@ protected:
 private:
     scene::Routine firingSequence();
     void clearFiringTerm();
+    // The scope button and the base crosshair for this weapon, on the HUD registered now.
+    void showOnHud();
+    scene::Routine waitForHud();
 
     core::Handle<first_person::PlayerEventHub> hub_;
     core::Handle<first_person::PlayerMotor> motor_;

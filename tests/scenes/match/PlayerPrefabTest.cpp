@@ -12,6 +12,7 @@
 #include "combat/pickups/zr_Remover_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/GlobalFindObjects.h"
+#include "match/RootUI_Controller.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
@@ -210,6 +211,24 @@ TEST_F(PlayerPrefab, TheLocalPlayerFacadeHurtsAndEndsThePlayerButNeverByTheirOwn
     LocalPlayer::Die(0.5f);
     runFrames(2);
     EXPECT_EQ(rig.hub->Dead.startedAt(), diedAt) << "the dead die once";
+}
+
+// A match arms the player while the side is chosen, before the fight's HUD is up.
+class ArmedBeforeTheHud : public first_person::FirstPersonTest {};
+
+TEST_F(ArmedBeforeTheHud, TheScopeButtonFollowsTheWeaponInHandOnceTheHudIsUp) {
+    world.addSystem<animation::AnimationSystem>();
+    world.addSystem<audio::AudioSystem>(audio::Output::Silent);
+    state::GlobalVars.isSinglePlayer = true;
+    state::GlobalVars.gameModeChoosed = "DeathMatch";
+    scene::Object& player = buildPlayer(world, {.position = {0, 0, -10}});
+    runFrames(60);
+    hud::buildHud(world, player);
+    runFrames(10);
+    const auto* hud = ::match::GlobalFindObjects::RootUI_ControllerInst.get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->zoomButtonInst.get(), nullptr);
+    EXPECT_FALSE(hud->zoomButtonInst->isActiveSelf()) << "the rifle in hand has no scope";
 }
 
 TEST_F(PlayerPrefab, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {

@@ -54,6 +54,8 @@ public:
     void selectPrevious() { dragFinished(0); }
     void dropSelectedWeapon();
     void changeWeaponWithPickUp();
+    // Shows the three weapons and the drop button for the selection as it stands.
+    void showImages();
 
 protected:
     void onStart() override;
@@ -64,7 +66,6 @@ private:
     bool playerIsAlive() const;
     std::string iconOf(int number) const;
     int numberIn(match::WeaponsType slot) const;
-    void showImages();
     void equipBest();
     void showBattlePoints();
 

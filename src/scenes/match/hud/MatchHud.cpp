@@ -1,6 +1,7 @@
 #include "scenes/match/hud/MatchHud.h"
 
 #include "combat/touch/TouchPadScrollRectController.h"
+#include "combat/touch/zr_UITouchButton_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "combat/weapons/WeaponSwitcherControl_SinglePlayer.h"
 
@@ -48,6 +49,10 @@ constexpr Color kTeam2Plate{0.14f, 0.08f, 0.04f, 0.55f};
 constexpr Color kHealthCross{0.92f, 0.22f, 0.2f, 0.95f};
 // Battle points are the collection's currency of progress; they read in its gold.
 constexpr Color kBattlePoints{1, 0.82f, 0.35f, 1};
+// The ring's neighbours of the weapon in hand stand either side of its plate, smaller.
+constexpr Vec2 kSideWeapon{124, 36};
+constexpr float kSideWeaponX = 180;
+constexpr float kSideWeaponText = 16;
 constexpr int kFeedRows = 4;
 constexpr float kFeedRowHeight = 30;
 
@@ -259,6 +264,22 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
         swap.setActive(false);
         scene::Object& points = uiBox(controls, "WeaponBattlePoints", {0.5f, 1}, {0, -168}, {220, 28});
         carousel->currentWeaponBP_txt = &controlLabel(points, "", 17, kBattlePoints);
+        // Beside the weapon in hand, the weapons before and after it in the ring; a tap takes one up.
+        const auto side = [&](std::string_view name, Action action, float x) {
+            scene::Object& button = touchButton(controls, name, "", action, {0.5f, 1}, {x, -132}, kSideWeapon);
+            button.get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
+            // On the plate of the weapon in hand, so that the names read over the sky as well.
+            if (auto* tap = button.get<combat::zr_UITouchButton_modified>()) {
+                tap->idleColor = kPlate;
+                tap->pressedColor = kPlate.withAlpha(kPlate.a * 2);
+            }
+            ui::Text* label = button.findChild("Label") ? button.findChild("Label")->get<ui::Text>() : nullptr;
+            if (label) label->setFontSize(kSideWeaponText);
+            return label;
+        };
+        carousel->prevWeaponImageInst = side("PreviousWeaponButton", Action::PreviousWeapon, -kSideWeaponX);
+        carousel->nextWeaponImageInst = side("NextWeaponButton", Action::NextWeapon, kSideWeaponX);
+        carousel->showImages();
     }
 
     // The readouts under the score at the top middle, either side: where the eyes pass on the way to the crosshair,

@@ -39,6 +39,12 @@ void InstantiatePlayerWeapon::onCreate() {
 void InstantiatePlayerWeapon::onStart() {
     for (const BulletAmmoObject& ammo : ammoObjectsArr)
         ammoObjectsDictionary.try_emplace(ammo.nameOfWeapon_theAmmoIs, ammo.ammoGameObject);
+    // A change of weapon lifts a forced stop of the reload, as it begins and once the new weapon is in hand.
+    if (PlayerEventHandlerInst) {
+        const auto lift = [] { GlobalVars.isWeaponForcedStopReloading = false; };
+        PlayerEventHandlerInst->SetWeapon.started.subscribe(this, lift);
+        PlayerEventHandlerInst->SetWeapon.stopped.subscribe(this, lift);
+    }
 }
 
 std::string InstantiatePlayerWeapon::knifeNameInUse() {

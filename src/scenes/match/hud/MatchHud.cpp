@@ -224,7 +224,10 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
 
     scene::Object& pain = controls.addChild("PainOverlay");
     pain.add<ui::RectTransform>().fillParent();
-    pain.add<first_person::PainOverlay>().player = hub;
+    auto& overlay = pain.add<first_person::PainOverlay>();
+    overlay.player = hub;
+    // A player who chose to watch the match sees it without the death picture.
+    overlay.hidesDeathPicture = [] { return state::GlobalVars.isSpectatorChoosed; };
 
     lookPadAndMoveStick(controls);
     controls.add<StickMode>().stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);

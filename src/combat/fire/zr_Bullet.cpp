@@ -17,7 +17,6 @@ namespace combat {
 namespace {
 
 using first_person::CollisionLayers;
-using Mode = zr_DamageInfo::DamageMode;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -155,7 +154,9 @@ void zr_Bullet::TryDamage() {
         }
     }
     if (DamageMode == Mode::DamageHandler || DamageMode == Mode::Both) {
-        if (DamageReceiver* receiver = DamageReceiver::GetDamageHandlerOfCollider(*hit_->collider)) {
+        DamageReceiver* receiver = DamageReceiver::GetDamageHandlerOfCollider(*hit_->collider);
+        m_TargetDHandler = receiver;
+        if (receiver) {
             noHoleRule();
             receiver->Damage(zr_DamageInfo{Damage, owner_.get(), zr_DamageInfo::DamageType::Bullet, "Body", 100});
         }

@@ -18,8 +18,11 @@ class Decal;
 // switches itself off. The amount is always `Damage`; hit zones apply their own factors.
 namespace combat {
 
+class DamageReceiver;
+
 class zr_Bullet : public scene::Behaviour {
 public:
+    using Mode = zr_DamageInfo::DamageMode;
     enum class HitScanType { Raycast, Linecast, Spherecast };
 
     bool isKnifeAttack = false;
@@ -38,6 +41,14 @@ public:
     core::Handle<render::Decal> hole;
     std::string impactSound = "impacts/wall";
     std::string fleshSound = "impacts/flesh";
+
+    // Whether the bullet hurts the receiver of the collider it hits directly (DamageHandler or Both); setting it
+    // chooses that path alone, or the named message alone.
+    bool RequireDamageHandler() const { return DamageMode == Mode::DamageHandler || DamageMode == Mode::Both; }
+    void RequireDamageHandler(bool required) { DamageMode = required ? Mode::DamageHandler : Mode::VeltroMessage; }
+
+    // The receiver found by the last hit of any bullet on the direct path.
+    static inline core::Handle<DamageReceiver> m_TargetDHandler;
 
     void SetSource(scene::Object* source) { owner_ = source; }
     scene::Object* source() const { return owner_.get(); }

@@ -4,6 +4,7 @@
 #include "platform/core/Event.h"
 #include "platform/physics/Hit.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Registry.h"
 
 #include <optional>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     core::Handle<scene::Object> bloodEffect;                       // Shown instead on a body, when blood is on.
     bool spawnBulletEffectsObjects = true;
     core::Handle<render::Decal> hole;
+    // Online, the other players see the local player's shots as a trail from the gun to the hit; single play has none.
+    scene::Template BulletTrailRendererPrefab;
+    core::Handle<scene::Object> bulletTrailerObjInst;
     std::string impactSound = "impacts/wall";
     std::string fleshSound = "impacts/flesh";
 
@@ -74,6 +78,7 @@ protected:
 private:
     scene::Routine testAtEndOfFrame();
     scene::Routine switchOffNextFrame();
+    void trailFromTheGun();
     bool isLocalPlayers() const;
     bool hitsBody() const;
     void showHole(bool shown);

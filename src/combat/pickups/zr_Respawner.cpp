@@ -31,6 +31,23 @@ void zr_Respawner::onCreate() {
     }
 }
 
+void zr_Respawner::onEnable() {
+    std::erase_if(registered_, [](const auto& respawner) { return !respawner; });
+    const auto known = [this](const auto& respawner) { return respawner.get() == this; };
+    if (std::ranges::none_of(registered_, known)) registered_.emplace_back(this);
+}
+
+void zr_Respawner::ResetAll(bool reInitTimers) {
+    std::erase_if(registered_, [](const auto& respawner) { return !respawner; });
+    for (const auto& respawner : std::vector{registered_}) {
+        if (!respawner || !respawner->isDown()) continue;
+        if (reInitTimers)
+            respawner->Die();
+        else
+            respawner->PickSpawnPoint();
+    }
+}
+
 void zr_Respawner::answer(scene::Message& message) {
     message.on("Die", [this] { Die(); });
     message.on("Reset", [this] { Reset(); });

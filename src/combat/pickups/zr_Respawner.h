@@ -36,6 +36,9 @@ public:
 
     // The respawner of the object a collider belongs to: on it or a parent, else among the children of its root.
     static zr_Respawner* GetByCollider(const physics::Collider& collider);
+    // Brings back every respawner's object that is down (switched off, or a player without health): through `Die`,
+    // with its delay, when `reInitTimers`, else by a placement search at once.
+    static void ResetAll(bool reInitTimers);
 
     virtual void Die();
     virtual void checkIsRespawnedCalled() {}
@@ -50,7 +53,10 @@ public:
     bool isRespawnPending() const { return timer_.isActive(); }
 
 protected:
+    // Down: waiting to be brought back.
+    virtual bool isDown() const { return !object().isActive(); }
     void onCreate() override;
+    void onEnable() override;
     void answer(scene::Message& message) override;
     void SpawnFX();
     void scheduleSearch(bool respawnAfter);
@@ -61,6 +67,9 @@ protected:
 
     // On, "Reset" and back to the start placement; online, the master tells the other players first.
     void comeBack(bool tellOthers);
+
+    // Every respawner that has been enabled, kept while its object is switched off.
+    static inline std::vector<core::Handle<zr_Respawner>> registered_;
 
     first_person::SpawnPlacement initial_;
     first_person::CallbackTimer timer_;

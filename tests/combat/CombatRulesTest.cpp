@@ -1,5 +1,7 @@
 #include "combat/fire/BulletPooling.h"
+#include "combat/pickups/zr_Respawner.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
+#include "platform/first_person/FirstPersonTest.h"
 #include "state/GlobalVars.h"
 #include "support/WorldTest.h"
 
@@ -54,6 +56,29 @@ TEST_F(Pool, EachMatchPreparesTheSameNumberOfCopies) {
     }
     EXPECT_EQ(pool->object().childCount(), 3) << "a match's copies outlive it";
     EXPECT_NE(pool->CreateBullet("Bullet", {}, {}), nullptr);
+}
+
+class Respawners : public first_person::FirstPersonTest {};
+
+TEST_F(Respawners, ResetAllBringsBackOnlyWhatIsDownAndWithItsDelayWhenAsked) {
+    state::GlobalVars.gameModeChoosed = "DeathMatch";
+    const auto prop = [&](std::string_view name) -> scene::Object& {
+        return world.build(name, [](scene::Object& object) {
+            object.setPosition({3, 1, 3});
+            object.add<zr_Respawner>();
+        });
+    };
+    scene::Object& down = prop("Down");
+    scene::Object& standing = prop("Standing");
+    runFrames(1);
+    down.setActive(false);
+    zr_Respawner::ResetAll(true);
+    runFrames(1);
+    EXPECT_FALSE(down.isActiveSelf()) << "the respawn waits for its delay";
+    EXPECT_TRUE(down.get<zr_Respawner>()->isRespawnPending());
+    EXPECT_FALSE(standing.get<zr_Respawner>()->isRespawnPending()) << "what stands is left alone";
+    zr_Respawner::ResetAll(false);
+    EXPECT_TRUE(down.isActiveSelf()) << "at once";
 }
 
 TEST(StoredIndices, AChosenKnifeOutsideTheOwnedListFallsBackToTheDefault) {

@@ -2,11 +2,13 @@
 
 #include "combat/fire/WeaponFireControl.h"
 #include "platform/animation/Animator.h"
+#include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/InputRegistry.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/PlayerMotor.h"
 #include "platform/first_person/WeaponSelector.h"
 #include "platform/first_person/WeaponViewModel.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -33,6 +35,7 @@ constexpr float kAccelerationSeconds = 5;
 constexpr float kAttackPoseSeconds = 0.5f;
 constexpr float kThrowPoseShare = 0.7f;
 constexpr int kThrownWeaponType = 3;
+constexpr float kGroundProbeRadius = 0.4f, kGroundProbeLength = 1, kGroundProbeLift = 0.5f;
 
 } // namespace
 
@@ -120,6 +123,16 @@ void qv_BodyAnimator::RefreshWeaponStates() {
     if (!weapon || !m_Player) return;
     weapon->setState("Attack", m_Player->Attack.isActive());
     weapon->setState("Zoom", m_Player->Zoom.isActive());
+}
+
+bool qv_BodyAnimator::UpdateGrounding() {
+    auto* physics = world().findSystem<physics::PhysicsWorld>();
+    if (!physics) return false;
+    const core::Vec3 from = object().position() + core::Vec3{0, kGroundProbeLift, 0};
+    return physics
+        ->sphereCast(from, kGroundProbeRadius, {0, -1, 0}, kGroundProbeLength,
+                     {.layers = first_person::CollisionLayers::ExternalBlockers})
+        .has_value();
 }
 
 void qv_BodyAnimator::onLateUpdate() {

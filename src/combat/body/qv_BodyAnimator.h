@@ -35,6 +35,8 @@ public:
     bool isAttacking() const { return attacking_; }
 
     void Footstep() {}
+    // Whether solid ground lies under the body: a ball of 0.4 m cast 1 m down from half a metre above its feet.
+    bool UpdateGrounding();
 
 protected:
     void onCreate() override;

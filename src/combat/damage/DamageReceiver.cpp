@@ -20,6 +20,8 @@ using Type = zr_DamageInfo::DamageType;
 
 // A collision's force is the squared closing speed times this.
 constexpr float kImpactForcePerSquaredSpeed = 0.1f;
+// The fall out of the world spares a receiver this long after its respawn.
+constexpr float kKillVolumeGraceSeconds = 1;
 
 } // namespace
 
@@ -42,6 +44,10 @@ void DamageReceiver::answer(scene::Message& message) {
     message.on("Reset", [this] { Reset(); });
     // Falling out of the map is a death by one's own hand: nobody is credited, and no death is counted.
     message.on(level::kFellOutOfTheWorld, [this] {
+        // Who came back less than a second ago may still pass through where the fall left them.
+        if (const auto* respawner = object().getInParents<zr_Respawner>();
+            respawner && time().now() < respawner->LastRespawnTime + kKillVolumeGraceSeconds)
+            return;
         Damage(zr_DamageInfo{std::max(CurrentHealth, MaxHealth), &object().root(), &object().root(), Type::KillZone,
                              "Body", 100});
     });

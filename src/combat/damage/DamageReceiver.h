@@ -40,7 +40,7 @@ public:
     static DamageReceiver* GetDamageHandlerOfCollider(const physics::Collider& collider);
 
     virtual void Damage(const zr_DamageInfo& damage);
-    void Damage(float amount);
+    virtual void Damage(float amount);
     virtual void Die();
     virtual void Reset();
     void ResetArmor();

@@ -115,6 +115,12 @@ void PlayerDamageReceiver::Damage(const zr_DamageInfo& damage) {
     lastTimeImpact = now;
 }
 
+void PlayerDamageReceiver::Damage(float amount) {
+    if (!isActiveAndEnabled()) return;
+    DamageReceiver::Damage(amount);
+    if (hub_) hub_->HeadImpact.send((core::random().range(0, 2) == 0 ? 1.0f : -1.0f) * amount * CameraShakeFactor);
+}
+
 void PlayerDamageReceiver::Die() {
     if (hub_) {
         if (auto* inventory = object().get<first_person::ItemInventory>()) {

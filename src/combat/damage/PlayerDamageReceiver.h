@@ -29,8 +29,9 @@ public:
     bool DeathOnFallImpactThreshold = false;
     std::string RespawnSound = "ui/click";
 
-    using DamageReceiver::Damage;
     void Damage(const zr_DamageInfo& damage) override;
+    // A bare amount has no attacker to shake towards: the head shakes to a side drawn at random.
+    void Damage(float amount) override;
     void Die() override;
     void Reset() override;
     void onFallImpact(float impact);

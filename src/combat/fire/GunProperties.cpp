@@ -13,6 +13,8 @@ namespace {
 
 // A jump's term lasts at most this long of real time, whatever became of its sequence.
 constexpr float kLongestJumpSeconds = 2;
+// The term dips to this share of its maximum in the middle of a jump.
+constexpr float kJumpMiddleShare = 0.8f;
 
 } // namespace
 
@@ -23,15 +25,29 @@ void GunProperties::onEnable() {
     state::GlobalVars.isAutoAimOn = true;
     state::GlobalVars.cameraPullNum = cameraPullFactor;
     if (motor_) motor_->MotorAcceleration = characterWalkingSpeed;
-    if (auto* root = match::GlobalFindObjects::RootUI_ControllerInst.get()) {
-        if (root->zoomButtonInst) root->zoomButtonInst->setActive(isWithZoom);
-        if (hideBaseCrosshair)
-            root->hideBaseCrosshair();
-        else
-            root->showBaseCrosshair();
-    }
+    if (match::GlobalFindObjects::RootUI_ControllerInst)
+        showOnHud();
+    else
+        startRoutine(waitForHud());
     if (shooter_ && hub_) shooter_->ProjectileSpread = hub_->Zoom.isActive() ? defaultSpreadZoomed : defaultSpread;
     isZoomedAlready_ = hub_ && hub_->Zoom.isActive();
+}
+
+void GunProperties::showOnHud() {
+    auto* root = match::GlobalFindObjects::RootUI_ControllerInst.get();
+    if (!root) return;
+    if (root->zoomButtonInst) root->zoomButtonInst->setActive(isWithZoom);
+    if (hideBaseCrosshair)
+        root->hideBaseCrosshair();
+    else
+        root->showBaseCrosshair();
+}
+
+scene::Routine GunProperties::waitForHud() {
+    // The first weapon comes to hand before the fight's HUD is up (while the side is chosen); once it is, the scope
+    // button and the crosshair follow the weapon in hand all the same.
+    co_await scene::until([] { return static_cast<bool>(match::GlobalFindObjects::RootUI_ControllerInst); });
+    showOnHud();
 }
 
 void GunProperties::onDisable() {
@@ -55,7 +71,8 @@ void GunProperties::onPhysicsStep() {
     if (!shooter_) return;
     const bool zoomed = hub_->Zoom.isActive();
     if (hub_->Jump.isActive() && !jump_) {
-        jump_ = startRoutine(jumpSequence());
+        jumpStartedTime_ = time().realNow();
+        jump_ = startRoutine(jumpSequence(jumpingFactor, maxSpreadWhenJumping, kJumpMiddleShare, jump_));
         jumpingFactor = maxSpreadWhenJumping;
     } else if (!hub_->Jump.isActive() && jumpingFactor != 0 &&
                (!jump_ || time().realNow() - jumpStartedTime_ >= kLongestJumpSeconds)) {
@@ -69,12 +86,19 @@ void GunProperties::onPhysicsStep() {
     if (!zoomed && isZoomedAlready_ && !firing_) firingSpeadReached = 0;
     isZoomedAlready_ = zoomed;
 
-    const core::Vec2 move = hub_->InputMoveVector.get();
-    const float deflection = std::max(std::abs(move.x), std::abs(move.y));
-    float spread = jumpingFactor + firingSpeadReached + deflection * maxSpreadWhenWalking;
-    if (spread <= 0) spread = zoomed ? defaultSpreadZoomed : defaultSpread;
-    if (hub_->Crouch.isActive()) spread *= crouchSpreadModifier;
-    shooter_->ProjectileSpread = spread;
+    shooter_->ProjectileSpread = spreadOf({.jumping = jumpingFactor,
+                                           .firing = firingSpeadReached,
+                                           .move = hub_->InputMoveVector.get(),
+                                           .maxWalking = maxSpreadWhenWalking,
+                                           .resting = zoomed ? defaultSpreadZoomed : defaultSpread,
+                                           .crouchFactor = hub_->Crouch.isActive() ? crouchSpreadModifier : 1});
+}
+
+float GunProperties::spreadOf(const Terms& terms) {
+    const float deflection = std::max(std::abs(terms.move.x), std::abs(terms.move.y));
+    float spread = terms.jumping + terms.firing + deflection * terms.maxWalking;
+    if (spread <= 0) spread = terms.resting;
+    return spread * terms.crouchFactor;
 }
 
 void GunProperties::FireIsMade() {
@@ -84,15 +108,15 @@ void GunProperties::FireIsMade() {
     firing_ = startRoutine(firingSequence());
 }
 
-scene::Routine GunProperties::jumpSequence() {
-    jumpStartedTime_ = time().realNow();
+scene::Routine GunProperties::jumpSequence(float& factor, float maximum, float middleShare,
+                                           scene::RoutineHandle& running) {
     co_await scene::seconds(0.2f);
-    jumpingFactor = 0.8f * maxSpreadWhenJumping;
+    factor = middleShare * maximum;
     co_await scene::seconds(0.1f);
-    jumpingFactor = maxSpreadWhenJumping;
+    factor = maximum;
     co_await scene::seconds(0.2f);
-    jumpingFactor = 0;
-    jump_ = nullptr;
+    factor = 0;
+    running = nullptr;
 }
 
 scene::Routine GunProperties::firingSequence() {

@@ -38,6 +38,21 @@ public:
 
     void FireIsMade();
 
+    // The spread of the terms, in degrees: jump + firing + the stick's larger deflection (0..1) times the walking
+    // maximum, or the resting value when that adds up to nothing; then times the crouch factor.
+    struct Terms {
+        float jumping = 0;
+        float firing = 0;
+        core::Vec2 move{};
+        float maxWalking = 0;
+        float resting = 0;
+        float crouchFactor = 1;
+    };
+    static float spreadOf(const Terms& terms);
+    // A jump's term over time: the maximum at once, `middleShare` of it after 0.2 s, the maximum again 0.1 s later
+    // and nothing 0.2 s after that, when `running` is cleared. Run by the component that owns both references.
+    static scene::Routine jumpSequence(float& factor, float maximum, float middleShare, scene::RoutineHandle& running);
+
 protected:
     void onEnable() override;
     void onDisable() override;
@@ -47,9 +62,11 @@ protected:
     }
 
 private:
-    scene::Routine jumpSequence();
     scene::Routine firingSequence();
     void clearFiringTerm();
+    // The scope button and the base crosshair for this weapon, on the HUD registered now.
+    void showOnHud();
+    scene::Routine waitForHud();
 
     core::Handle<first_person::PlayerEventHub> hub_;
     core::Handle<first_person::PlayerMotor> motor_;

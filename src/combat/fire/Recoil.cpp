@@ -18,11 +18,8 @@ void Recoil::updateRecoil(float) {
     if (n >= static_cast<int>(afterBulletNumGoTo_X.size()) || n >= static_cast<int>(afterBulletNumGoTo_Y.size()))
         return;
     const auto index = static_cast<std::size_t>(n);
-    if (shooter_ && index < afterBulletNumMakeTheSpreadTo.size()) {
-        const core::Vec3 pattern = afterBulletNumMakeTheSpreadTo[index];
-        shooter_->ProjectileSpreadRange = {pattern.x, pattern.y};
-        shooter_->ProjectileSpreadDegree = pattern.z;
-    }
+    if (shooter_ && index < afterBulletNumMakeTheSpreadTo.size())
+        shooter_->setSpreadPattern(afterBulletNumMakeTheSpreadTo[index]);
     float y = afterBulletNumGoTo_Y[index];
     // Unreturned kick damps the next one: the accumulated kick is divided by the limit before it is taken away.
     if (AimReset) y *= MaxYRecoil - CurrentRecoilY / MaxYRecoil;
@@ -39,9 +36,7 @@ void Recoil::doRecoil(float recX, float recY) {
 
 void Recoil::stopAttackCalled() {
     bulletsFired = 0;
-    if (!shooter_) return;
-    shooter_->ProjectileSpreadRange = {};
-    shooter_->ProjectileSpreadDegree = 0;
+    if (shooter_) shooter_->setSpreadPattern({});
 }
 
 void Recoil::onPhysicsStep() {

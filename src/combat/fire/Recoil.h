@@ -37,6 +37,9 @@ public:
     void updateRecoil(float xStrength);
     void doRecoil(float recX, float recY);
     void stopAttackCalled();
+    float GetRecoilStrengthX() const { return StrengthX; }
+    float GetRecoilStrengthY() const { return StrengthY; }
+    float GetResetSpeed() const { return ResetSpeedIncrement; }
 
 protected:
     void onEnable() override;

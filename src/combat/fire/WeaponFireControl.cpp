@@ -4,6 +4,7 @@
 #include "combat/fire/BulletPooling.h"
 #include "combat/fire/ProjectileSpawnPoint.h"
 #include "combat/fire/Recoil.h"
+#include "combat/fire/RecoilRemotePlayer.h"
 #include "combat/fire/zr_Bullet.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "platform/audio/AudioSource.h"
@@ -29,6 +30,7 @@ constexpr float kReWieldSeconds = 1;
 void WeaponFireControl::onCreate() {
     weapon_ = object().get<first_person::WeaponViewModel>();
     RecoilHandler = object().get<Recoil>();
+    RecoilHandlerRemotePlayers = object().get<RecoilRemotePlayer>();
     if (tuning) {
         ProjectileCount = tuning->pellets;
         ProjectileFiringRate = tuning->secondsPerShot;
@@ -119,6 +121,7 @@ void WeaponFireControl::Fire() {
     }
     if (HaveFireMessage) object().root().send(FireMessage);
     if (RecoilHandler) RecoilHandler->updateRecoil(1);
+    if (RecoilHandlerRemotePlayers) RecoilHandlerRemotePlayers->updateRecoil(1);
 }
 
 void WeaponFireControl::SpawnProjectiles() {
@@ -131,7 +134,7 @@ void WeaponFireControl::SpawnProjectiles() {
     const core::Vec3 at = camera_ ? camera_->lookPoint() : from + object().forward();
     const core::Vec3 along = at - from;
     const core::Quat rotation = glm::length(along) < 1e-5f ? core::Quat{} : core::lookRotation(along);
-    const int seed = spreadRandom_.range(0, 100);
+    const int seed = seedRandom_.range(0, 100);
     scene::Object* owner = ProjectileSourceIsRoot ? &object().root() : &object();
     for (int i = 0; i < ProjectileCount; ++i) {
         BulletPooling* bullets = pool();
@@ -169,6 +172,7 @@ void WeaponFireControl::SetSpread(int seed, scene::Object& target) {
 }
 
 void WeaponFireControl::OnStop_Attack() {
+    if (RecoilHandlerRemotePlayers) RecoilHandlerRemotePlayers->stopAttackCalled();
     if (ProjectileFiringRate <= 0) {
         nextFireTime_ = time().now();
         return;

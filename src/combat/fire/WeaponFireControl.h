@@ -25,6 +25,7 @@ class BulletPooling;
 class GunProperties;
 class ProjectileSpawnPoint;
 class Recoil;
+class RecoilRemotePlayer;
 
 class WeaponFireControl : public scene::Behaviour {
 public:
@@ -49,6 +50,7 @@ public:
     core::Handle<BulletPooling> BulletPoolingSinglePlayer;
     core::Handle<BulletPooling> BulletPoolingMultiPlayer;
     core::Handle<Recoil> RecoilHandler;
+    core::Handle<RecoilRemotePlayer> RecoilHandlerRemotePlayers; // A weapon another player holds.
 
     // Raised once per first-person shot.
     static inline core::Event<> PlayerFireEvent;
@@ -58,6 +60,11 @@ public:
     // Turns one bullet by the spread, reproducibly from the seed.
     void SetSpread(int seed, scene::Object& target);
     void OnStop_Attack();
+    // The recoil's pattern for the next bullets: x and y the yaw range's bounds, z the roll.
+    void setSpreadPattern(core::Vec3 pattern) {
+        ProjectileSpreadRange = {pattern.x, pattern.y};
+        ProjectileSpreadDegree = pattern.z;
+    }
 
     float nextFireTime() const { return nextFireTime_; }
     bool hasPool() const;
@@ -80,7 +87,8 @@ private:
     core::Handle<first_person::WeaponViewModel> weapon_;
     core::Handle<first_person::PlayerCamera> camera_;
     core::Handle<ProjectileSpawnPoint> spawnPoint_;
-    core::Random spreadRandom_{0xB0117};
+    core::Random spreadRandom_{0xB0117}; // Seeded by each bullet's seed, so that a shot is reproducible from it.
+    core::Random seedRandom_{0x5EED};    // Draws the shots' seeds; never reseeded, so their sequence never cycles.
     float nextFireTime_ = 0;
     float lastFireTime_ = -1000;
     bool triggerReleased_ = true;

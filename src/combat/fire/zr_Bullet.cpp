@@ -1,6 +1,7 @@
 #include "combat/fire/zr_Bullet.h"
 
 #include "combat/damage/DamageReceiver.h"
+#include "combat/fire/BulletTrailerSpawnPoint.h"
 #include "match/GlobalFindObjects.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/first_person/CollisionLayers.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Decal.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
 
@@ -17,12 +19,23 @@ namespace combat {
 namespace {
 
 using first_person::CollisionLayers;
-using Mode = zr_DamageInfo::DamageMode;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // The body parts whose colliders never keep a hole.
 constexpr std::array<std::string_view, 5> kBodyWords{"Head", "Arm", "Leg", "Spine", "Hips"};
+// How long an online shot's trail stays at the gun before it runs to the hit.
+constexpr float kTrailStartSeconds = 0.05f;
+
+// The trail starts at the gun; a moment later it leaves the gun and lands on the hit, drawing the shot's line.
+scene::Routine runTrail(core::Handle<scene::Object> trail, core::Vec3 to) {
+    if (trail) trail->setActive(true);
+    co_await scene::seconds(kTrailStartSeconds);
+    if (!trail) co_return;
+    trail->setActive(true);
+    trail->setParent(nullptr);
+    trail->setPosition(to);
+}
 
 void restart(scene::Object& effect) {
     effect.setActive(false);
@@ -37,6 +50,7 @@ void zr_Bullet::answer(scene::Message& message) {
 }
 
 void zr_Bullet::onEnable() {
+    if (auto* trail = object().get<render::TrailRenderer>()) trail->setEnabled(true);
     showHole(false);
     hit_.reset();
     startRoutine(testAtEndOfFrame());
@@ -75,6 +89,7 @@ bool zr_Bullet::hitsBody() const {
 bool zr_Bullet::TryHit() {
     auto& physics = world().system<physics::PhysicsWorld>();
     const bool local = isLocalPlayers();
+    if (auto* trail = object().get<render::TrailRenderer>(); trail && local) trail->setEnabled(false);
     // Bots' hit zones are triggers, so that they never push; bullets meet them all the same. The layers keep out the
     // triggers that are no body (pick-ups, zones, the player's own health zone).
     const physics::CastFilter filter{.layers = local ? CollisionLayers::BulletBlockers_mod
@@ -99,7 +114,23 @@ bool zr_Bullet::TryHit() {
     hitObject_ = &hit_->object();
     showHole(!hitsBody());
     DoHit();
+    if (local && !state::GlobalVars.isSinglePlayer) trailFromTheGun();
     return true;
+}
+
+void zr_Bullet::trailFromTheGun() {
+    auto* from = owner_ ? owner_->getInChildren<BulletTrailerSpawnPoint>() : nullptr;
+    if (!from || !BulletTrailRendererPrefab || !hit_) return;
+    scene::Object* trail = world().instantiate(BulletTrailRendererPrefab, &from->object());
+    if (!trail) return;
+    trail->setLocalPosition({});
+    trail->setLocalRotation({});
+    trail->setLocalScale(core::Vec3{1});
+    trail->setActive(false);
+    if (auto* ribbon = trail->get<render::TrailRenderer>()) ribbon->clear();
+    bulletTrailerObjInst = trail;
+    // The gun's point runs the trail, since the bullet may switch itself off at once.
+    from->startRoutine(runTrail(trail, hit_->point));
 }
 
 void zr_Bullet::DoHit() {
@@ -157,7 +188,9 @@ void zr_Bullet::TryDamage() {
         }
     }
     if (DamageMode == Mode::DamageHandler || DamageMode == Mode::Both) {
-        if (DamageReceiver* receiver = DamageReceiver::GetDamageHandlerOfCollider(*hit_->collider)) {
+        DamageReceiver* receiver = DamageReceiver::GetDamageHandlerOfCollider(*hit_->collider);
+        m_TargetDHandler = receiver;
+        if (receiver) {
             noHoleRule();
             receiver->Damage(zr_DamageInfo{Damage, owner_.get(), zr_DamageInfo::DamageType::Bullet, "Body", 100});
         }

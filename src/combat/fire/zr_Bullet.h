@@ -4,6 +4,7 @@
 #include "platform/core/Event.h"
 #include "platform/physics/Hit.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Registry.h"
 
 #include <optional>
 #include <vector>
@@ -18,8 +19,11 @@ class Decal;
 // switches itself off. The amount is always `Damage`; hit zones apply their own factors.
 namespace combat {
 
+class DamageReceiver;
+
 class zr_Bullet : public scene::Behaviour {
 public:
+    using Mode = zr_DamageInfo::DamageMode;
     enum class HitScanType { Raycast, Linecast, Spherecast };
 
     bool isKnifeAttack = false;
@@ -36,8 +40,19 @@ public:
     core::Handle<scene::Object> bloodEffect;                       // Shown instead on a body, when blood is on.
     bool spawnBulletEffectsObjects = true;
     core::Handle<render::Decal> hole;
+    // Online, the other players see the local player's shots as a trail from the gun to the hit; single play has none.
+    scene::Template BulletTrailRendererPrefab;
+    core::Handle<scene::Object> bulletTrailerObjInst;
     std::string impactSound = "impacts/wall";
     std::string fleshSound = "impacts/flesh";
+
+    // Whether the bullet hurts the receiver of the collider it hits directly (DamageHandler or Both); setting it
+    // chooses that path alone, or the named message alone.
+    bool RequireDamageHandler() const { return DamageMode == Mode::DamageHandler || DamageMode == Mode::Both; }
+    void RequireDamageHandler(bool required) { DamageMode = required ? Mode::DamageHandler : Mode::VeltroMessage; }
+
+    // The receiver found by the last hit of any bullet on the direct path.
+    static inline core::Handle<DamageReceiver> m_TargetDHandler;
 
     void SetSource(scene::Object* source) { owner_ = source; }
     scene::Object* source() const { return owner_.get(); }
@@ -63,6 +78,7 @@ protected:
 private:
     scene::Routine testAtEndOfFrame();
     scene::Routine switchOffNextFrame();
+    void trailFromTheGun();
     bool isLocalPlayers() const;
     bool hitsBody() const;
     void showHole(bool shown);

@@ -8,6 +8,7 @@
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/TargetedEvent.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
@@ -20,9 +21,17 @@ using first_person::ItemKind;
 using first_person::MagazineKind;
 using first_person::TargetedEvent;
 
+namespace {
+
+// A pick-up at rest stops being simulated this long after it fell asleep.
+constexpr float kSettleSeconds = 0.5f;
+
+} // namespace
+
 void zr_ItemPickup_modified::onCreate() {
     if (dynamic_cast<const AmmoKind*>(m_Item.Type.get()) && Amount < 2) Amount = 1;
     if (auto* collider = object().get<physics::Collider>()) collider->setTrigger(true);
+    body_ = object().get<physics::RigidBody>();
     if (!m_Sound.PickupSound.empty() || !m_Sound.PickupFailSound.empty()) {
         auto* audio = object().get<audio::AudioSource>();
         if (!audio) audio = &object().add<audio::AudioSource>();
@@ -31,13 +40,37 @@ void zr_ItemPickup_modified::onCreate() {
 }
 
 void zr_ItemPickup_modified::onEnable() {
+    if (body_) {
+        body_->setKinematic(false);
+        setSolidColliders(true);
+    }
     if (auto* renderer = object().get<render::Renderer>()) renderer->setEnabled(true);
     m_Depleted = false;
     m_AlreadyFailed = false;
     first_person::GlobalEventBus::send("TransmitPickupRespawn", &object());
 }
 
-void zr_ItemPickup_modified::onUpdate() { TryRemoveOnDeplete(); }
+void zr_ItemPickup_modified::onUpdate() {
+    TryRemoveOnDeplete();
+    TryDisableColliderOnSleep();
+}
+
+void zr_ItemPickup_modified::setSolidColliders(bool enabled) {
+    for (physics::Collider* collider : object().getAllInChildren<physics::Collider>(scene::Inactive::Include))
+        if (!collider->isTrigger()) collider->setEnabled(enabled);
+}
+
+void zr_ItemPickup_modified::TryDisableColliderOnSleep() {
+    if (!body_ || body_->isKinematic() || m_Depleted) return;
+    const bool sleeping = body_->isSleeping();
+    if (sleeping && !m_WasSleepingLastFrame)
+        callAfter("settle", kSettleSeconds, [this] {
+            if (!body_) return;
+            body_->setKinematic(true);
+            setSolidColliders(false);
+        });
+    m_WasSleepingLastFrame = sleeping;
+}
 
 void zr_ItemPickup_modified::onTriggerEnter(physics::Collider& other) {
     const auto* own = object().get<physics::Collider>();

@@ -13,7 +13,8 @@ class ItemInventory;
 }
 namespace physics {
 class Collider;
-}
+class RigidBody;
+} // namespace physics
 
 // An item pick-up: gives an item, a magazine or loose rounds to the `ItemInventory` of whatever touches it (through
 // the targeted events "GetInventory", "GetItemCount", "TryGiveItem", "TryGiveUnitBank", "TryGiveUnits"), says so on
@@ -70,6 +71,9 @@ private:
     void OnSuccess(scene::Object& recipient);
     void OnFail(scene::Object& recipient);
     void TryRemoveOnDeplete();
+    // A loose pick-up that has come to rest stops being simulated half a second later, and stays a trigger only.
+    void TryDisableColliderOnSleep();
+    void setSolidColliders(bool enabled);
     void play(const std::string& sound, bool followsTimeScale);
     std::string text(const std::string& pattern, int amount) const;
     bool single(int amount) const;
@@ -78,6 +82,8 @@ private:
     int m_PickedUpAmount = 0;
     bool m_AlreadyFailed = false;
     std::map<const physics::Collider*, first_person::ItemInventory*> m_ColliderInventories;
+    core::Handle<physics::RigidBody> body_;
+    bool m_WasSleepingLastFrame = false;
 };
 
 } // namespace combat

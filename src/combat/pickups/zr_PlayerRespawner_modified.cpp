@@ -20,7 +20,10 @@ float positiveDegrees(float degrees) {
 
 } // namespace
 
-void zr_PlayerRespawner_modified::onEnable() { hub_ = first_person::PlayerEventHub::of(object()); }
+void zr_PlayerRespawner_modified::onEnable() {
+    zr_Respawner::onEnable();
+    hub_ = first_person::PlayerEventHub::of(object());
+}
 
 void zr_PlayerRespawner_modified::onStart() {
     // A scene without a match manager has nobody to place the player; the player places itself.

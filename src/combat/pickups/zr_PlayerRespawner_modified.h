@@ -21,7 +21,7 @@ public:
     void Die() override;
     void Respawn() override;
     void Reset() override;
-    void ResetInventory();
+    void ResetInventory() override;
     void PickSpawnPointImmediately() override { PickSpawnPoint(); }
     void PickSpawnPointWithoutReset() override;
 
@@ -31,6 +31,7 @@ public:
     void setCurrentArmor(float armor) override;
 
 protected:
+    bool isDown() const override { return zr_Respawner::isDown() || CurrentHealth() <= 0; }
     void onEnable() override;
     void onStart() override;
     void placeWithoutRespawn() override;

@@ -3,7 +3,10 @@
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
+#include "platform/first_person/GameplayFlags.h"
+#include "platform/first_person/GlobalEventBus.h"
 #include "platform/first_person/SpawnMarker.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/World.h"
@@ -25,6 +28,23 @@ void zr_Respawner::onCreate() {
         skipNextFX_ = true;
         object().setActive(false);
         PickSpawnPoint();
+    }
+}
+
+void zr_Respawner::onEnable() {
+    std::erase_if(registered_, [](const auto& respawner) { return !respawner; });
+    const auto known = [this](const auto& respawner) { return respawner.get() == this; };
+    if (std::ranges::none_of(registered_, known)) registered_.emplace_back(this);
+}
+
+void zr_Respawner::ResetAll(bool reInitTimers) {
+    std::erase_if(registered_, [](const auto& respawner) { return !respawner; });
+    for (const auto& respawner : std::vector{registered_}) {
+        if (!respawner || !respawner->isDown()) continue;
+        if (reInitTimers)
+            respawner->Die();
+        else
+            respawner->PickSpawnPoint();
     }
 }
 
@@ -98,10 +118,23 @@ void zr_Respawner::PickSpawnPoint(core::Vec3 position, core::Quat rotation) {
     Respawn();
 }
 
+zr_Respawner* zr_Respawner::GetByCollider(const physics::Collider& collider) {
+    if (auto* own = collider.object().getInParents<zr_Respawner>()) return own;
+    return collider.object().root().getInChildren<zr_Respawner>(scene::Inactive::Include);
+}
+
 void zr_Respawner::Respawn() {
+    using first_person::GameplayFlags;
+    comeBack(GameplayFlags::IsMultiplayer && GameplayFlags::IsMaster);
+}
+
+void zr_Respawner::Respawn_mod() { comeBack(false); }
+
+void zr_Respawner::comeBack(bool tellOthers) {
     LastRespawnTime = time().now();
     object().setActive(true);
     SpawnFX();
+    if (tellOthers) first_person::GlobalEventBus::send("TransmitRespawn", &object().root(), Placement);
     object().send("Reset", scene::Receiver::Required);
     Placement = initial_;
 }

@@ -11,6 +11,10 @@
 // Brings a dead or removed object back: it picks a placement (where the object started, or a spawn marker of its
 // tag), waits while something stands there, switches the object on and sends it "Reset", on which each of its parts
 // restores itself. "Die" schedules that after a random delay.
+namespace physics {
+class Collider;
+}
+
 namespace combat {
 
 class zr_Respawner : public scene::Behaviour {
@@ -30,16 +34,29 @@ public:
     std::vector<scene::Template> SpawnFXPrefabs;
     first_person::SpawnPlacement Placement;
 
+    // The respawner of the object a collider belongs to: on it or a parent, else among the children of its root.
+    static zr_Respawner* GetByCollider(const physics::Collider& collider);
+    // Brings back every respawner's object that is down (switched off, or a player without health): through `Die`,
+    // with its delay, when `reInitTimers`, else by a placement search at once.
+    static void ResetAll(bool reInitTimers);
+
     virtual void Die();
+    virtual void checkIsRespawnedCalled() {}
     virtual void PickSpawnPoint();
     void PickSpawnPointWithoutRespawn();
     void PickSpawnPoint(core::Vec3 position, core::Quat rotation);
     virtual void Respawn();
+    // `Respawn` without telling the other players of online play.
+    virtual void Respawn_mod();
     virtual void Reset();
+    virtual void ResetInventory() {}
     bool isRespawnPending() const { return timer_.isActive(); }
 
 protected:
+    // Down: waiting to be brought back.
+    virtual bool isDown() const { return !object().isActive(); }
     void onCreate() override;
+    void onEnable() override;
     void answer(scene::Message& message) override;
     void SpawnFX();
     void scheduleSearch(bool respawnAfter);
@@ -47,6 +64,12 @@ protected:
     std::optional<first_person::SpawnPlacement> choosePlacement();
     // After a placement was found: respawn, or only move the player.
     virtual void placeWithoutRespawn();
+
+    // On, "Reset" and back to the start placement; online, the master tells the other players first.
+    void comeBack(bool tellOthers);
+
+    // Every respawner that has been enabled, kept while its object is switched off.
+    static inline std::vector<core::Handle<zr_Respawner>> registered_;
 
     first_person::SpawnPlacement initial_;
     first_person::CallbackTimer timer_;

@@ -5,6 +5,7 @@
 #include "match/RepresentPlayerInventory.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/first_person/ItemInventory.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
@@ -20,6 +21,13 @@ using state::GlobalVars;
 // The refill waits for the new weapon to be in hand, and tries again each second while its magazine is empty.
 constexpr float kRefillAfterEquipSeconds = 0.2f;
 constexpr float kRefillRetrySeconds = 1;
+// Filling to capacity waits for the weapon in hand to be the one asked for.
+constexpr float kFillToCapacitySeconds = 0.2f;
+
+// A kind of rounds belongs to the weapon whose name its display name carries ("AK47 round").
+bool isAmmoOf(const first_person::MagazineRecord& record, std::string_view weapon) {
+    return record.UnitType && record.UnitType->DisplayName.find(weapon) != std::string::npos;
+}
 
 } // namespace
 
@@ -31,6 +39,12 @@ void InstantiatePlayerWeapon::onCreate() {
 void InstantiatePlayerWeapon::onStart() {
     for (const BulletAmmoObject& ammo : ammoObjectsArr)
         ammoObjectsDictionary.try_emplace(ammo.nameOfWeapon_theAmmoIs, ammo.ammoGameObject);
+    // A change of weapon lifts a forced stop of the reload, as it begins and once the new weapon is in hand.
+    if (PlayerEventHandlerInst) {
+        const auto lift = [] { GlobalVars.isWeaponForcedStopReloading = false; };
+        PlayerEventHandlerInst->SetWeapon.started.subscribe(this, lift);
+        PlayerEventHandlerInst->SetWeapon.stopped.subscribe(this, lift);
+    }
 }
 
 std::string InstantiatePlayerWeapon::knifeNameInUse() {
@@ -133,6 +147,39 @@ void InstantiatePlayerWeapon::WeaponThrowedAndEmpty(match::WeaponsType type) {
 
 std::string InstantiatePlayerWeapon::returnWeaponNameFromIndex(int weaponNum) {
     return std::string{weaponNameOfNumber(weaponNum)};
+}
+
+std::string InstantiatePlayerWeapon::findTheCurrentSkin(const std::string& weaponName) {
+    std::string name = weaponName;
+    if (const auto knife = name.find("Knife"); knife != std::string::npos)
+        name.replace(knife, std::string_view{"Knife"}.size(), GlobalVars.knifeModelChoosed);
+    for (const std::string& skin : GlobalVars.skinsSelectedArr)
+        if (skin.find(name) != std::string::npos) return skin;
+    return "";
+}
+
+void InstantiatePlayerWeapon::SetAmmo(int AmmoInWeapon, int AmmoInClip) {
+    auto* inventory = object().get<first_person::ItemInventory>();
+    if (!inventory) return;
+    const std::string& weapon = state::PlayerSaveData.playerCurrentWeapon;
+    for (first_person::MagazineRecord& magazine : inventory->UnitBankInstances)
+        if (isAmmoOf(magazine, weapon)) magazine.Count = AmmoInWeapon;
+    for (first_person::MagazineRecord& stock : inventory->InternalUnitBanks)
+        if (isAmmoOf(stock, weapon)) stock.Count = AmmoInClip;
+}
+
+void InstantiatePlayerWeapon::SetMaxAmmo() { startRoutine(fillToCapacity()); }
+
+scene::Routine InstantiatePlayerWeapon::fillToCapacity() {
+    co_await scene::seconds(kFillToCapacitySeconds);
+    if (PlayerEventHandlerInst && PlayerEventHandlerInst->CurrentWeaponName.get().find("Knife") != std::string::npos)
+        co_return;
+    auto* inventory = object().get<first_person::ItemInventory>();
+    if (!inventory) co_return;
+    const std::string& weapon = state::PlayerSaveData.playerCurrentWeapon;
+    for (auto* records : {&inventory->UnitBankInstances, &inventory->InternalUnitBanks})
+        for (first_person::MagazineRecord& record : *records)
+            if (isAmmoOf(record, weapon)) record.Count = record.Capacity;
 }
 
 void InstantiatePlayerWeapon::connectWeaponNumAndIndex(int weaponNum) {

@@ -4,6 +4,7 @@
 #include "platform/first_person/CallbackTimer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Registry.h"
+#include "platform/scene/Routine.h"
 
 #include <map>
 #include <string>
@@ -53,8 +54,14 @@ public:
     void WeaponThrowedAndEmpty(match::WeaponsType weaponTypeThrowed);
     void connectWeaponNumAndIndex(int weaponNum);
     static std::string returnWeaponNameFromIndex(int weaponNum);
+    // The skin the player selected for a weapon of this name ("Knife" stands for the knife model in use), "" for none.
+    static std::string findTheCurrentSkin(const std::string& weaponName);
     void refillWeapon() { GiveAmmo(); }
     void GiveAmmo();
+    // Set the rounds of the weapon in hand: the loaded magazine to `AmmoInWeapon`, the loose stock to `AmmoInClip`.
+    void SetAmmo(int AmmoInWeapon, int AmmoInClip);
+    // Fills the magazine and the loose stock of the weapon in hand to their capacity, 0.2 s from now; not the knife.
+    void SetMaxAmmo();
 
     // The knife's name in the match record: the kind in use.
     static std::string knifeNameInUse();
@@ -64,6 +71,7 @@ protected:
     void onStart() override;
 
 private:
+    scene::Routine fillToCapacity();
     bool takeIntoSlot(int number);
     void setWeapon(int number);
     void scheduleRefill(float delay);

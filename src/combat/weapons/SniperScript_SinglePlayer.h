@@ -31,6 +31,12 @@ public:
     bool isZoomActive = false;
 
     void ZoomButtonClickedEventDispatched();
+    // Targets of the timed calls by the same names: a held button steps on, a bolt-action shot drops the scope, and
+    // the base crosshair stays hidden. Starting the zoom again has nothing to do; its pending calls are cancelled.
+    void checkIsZoomHolded();
+    void stopZoom();
+    void hideBaseCrosshairAgain();
+    void startZoomAgain() {}
 
 protected:
     void onEnable() override;
@@ -38,9 +44,6 @@ protected:
     void onUpdate() override;
 
 private:
-    void checkIsZoomHolded();
-    void stopZoom();
-    void hideBaseCrosshairAgain();
     void scopeDown();
 
     core::Handle<first_person::PlayerEventHub> hub_;

@@ -116,7 +116,18 @@ void WeaponSwitcherControl_SinglePlayer::ResetWeaponSwitcher(int selected) {
     counterForSelectedProperly = 0;
 }
 
+void WeaponSwitcherControl_SinglePlayer::showBattlePoints() {
+    if (!currentWeaponBP_txt) return;
+    const float points =
+        GlobalVars.calculateBattlePoints(GlobalVars.battlePointsCurrnetWeapon, GlobalVars.currentWeaponLvlWon,
+                                         GlobalVars.battlePointsPercentBonus_Stickers);
+    if (points == shownBattlePoints_) return;
+    shownBattlePoints_ = points;
+    currentWeaponBP_txt->setText(text::literal(fmt::format("{:.2f} BP", points)));
+}
+
 void WeaponSwitcherControl_SinglePlayer::onUpdate() {
+    showBattlePoints();
     if (!checkIfWeaponIsSelectedProperly || !playerIsAlive()) return;
     const int frame = ++counterForSelectedProperly;
     if (std::ranges::find(kReEquipFrames, frame) != kReEquipFrames.end() && InstantiatePlayerWeaponInst)

@@ -17,7 +17,8 @@ class Text;
 // The weapon carousel of the HUD: the previous, current and next weapon of the ring knife -> pistol -> heavy ->
 // grenade, switched by a swipe (or the keys' next and previous), a drop button that throws the pistol or heavy weapon
 // in hand, and a change-weapon button offered while the player stands on a weapon whose slot is taken. A re-equip
-// check repeats the selection a few frames later, so a switch the hands refused at that moment still happens.
+// check repeats the selection a few frames later, so a switch the hands refused at that moment still happens. Its text
+// tells the battle points one kill with the weapon in hand earns.
 namespace combat {
 
 class InstantiatePlayerWeapon;
@@ -30,6 +31,7 @@ public:
     core::Handle<scene::Object> dropButtonInst;
     core::Handle<scene::Object> ChangeWeaponButtonInst;
     core::Handle<ui::Text> WeaponToPickImage;
+    core::Handle<ui::Text> currentWeaponBP_txt;
     std::vector<scene::Template> weaponsToDrop; // The thrown weapon of number n at n - 1.
     int weaponNumToPick = 0;
     match::WeaponsType previousWeaponType = match::WeaponsType::Knife;
@@ -52,6 +54,8 @@ public:
     void selectPrevious() { dragFinished(0); }
     void dropSelectedWeapon();
     void changeWeaponWithPickUp();
+    // Shows the three weapons and the drop button for the selection as it stands.
+    void showImages();
 
 protected:
     void onStart() override;
@@ -62,10 +66,11 @@ private:
     bool playerIsAlive() const;
     std::string iconOf(int number) const;
     int numberIn(match::WeaponsType slot) const;
-    void showImages();
     void equipBest();
+    void showBattlePoints();
 
     std::string previousIcon_, nextIcon_;
+    float shownBattlePoints_ = -1; // The text is written again only when the figure changes.
 };
 
 } // namespace combat

@@ -65,7 +65,10 @@ void zr_FPWeaponReloader::OnStart_Reload() {
         m_Weapon->setState("Reload", true);
         m_Weapon->refresh();
     }
-    if (auto* audio = object().get<audio::AudioSource>()) audio->playOneShot("weapons/reload");
+    if (auto* audio = object().get<audio::AudioSource>()) {
+        audio->pitch = time().scale();
+        audio->playOneShot("weapons/reload");
+    }
     if (!motion.empty()) m_Timer.start(*this, motion.front().delay, [this] { runStep(0); });
 }
 

@@ -22,6 +22,8 @@ void BotHitZone::answer(scene::Message& message) {
     message.on<float>("Damage", [this](float amount) { Damage(amount); });
     // A record of another kind is left to whoever understands it; only a bare message deals the default.
     if (!message.hasArgument()) message.on("Damage", [this] { Damage(); });
+    message.on<float>("ApplyDamage", [this](float amount) { ApplyDamage(amount); });
+    if (!message.hasArgument()) message.on("ApplyDamage", [this] { ApplyDamage(); });
 }
 
 void BotHitZone::Damage(const DamageRecord& record) {

@@ -30,6 +30,9 @@ public:
     void Damage(const DamageRecord& record);
     void Damage(float amount);
     void Damage();
+    // The same as the bare and the plain-amount "Damage", by the other name that hits reach a zone with.
+    void ApplyDamage() { Damage(); }
+    void ApplyDamage(float amount) { Damage(amount); }
 
 protected:
     void onCreate() override;

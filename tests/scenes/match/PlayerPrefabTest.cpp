@@ -12,6 +12,7 @@
 #include "combat/pickups/zr_Remover_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/GlobalFindObjects.h"
+#include "match/RootUI_Controller.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
@@ -33,6 +34,7 @@
 #include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/MatchHud.h"
 #include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
+#include "scenes/match/player/LocalPlayer.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
 #include "settings/CrosshairStyles.h"
 #include "settings/GetSetGlobalVars.h"
@@ -190,6 +192,45 @@ TEST_F(PlayerPrefab, PickUpsGiveAndSaySoAndADeadPlayerTakesNothing) {
     EXPECT_FALSE(player->get<combat::InstantiatePlayerWeapon>()->TryPickWeapon(13));
 }
 
+TEST_F(PlayerPrefab, TheLocalPlayerFacadeHurtsAndEndsThePlayerButNeverByTheirOwnBullet) {
+    using player::LocalPlayer;
+    using Type = combat::zr_DamageInfo::DamageType;
+    ASSERT_EQ(LocalPlayer::EventHandler.get(), rig.hub);
+    ASSERT_NE(LocalPlayer::DamageHandler.get(), nullptr);
+    EXPECT_NE(LocalPlayer::RagdollHandler.get(), nullptr);
+    auto& health = *LocalPlayer::DamageHandler;
+    LocalPlayer::Damage(0.3f, player, Type::Bullet);
+    EXPECT_FLOAT_EQ(health.CurrentHealth, 1) << "the player's own bullet";
+    LocalPlayer::Damage(0.3f, &target->object(), Type::Bullet);
+    EXPECT_FLOAT_EQ(health.CurrentHealth, 0.7f);
+    LocalPlayer::Die(0.5f);
+    runFrames(2);
+    EXPECT_TRUE(rig.hub->Dead.isActive());
+    const float diedAt = rig.hub->Dead.startedAt();
+    runFrames(10);
+    LocalPlayer::Die(0.5f);
+    runFrames(2);
+    EXPECT_EQ(rig.hub->Dead.startedAt(), diedAt) << "the dead die once";
+}
+
+// A match arms the player while the side is chosen, before the fight's HUD is up.
+class ArmedBeforeTheHud : public first_person::FirstPersonTest {};
+
+TEST_F(ArmedBeforeTheHud, TheScopeButtonFollowsTheWeaponInHandOnceTheHudIsUp) {
+    world.addSystem<animation::AnimationSystem>();
+    world.addSystem<audio::AudioSystem>(audio::Output::Silent);
+    state::GlobalVars.isSinglePlayer = true;
+    state::GlobalVars.gameModeChoosed = "DeathMatch";
+    scene::Object& player = buildPlayer(world, {.position = {0, 0, -10}});
+    runFrames(60);
+    hud::buildHud(world, player);
+    runFrames(10);
+    const auto* hud = ::match::GlobalFindObjects::RootUI_ControllerInst.get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->zoomButtonInst.get(), nullptr);
+    EXPECT_FALSE(hud->zoomButtonInst->isActiveSelf()) << "the rifle in hand has no scope";
+}
+
 TEST_F(PlayerPrefab, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {
     auto* health = player->get<combat::DamageReceiver>();
     health->Damage(combat::zr_DamageInfo{2.0f, nullptr, combat::zr_DamageInfo::DamageType::Unknown, "Body", 100});
@@ -202,9 +243,16 @@ TEST_F(PlayerPrefab, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {
 }
 
 TEST_F(PlayerPrefab, FallingOutOfTheMapKillsWithoutCreditingAnyone) {
+    // Half a second after coming back the player may still pass where the fall left them; later the fall kills.
+    player->get<combat::zr_PlayerRespawner_modified>()->PickSpawnPoint(player->position(), player->rotation());
+    runFrames(30);
     player->broadcast("FellOutOfTheWorld");
     runFrames(2);
-    EXPECT_TRUE(player->get<combat::DamageReceiver>()->isDead());
+    EXPECT_FALSE(player->get<combat::DamageReceiver>()->isDead()) << "0.5 s after the respawn";
+    runFrames(60);
+    player->broadcast("FellOutOfTheWorld");
+    runFrames(2);
+    EXPECT_TRUE(player->get<combat::DamageReceiver>()->isDead()) << "1.5 s after the respawn";
 }
 
 // Degrees between the view and the way to the target's middle.
@@ -536,8 +584,9 @@ TEST(HudTexts, ShowRoundsAndSharesAsThePlayerReadsThem) {
     using Texts = hud::zr_SimpleHUDMobile_modified;
     EXPECT_EQ(Texts::ammoText(0, 12, 40), "<size=22>0</size><size=16>/0</size>") << "nothing in hand";
     EXPECT_EQ(Texts::ammoText(17, 25, 90), "<size=22>25</size><size=16>/90</size>");
-    for (const auto& [share, shown] : {std::pair{0.355f, "36"}, std::pair{0.0f, "0"}, std::pair{-0.2f, "0"},
-                                       std::pair{1.0f, "100"}, std::pair{0.001f, "1"}})
+    for (const auto& [share, shown] :
+         {std::pair{0.355f, "36"}, std::pair{0.0f, "0"}, std::pair{-0.2f, "0"}, std::pair{1.0f, "100"},
+          std::pair{0.001f, "1"}, std::pair{1.0f - 0.7f, "30"}, std::pair{1.0f - 0.25f - 0.1f, "65"}})
         EXPECT_EQ(Texts::shareText(share), shown) << share;
 }
 

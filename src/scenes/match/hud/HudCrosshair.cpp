@@ -48,12 +48,12 @@ void HudCrosshair::restyle() {
     if (aim && aim->highlighted()) ::settings::CrosshairPreview::paint(*shape, kOnEnemyColor);
 }
 
-void HudCrosshair::showHit(bool killed) {
-    markerLeft_ = markerSeconds;
+void HudCrosshair::activateHitMarker(bool isActivated, bool isKill) {
+    markerLeft_ = isActivated ? markerSeconds : 0;
     const std::array<core::Vec2, 4> corners{core::Vec2{-1, 1}, core::Vec2{1, 1}, core::Vec2{-1, -1}, core::Vec2{1, -1}};
     for (std::size_t index = 0; index < ticks.size(); ++index)
         place(ticks[index].get(), corners[index] * kTickDistance, core::Vec2{kTickSize},
-              killed ? kKillColor : kHitColor, true);
+              isKill ? kKillColor : kHitColor, isActivated);
 }
 
 void HudCrosshair::onEnable() {
@@ -102,9 +102,7 @@ void HudCrosshair::onUpdate() {
     restyle();
     if (markerLeft_ <= 0) return;
     markerLeft_ -= time().delta();
-    if (markerLeft_ > 0) return;
-    for (const auto& tick : ticks)
-        if (tick) tick->setEnabled(false);
+    if (markerLeft_ <= 0) deactivateHitMarker();
 }
 
 } // namespace scenes::match::hud

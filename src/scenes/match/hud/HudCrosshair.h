@@ -37,7 +37,10 @@ public:
     std::array<core::Handle<ui::Image>, 4> ticks; // The hit marker's.
     float markerSeconds = 0.3f;
 
-    void showHit(bool killed);
+    void showHit(bool killed) { activateHitMarker(true, killed); }
+    // Shows the marker (red for a kill, white otherwise) for `markerSeconds`, or hides it and leaves it white.
+    void activateHitMarker(bool isActivated, bool isKill);
+    void deactivateHitMarker() { activateHitMarker(false, false); }
     void restyle();
 
 protected:

@@ -1,9 +1,13 @@
 #include "scenes/match/hud/MatchHud.h"
 
 #include "combat/touch/TouchPadScrollRectController.h"
+#include "combat/touch/zr_UITouchButton_modified.h"
+#include "combat/weapons/InstantiatePlayerWeapon.h"
+#include "combat/weapons/WeaponSwitcherControl_SinglePlayer.h"
 
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
+#include "match/RepresentPlayerInventory.h"
 #include "match/RootUI_Controller.h"
 #include "match/spawn/GenericSpawnManager_modified.h"
 #include "match/zr_VexaMobileDemo.h"
@@ -43,6 +47,12 @@ constexpr Color kPlate{0.04f, 0.05f, 0.06f, 0.38f};
 constexpr Color kTeam1Plate{0.05f, 0.08f, 0.13f, 0.55f};
 constexpr Color kTeam2Plate{0.14f, 0.08f, 0.04f, 0.55f};
 constexpr Color kHealthCross{0.92f, 0.22f, 0.2f, 0.95f};
+// Battle points are the collection's currency of progress; they read in its gold.
+constexpr Color kBattlePoints{1, 0.82f, 0.35f, 1};
+// The ring's neighbours of the weapon in hand stand either side of its plate, smaller.
+constexpr Vec2 kSideWeapon{124, 36};
+constexpr float kSideWeaponX = 180;
+constexpr float kSideWeaponText = 16;
 constexpr int kFeedRows = 4;
 constexpr float kFeedRowHeight = 30;
 
@@ -160,6 +170,13 @@ void weaponPicker(scene::Object& canvas, scene::Object& player) {
     });
 }
 
+// The player's weapon carousel, whose buttons and text the HUD holds.
+combat::WeaponSwitcherControl_SinglePlayer* carouselOf(scene::Object& player) {
+    const auto* hands = player.get<combat::InstantiatePlayerWeapon>();
+    const auto* slots = hands ? hands->InventoryRepresentationInst.get() : nullptr;
+    return slots ? slots->object().get<combat::WeaponSwitcherControl_SinglePlayer>() : nullptr;
+}
+
 // The buttons of the stored layout that the fight has, by their names in the layout, with their words and actions.
 // The grenade button takes the grenade into the hands, as its number on the keys does.
 struct LaidOutButton {
@@ -210,7 +227,10 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
 
     scene::Object& pain = controls.addChild("PainOverlay");
     pain.add<ui::RectTransform>().fillParent();
-    pain.add<first_person::PainOverlay>().player = hub;
+    auto& overlay = pain.add<first_person::PainOverlay>();
+    overlay.player = hub;
+    // A player who chose to watch the match sees it without the death picture.
+    overlay.hidesDeathPicture = [] { return state::GlobalVars.isSpectatorChoosed; };
 
     lookPadAndMoveStick(controls);
     controls.add<StickMode>().stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
@@ -227,8 +247,8 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     }
     // Dropping and swapping are not in the stored layout; they stand in one row with the grenade above the fire
     // button, dropping where the bomb button would be in a mode that has a bomb.
-    touchButton(controls, "DropButton", "DROP", Action::Drop, {1, 0.5f}, {-83, 98}, {88, 88});
-    touchButton(controls, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
+    scene::Object& drop = touchButton(controls, "DropButton", "DROP", Action::Drop, {1, 0.5f}, {-83, 98}, {88, 88});
+    scene::Object& swap = touchButton(controls, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
 
     combat::CrosshairController& aim = crosshair(controls, player);
     // Every look pad, the big one and those over buttons, follows the sensitivities the settings store (the scope's
@@ -240,6 +260,33 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     }
 
     weaponPicker(controls, player);
+    if (auto* carousel = carouselOf(player)) {
+        // Dropping shows only for a gun that can be dropped; swapping only while the player stands on a weapon whose
+        // slot is taken. Under the weapon's name, the battle points a kill with it earns.
+        carousel->dropButtonInst = &drop;
+        carousel->ChangeWeaponButtonInst = &swap;
+        scene::Object& lying = uiBox(swap, "WeaponToPick", {0.5f, 0}, {0, 16}, {88, 18});
+        carousel->WeaponToPickImage = &controlLabel(lying, "", 12);
+        swap.setActive(false);
+        scene::Object& points = uiBox(controls, "WeaponBattlePoints", {0.5f, 1}, {0, -168}, {220, 28});
+        carousel->currentWeaponBP_txt = &controlLabel(points, "", 17, kBattlePoints);
+        // Beside the weapon in hand, the weapons before and after it in the ring; a tap takes one up.
+        const auto side = [&](std::string_view name, Action action, float x) {
+            scene::Object& button = touchButton(controls, name, "", action, {0.5f, 1}, {x, -132}, kSideWeapon);
+            button.get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
+            // On the plate of the weapon in hand, so that the names read over the sky as well.
+            if (auto* tap = button.get<combat::zr_UITouchButton_modified>()) {
+                tap->idleColor = kPlate;
+                tap->pressedColor = kPlate.withAlpha(kPlate.a * 2);
+            }
+            ui::Text* label = button.findChild("Label") ? button.findChild("Label")->get<ui::Text>() : nullptr;
+            if (label) label->setFontSize(kSideWeaponText);
+            return label;
+        };
+        carousel->prevWeaponImageInst = side("PreviousWeaponButton", Action::PreviousWeapon, -kSideWeaponX);
+        carousel->nextWeaponImageInst = side("NextWeaponButton", Action::NextWeapon, kSideWeaponX);
+        carousel->showImages();
+    }
 
     // The readouts under the score at the top middle, either side: where the eyes pass on the way to the crosshair,
     // clear of the gun in hand and of both thumbs; the top corners belong to the match's money and kill feed.

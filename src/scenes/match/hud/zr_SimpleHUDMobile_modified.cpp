@@ -12,6 +12,8 @@ namespace scenes::match::hud {
 namespace {
 
 constexpr float kHintFadeInSeconds = 0.25f;
+// A thousandth of a shown point, far above the error of a float share and far below anything a hit takes.
+constexpr float kRoundingSlack = 1e-3f;
 
 } // namespace
 
@@ -22,7 +24,9 @@ std::string zr_SimpleHUDMobile_modified::ammoText(int weaponIndex, int loaded, i
 
 std::string zr_SimpleHUDMobile_modified::shareText(float share) {
     const float shown = share * 100;
-    return fmt::format("{}", shown > 0 ? static_cast<int>(std::ceil(shown)) : 0);
+    if (shown <= 0) return "0";
+    // Rounding up must not count the float's own error as a point: 1.0 - 0.7 is a hair above 0.3 and shows 30.
+    return fmt::format("{}", std::max(1, static_cast<int>(std::ceil(shown - kRoundingSlack))));
 }
 
 void zr_SimpleHUDMobile_modified::onEnable() {

@@ -1,6 +1,7 @@
 #include "scenes/match/player/PlayerPrefab.h"
 
 #include "combat/body/qv_BodyAnimator.h"
+#include "combat/damage/HealthZonesList.h"
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/damage/zr_ExplosionDamage.h"
 #include "combat/fire/BulletPooling.h"
@@ -15,6 +16,7 @@
 #include "combat/pickups/zr_ItemPickup_modified.h"
 #include "combat/pickups/zr_PlayerRespawner_modified.h"
 #include "combat/pickups/zr_Remover_modified.h"
+#include "combat/weapons/DisableZoomNotSnipers.h"
 #include "combat/weapons/InMatchWeaponIndex.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "combat/weapons/SniperScript_SinglePlayer.h"
@@ -47,6 +49,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "scenes/match/BloodSplashes.h"
+#include "scenes/match/player/LocalPlayer.h"
 #include "scenes/match/player/PlayerActions.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
@@ -390,6 +393,8 @@ first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::We
         scope.doubleZoomSniper = tuning->scope.twoLevels;
         scope.reloadAfterShot = tuning->scope.boltAction;
         scope.showBaseCrosshairAfterZoomOut = tuning->scope.showBaseCrosshair;
+    } else {
+        weapon.add<combat::DisableZoomNotSnipers>();
     }
     weapon.setLayerWithChildren(CollisionLayers::Weapon);
     return viewModel;
@@ -540,6 +545,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     zone.setLocalPosition({0, kBodyHeight / 2, 0});
     zone.add<physics::CapsuleCollider>(kBodyRadius, kBodyHeight).setTrigger(true);
     zone.setLayer(CollisionLayers::HealthZoneLocal);
+    root.add<combat::HealthZonesList>().HealthZones.emplace_back(&zone);
     // Behind the match's still screens (the choice of side, the boards, the pause) the player's input waits.
     if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
         relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
@@ -559,6 +565,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     fall.playerModelObject = playerBody(world, root, setup.team);
     ::match::GlobalFindObjects::playerGameObjectInst = &root;
     ::match::GlobalFindObjects::playerFPPlayerEventHandlerInst = rig.hub;
+    LocalPlayer::setEventHandler(rig.hub);
     ::match::GlobalFindObjects::zr_FPCameraInst = rig.camera;
     addCarousel(world, root);
     return root;

@@ -1,5 +1,7 @@
 #include "scenes/match/player/zr_RagdollHandler.h"
 
+#include "combat/damage/HealthZonesList.h"
+
 #include "state/GlobalVars.h"
 
 #include "platform/character/Soldier.h"
@@ -86,7 +88,7 @@ void zr_RagdollHandler::CreateRigidbodiesPose() {
     body.destroyAfter(CorpseSeconds);
     const core::Vec3 from = object().root().position();
     const core::Vec3 direction = glm::length(from) < kNoDirection ? core::Vec3{} : glm::normalize(from);
-    const core::Vec3 push = direction * (impulseOf(bloodZone) / BodyMass);
+    const core::Vec3 push = direction * (impulseOf(combat::HealthZonesList::zoneOf(object())) / BodyMass);
     // The body runs its animator in its first frame; then it takes the living body's pose bone by bone and falls
     // from it.
     character::Soldier* soldier = &spawned->soldier;

@@ -7,11 +7,11 @@
 #include <string>
 
 // The player's fall: when the hub's `Dead` starts, a soldier of the player's side is put where the player stood and
-// handed to physics as a ragdoll, pushed by the zone of the killing hit (`bloodZone`: a head hit throws the body
-// hardest, a leg the least), starting from the pose of the player's own animated body at that moment, and the
-// first-person camera follows its head, from above and behind it and looking down
-// at it so that the player sees the fall, until `Dead` stops at the respawn. Each death leaves its own body, which is
-// cleared after `CorpseSeconds`.
+// handed to physics as a ragdoll, pushed by the zone of the killing hit (the `bloodZone` of the `HealthZonesList` on
+// the player's root, "" without one: a head hit throws the body hardest, a leg the least), starting from the pose of
+// the player's own animated body at that moment, and the first-person camera follows its head, from above and behind
+// it and looking down at it so that the player sees the fall, until `Dead` stops at the respawn. Each death leaves its
+// own body, which is cleared after `CorpseSeconds`.
 //
 // The push goes along the direction from the world's origin to the player, as a change of the body's velocity in
 // m/s (an impulse on a body of `BodyMass` kg).
@@ -20,7 +20,6 @@ namespace scenes::match::player {
 class zr_RagdollHandler : public scene::Behaviour {
 public:
     std::string side = "Team1"; // Empty: the side the player chose.
-    std::string bloodZone;
     std::string HeadBone = "Head";
     float BodyMass = 70;
     float CorpseSeconds = 20;

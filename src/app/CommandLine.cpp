@@ -4,6 +4,7 @@
 #include "platform/core/Strings.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 namespace app {
 namespace {

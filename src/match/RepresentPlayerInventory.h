@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace ui {
-class Image;
-}
-
 // The player's four in-match slots (knife always, one pistol, one heavy weapon, one grenade) and the HUD strip that
 // shows them, one slot object each with the held weapon's icon. It decides whether a weapon lying on the ground can
 // be taken, fills a slot on a purchase, pick-up or default, empties one on a drop or a used-up grenade, hands the

@@ -4,6 +4,8 @@
 #include "platform/core/Strings.h"
 #include "platform/core/XmlElement.h"
 
+#include <fmt/format.h>
+
 namespace menus {
 namespace {
 

@@ -22,7 +22,11 @@ std::optional<float> GetSetGlobalVars::sliderValueFor(SenseSliderType type, cons
     case T::senseX: return vars.sensitivityLookValue;
     case T::senseY: return vars.sensitivityLookValue_Y;
     case T::senseZoom: return std::nullopt;
-    case T::screenScale: return static_cast<float>(vars.screenScalePercentSelected / 10);
+    case T::screenScale: {
+        // The slider moves in whole tens of percent.
+        const int tens = vars.screenScalePercentSelected / 10;
+        return static_cast<float>(tens);
+    }
     case T::autoAim: return std::trunc(vars.autoAimSensitivityValue * 10);
     case T::senseZoom_X: return vars.sensitivityLookValue_Zoom_X;
     case T::senseZoom_Y: return vars.sensitivityLookValue_Zoom_Y;

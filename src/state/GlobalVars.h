@@ -163,8 +163,10 @@ struct BlackboardFields {
     int PlayerCurrentLevel = 1;
     float ExperienceMultiplier = 1;
     std::vector<int> NextLevelNeededExperience, NextLevelGoldPrize, NextLevelDiamondsPrize;
+    // The stores behind the level and the points keep the state's own names. NOLINTBEGIN(bugprone-reserved-identifier)
     int _PlayerCurrentLevel_BattlePointsSystem = 1;
     float _PlayerCurrentBattlePoints = 0;
+    // NOLINTEND(bugprone-reserved-identifier)
     float _battlePointsEarnedCurrentGame = 0;
     std::vector<int> NextLevelNeededBattlePoints;
     std::vector<std::string> NextLevelReward;

@@ -3,6 +3,8 @@
 #include "state/StoredForms.h"
 #include "state/StoredKeys.h"
 
+#include <numeric>
+
 namespace state {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/model/ModelMesh.h"
 #include "platform/scene/Behaviour.h"
 
+#include <utility>
+
 namespace weapons {
 
 // A part of a weapon that moves against its parent: a slide or bolt that runs back, a magazine that drops out, a
@@ -13,7 +15,7 @@ class MovingPart : public scene::Behaviour, public animation::Animatable {
 public:
     MovingPart() = default;
     MovingPart(model::Motion motion, core::Vec3 restPosition, core::Quat restRotation)
-        : motion_(motion), restPosition_(restPosition), restRotation_(restRotation) {}
+        : motion_(std::move(motion)), restPosition_(restPosition), restRotation_(restRotation) {}
 
     float share() const { return share_; }
     void setShare(float share);

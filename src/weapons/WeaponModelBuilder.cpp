@@ -84,6 +84,7 @@ std::optional<ConnectAttachableWeaponWithSceneObject> makeAttachable(scene::Obje
 template <class Clip>
 std::vector<Clip> each(const std::vector<std::string>& names, auto load) {
     std::vector<Clip> made;
+    made.reserve(names.size());
     for (const std::string& name : names)
         made.push_back(load(name));
     return made;

@@ -2,6 +2,8 @@
 
 #include "platform/core/EnumNames.h"
 
+#include <fmt/format.h>
+
 namespace weapons {
 namespace {
 

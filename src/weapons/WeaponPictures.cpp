@@ -15,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -94,8 +95,8 @@ void paintOutline(render::Image& image, const std::vector<std::array<Vec2, 3>>& 
             for (int x = x0; x <= x1; ++x) {
                 std::uint16_t& cell = covered[static_cast<std::size_t>(y) * size.x + x];
                 for (int sample = 0; sample < kSamplesPerSide * kSamplesPerSide; ++sample) {
-                    const Vec2 p{x + (sample % kSamplesPerSide + 0.5f) * step,
-                                 y + (sample / kSamplesPerSide + 0.5f) * step};
+                    const auto [sampleRow, sampleColumn] = std::div(sample, kSamplesPerSide);
+                    const Vec2 p{x + (sampleColumn + 0.5f) * step, y + (sampleRow + 0.5f) * step};
                     const float w0 = sign * ((b.x - p.x) * (c.y - p.y) - (b.y - p.y) * (c.x - p.x));
                     const float w1 = sign * ((c.x - p.x) * (a.y - p.y) - (c.y - p.y) * (a.x - p.x));
                     const float w2 = sign * ((a.x - p.x) * (b.y - p.y) - (a.y - p.y) * (b.x - p.x));

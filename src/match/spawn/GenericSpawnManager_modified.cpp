@@ -195,7 +195,7 @@ void GenericSpawnManager_modified::startBots() {
     spawnersFound = true;
 }
 
-void GenericSpawnManager_modified::spawnBot(int team, std::shared_ptr<AI_DataClass> aiData) {
+void GenericSpawnManager_modified::spawnBot(int team, const std::shared_ptr<AI_DataClass>& aiData) {
     if (!aiData) return;
     Side& spawns = side(team);
     if (isDeathMatch()) {

@@ -83,8 +83,8 @@ public:
 
     void startPlayerRemotely();
     void startBots();
-    void spawn_Team_1_Bot(std::shared_ptr<AI_DataClass> aiData) { spawnBot(1, std::move(aiData)); }
-    void spawn_Team_2_Bot(std::shared_ptr<AI_DataClass> aiData) { spawnBot(2, std::move(aiData)); }
+    void spawn_Team_1_Bot(const std::shared_ptr<AI_DataClass>& aiData) { spawnBot(1, aiData); }
+    void spawn_Team_2_Bot(const std::shared_ptr<AI_DataClass>& aiData) { spawnBot(2, aiData); }
     void setTheWeaponOfTheBot(bots::BotWeapon& weaponInst, AI_DataClass& aiDataInst);
     static void SetLayerRecursively(scene::Object& obj, int newLayer) { obj.setLayerWithChildren(newLayer); }
 
@@ -108,7 +108,7 @@ private:
     scene::Routine startUp();
     scene::Routine startPlayerWhenReady();
     void startPlayer();
-    void spawnBot(int team, std::shared_ptr<AI_DataClass> aiData);
+    void spawnBot(int team, const std::shared_ptr<AI_DataClass>& aiData);
     void placeBot(int team, const std::shared_ptr<AI_DataClass>& aiData);
     void tuneBot(int team, scene::Object& bot);
     void showIcons(Side& team, int count);

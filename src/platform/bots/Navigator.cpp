@@ -172,7 +172,7 @@ std::optional<Vec3> Navigator::randomPointNear(Vec3 centre, float radius, core::
         const float angle = random.range(0.0f, 2 * core::kPi);
         const float distance = radius * std::sqrt(random.value());
         const Vec3 candidate = start + Vec3{std::cos(angle) * distance, 0, std::sin(angle) * distance};
-        const std::optional<Vec3> onSurface = nearestPoint(candidate, kCloseReach);
+        std::optional<Vec3> onSurface = nearestPoint(candidate, kCloseReach);
         if (onSurface && isStraightWalk(start, *onSurface)) return onSurface;
     }
     drawing = &random;

@@ -450,9 +450,10 @@ std::vector<MadeClip> weaponClips() {
     const auto track = [](std::string path, std::string property, std::vector<std::array<float, 4>> keys) {
         return Keys{std::move(path), std::move(property), std::move(keys)};
     };
-    const auto clip = [](std::string file, float length, bool loops, std::vector<Keys> tracks) {
+    const auto clip = [](std::string file, float length, bool loops, const std::vector<Keys>& tracks) {
         ClipPlan plan{.file = std::move(file), .length = length, .loops = loops};
         std::vector<std::string> written;
+        written.reserve(tracks.size());
         for (const Keys& keys : tracks)
             written.push_back(writeTrack(keys));
         std::string text =

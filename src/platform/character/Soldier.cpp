@@ -48,7 +48,7 @@ constexpr float kFallFade = 0.08f;
 // Limbs far from the hit take a share of its push.
 constexpr float kLimbPushShare = 0.5f;
 
-Quat handRotation(Vec3 handRest, Hold hold) {
+Quat handRotation(Vec3 handRest, const Hold& hold) {
     return rotationBetweenFrames(handRest, kPalmRest, hold.along, hold.palm);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/model/Polygon.h"
 
+#include <numeric>
+
 namespace model {
 namespace {
 
@@ -99,7 +101,8 @@ std::vector<std::array<std::uint32_t, 3>> triangulate(std::span<const core::Vec2
         // A polygon that is nearly not simple (an inset one, say) may have no clean ear; the most convex corner then
         // goes, which keeps the cap closed at the cost of a sliver.
         if (ear == count) ear = fallback;
-        triangles.push_back({left[(ear + count - 1) % count], left[ear], left[(ear + 1) % count]});
+        // The loop runs while more than three corners are left, so the count is never 0.
+        triangles.push_back({left[(ear + count - 1) % count], left[ear], left[(ear + 1) % count]}); // NOLINT
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(ear));
     }
     if (left.size() == 3) triangles.push_back({left[0], left[1], left[2]});

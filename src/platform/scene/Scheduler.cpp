@@ -31,14 +31,15 @@ void Scheduler::resumeDueRoutines() { resumeWhere(&RoutineRun::isDue); }
 void Scheduler::resumeEndOfFrameRoutines() { resumeWhere(&RoutineRun::waitsForEndOfFrame); }
 
 void Scheduler::resumeWhere(bool (RoutineRun::*isReady)() const) {
-    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) {
+    // By index, up to the count at the start: a resumed routine may start others, which wait for the next pass.
+    for (std::size_t i = 0, count = routines_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         RoutineRun& run = *routines_[i];
         if ((run.*isReady)()) run.resume();
     }
 }
 
 void Scheduler::runDueCalls() {
-    for (std::size_t i = 0, count = calls_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = calls_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         TimedCall& call = calls_[i];
         if (!call.owner || !time_.hasReached(call.due)) continue;
         call.owner = nullptr;

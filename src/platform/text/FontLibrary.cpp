@@ -56,7 +56,7 @@ std::map<std::string, fs::path> findFiles(const std::vector<fs::path>& folders) 
 
 } // namespace
 
-FontLibrary::FontLibrary(std::vector<fs::path> folders) {
+FontLibrary::FontLibrary(const std::vector<fs::path>& folders) {
     if (FT_Init_FreeType(&library_) != 0) {
         core::logError("The font library cannot start");
         library_ = nullptr;

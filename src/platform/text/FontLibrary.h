@@ -17,7 +17,7 @@ enum class Family { Title, Body };
 class FontLibrary {
 public:
     // Searches the folders in order; a face that cannot be found is logged once and left out of its chains.
-    explicit FontLibrary(std::vector<std::filesystem::path> folders = systemFolders());
+    explicit FontLibrary(const std::vector<std::filesystem::path>& folders = systemFolders());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

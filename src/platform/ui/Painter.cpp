@@ -200,6 +200,7 @@ void Painter::roundedRect(const core::Rect& area, float radius, core::Color colo
     if (radius * pixelScale_ < 0.5f) return rect(area, color);
     const std::vector<core::Vec2> points = roundedRectPoints(area, radius);
     std::vector<core::Vec2> screen;
+    screen.reserve(points.size());
     for (const core::Vec2& point : points)
         screen.push_back(toScreen(point));
     fillScreenPolygon(screen, color);

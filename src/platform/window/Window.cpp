@@ -29,8 +29,8 @@ std::optional<input::Key> keyOf(SDL_Scancode code) {
     case SDL_SCANCODE_0: return Key::Digit0;
     case SDL_SCANCODE_SPACE: return Key::Space;
     case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_AC_BACK: return Key::Escape; // A phone's back button.
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape; // The second is a phone's back button.
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
     case SDL_SCANCODE_BACKSPACE: return Key::Backspace;

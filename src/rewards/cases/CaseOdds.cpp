@@ -58,7 +58,8 @@ std::vector<int> chancesToWin(const CaseWithWeapons& shownCase) {
         }
         // Weights round up, and a weapon that would weigh nothing (or whose share is undefined) still weighs 1.
         const float rounded = std::ceil(d);
-        constexpr float kLargest = static_cast<float>(std::numeric_limits<int>::max() / 64);
+        constexpr int kLargestWeight = std::numeric_limits<int>::max() / 64;
+        constexpr auto kLargest = static_cast<float>(kLargestWeight);
         weights.push_back(std::isfinite(rounded) && rounded >= 1 ? static_cast<int>(std::min(rounded, kLargest)) : 1);
     }
     return weights;

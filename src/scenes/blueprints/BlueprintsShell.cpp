@@ -27,7 +27,6 @@ using kit::TypeSize;
 
 constexpr int kMaskSortOrder = 90, kUpperBarSortOrder = 1, kPopupSortOrder = 20;
 constexpr float kScreensRowHeight = 64;
-constexpr core::Vec2 kShortPopupSize{520, 300};
 
 struct Screen {
     std::string_view scene;

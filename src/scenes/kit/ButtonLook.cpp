@@ -7,7 +7,7 @@ void ButtonLook::setStyle(const ButtonStyle& style) {
     if (hasObject()) apply(currentState());
 }
 
-void ButtonLook::setParts(ui::Selectable& control, ui::Graphic& background, std::vector<ui::Graphic*> content) {
+void ButtonLook::setParts(ui::Selectable& control, ui::Graphic& background, const std::vector<ui::Graphic*>& content) {
     control_ = &control;
     background_ = &background;
     content_.clear();

@@ -27,7 +27,7 @@ public:
     enum class State { Normal, Pressed, Disabled };
 
     void setStyle(const ButtonStyle& style);
-    void setParts(ui::Selectable& control, ui::Graphic& background, std::vector<ui::Graphic*> content);
+    void setParts(ui::Selectable& control, ui::Graphic& background, const std::vector<ui::Graphic*>& content);
 
     // Content that the button gains later, such as a label set after it was made.
     void addContent(ui::Graphic& graphic);

@@ -33,6 +33,7 @@ Vec2 onCircle(Vec2 centre, float radius, float degreesFromUp) {
 void star(ui::VectorShape& shape) {
     const Vec2 centre{0.5f, 0.47f};
     std::vector<Vec2> inner;
+    inner.reserve(5);
     for (int i = 0; i < 5; ++i)
         inner.push_back(onCircle(centre, 0.19f, 36.0f + 72.0f * static_cast<float>(i)));
     shape.addPolygon(inner);

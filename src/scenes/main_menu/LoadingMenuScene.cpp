@@ -71,6 +71,7 @@ void buildLoadingMenu(scene::World& world) {
     kit::shape(canvas, Theme::ground, 0);
     auto& loader = world.create("LoadingObject").add<menus::LoadingComponent>();
     std::vector<core::Handle<scene::Object>> panels;
+    panels.reserve(std::size(kDescriptions));
     for (const auto& [map, description] : kDescriptions)
         panels.emplace_back(mapPanel(canvas, map, description));
     loadingCaption(canvas);

@@ -19,6 +19,8 @@
 #include "scenes/match/MatchHud.h"
 #include "state/GlobalVars.h"
 
+#include <cstdlib>
+
 namespace scenes::match {
 namespace {
 
@@ -107,8 +109,9 @@ void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPl
     check.moneyInst = &money;
     int index = 0;
     for (const Ware& ware : shelf.wares) {
-        const float column = static_cast<float>(index % 2);
-        const float row = static_cast<float>(index / 2);
+        const auto [rowIndex, columnIndex] = std::div(index, 2);
+        const auto column = static_cast<float>(columnIndex);
+        const auto row = static_cast<float>(rowIndex);
         ++index;
         kit::ButtonParts button = kit::secondaryButton(list, ware.name, ware.name, std::nullopt, kWareWidth);
         kit::placeAt(button.object, {0, 1}, {column * (kWareWidth + Theme::space(1)), -row * 88}, {kWareWidth, 72});

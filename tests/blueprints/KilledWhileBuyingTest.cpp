@@ -25,7 +25,7 @@ using namespace blueprints;
 using state::GlobalVars;
 namespace fs = std::filesystem;
 
-// Kills of each kind in every build; TALMORIX_KILLS sets the number for a long run.
+// Kills of each kind in every build; TALMORIX_KILLS sets the number of all kinds together for a long run.
 constexpr int kKillsOfEachKind = 12;
 
 // A spin costs this much gold, and a Rare craft this much.
@@ -41,10 +41,7 @@ constexpr int kSlowerBuild = 1;
 
 constexpr int kKinds = 3;
 
-int killsOfEachKind() {
-    const char* kills = std::getenv("TALMORIX_KILLS");
-    return kills ? std::max(1, std::atoi(kills) / kKinds) : kKillsOfEachKind;
-}
+int killsOfEachKind() { return std::max(1, support::killsToPlay(kKillsOfEachKind * kKinds) / kKinds); }
 
 // A moment from a microsecond to the longest, spread evenly over its orders of magnitude: as many kills land in the
 // first tenth of a millisecond as in the last ones, however fast the machine runs the purchase.

@@ -145,12 +145,13 @@ TEST_F(CaseOpening, LeavingThePageDuringAFilterFadeLeavesItsTabsWorking) {
 
 // A game on the folder plays openings one after another until it is killed; each is either whole or not begun.
 TEST_F(CaseOpening, AGameKilledAtAnyFrameOfAnOpeningKeepsTheCaseAndKeyOrTheWeapon) {
-    constexpr int kKills = 24;
-    constexpr int kGranted = 40;
+    const int kills = support::killsToPlay(24);
+    // Enough cases and keys that the openings never run out.
+    const int granted = std::max(40, 2 * kills);
     constexpr int kLongestLifeMilliseconds = 2500;
     ASSERT_TRUE(play(kToTheMainMenu));
-    CasesWithWeaponsController::Instance()->generateNewCaseWithWeapons(CaseTier::Common, kGranted);
-    GlobalVars.addCommonKeys(kGranted);
+    CasesWithWeaponsController::Instance()->generateNewCaseWithWeapons(CaseTier::Common, granted);
+    GlobalVars.addCommonKeys(granted);
     GlobalVars.SaveGameData();
     ASSERT_TRUE(play("wait 0.2"));
     Holdings last = holdings();
@@ -158,7 +159,7 @@ TEST_F(CaseOpening, AGameKilledAtAnyFrameOfAnOpeningKeepsTheCaseAndKeyOrTheWeapo
 
     core::Random random{99};
     int openingsSeen = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         ASSERT_TRUE(support::playUntilKilled(
             environment, "until scene MainMenu 12\nwait 0.5\ntap CASES\nwait 1",
             [](drive::Driver& game) {

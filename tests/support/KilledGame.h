@@ -4,13 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace support {
+
+// How many kills a killing test plays: its own number in every build, or TALMORIX_KILLS for a long run.
+inline int killsToPlay(int inEveryBuild) {
+    const char* kills = std::getenv("TALMORIX_KILLS");
+    return kills ? std::max(1, std::atoi(kills)) : inEveryBuild;
+}
 
 // The real game on the environment's folder in a process of its own: `toReady` is played, then `keepPlaying` round
 // after round, until the process is killed with SIGKILL `lifeMicroseconds` after it was ready. What it stored is all

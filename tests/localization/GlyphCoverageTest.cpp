@@ -2,6 +2,8 @@
 #include "localization/LocalizationFiles.h"
 #include "platform/text/Typesetter.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 TEST(LocalizationGlyphs, EveryTextOfTheTableHasGlyphsInBothFaces) {

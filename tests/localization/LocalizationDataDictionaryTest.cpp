@@ -65,6 +65,7 @@ TEST_F(LocalizationTableTest, HoldsEveryKeyExactlyWithItsCaseLineFeedsAndFinalSp
 
     for (std::string_view key : {"PLAY", "Play", "SETTINGS", "Settings", "LEVEL", "Level", "CASES", "Cases",
                                  "STATISTICS", "Statistics", "COLLECT", "Collect", "Social", "SOCIAL",
+                                 // One long text in three pieces. NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
                                  "This icon shows how many Battle Points you will earn from one kill with this weapon "
                                  "in Multiplayer mode.\n\nDuplicated weapons can have different Battle Points "
                                  "bonuses!\n",

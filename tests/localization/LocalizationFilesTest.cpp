@@ -8,7 +8,6 @@ namespace {
 
 using L = LanguagesAvailable;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 // A small set of files in memory, each language with an empty object unless a test writes it.

@@ -2,6 +2,7 @@
 #include "bench/Kinds.h"
 #include "platform/core/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -105,7 +105,7 @@ void ground(scene::World& world) {
     for (const auto& [at, size] :
          {std::pair{Vec3{0, 2, 30}, Vec3{60, 4, 1}}, std::pair{Vec3{0, 2, -30}, Vec3{60, 4, 1}},
           std::pair{Vec3{30, 2, 0}, Vec3{1, 4, 60}}, std::pair{Vec3{-30, 2, 0}, Vec3{1, 4, 60}}})
-        world.build("Wall", [&](scene::Object& wall) {
+        world.build("Wall", [&, at = at, size = size](scene::Object& wall) {
             wall.setPosition(at);
             box(wall, size, plaster);
         });

@@ -41,7 +41,8 @@ bool SpawnPlacement::adjust(physics::PhysicsWorld& physics, float radius, int tr
     core::Random& random = core::random();
     const core::Vec3 origin = position;
     for (int attempt = 0; attempt < tries; ++attempt) {
-        const float ring = kRingStep * static_cast<float>(1 + attempt / 8);
+        const int ringNumber = 1 + attempt / 8;
+        const float ring = kRingStep * static_cast<float>(ringNumber);
         const float angle = random.range(0.0f, 2 * core::kPi);
         SpawnPlacement candidate{origin + core::Vec3{std::cos(angle) * ring, 0, std::sin(angle) * ring}, rotation};
         if (!candidate.isObstructed(physics, radius, ignored)) {

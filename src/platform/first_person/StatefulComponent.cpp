@@ -1,5 +1,7 @@
 #include "platform/first_person/StatefulComponent.h"
 
+#include <algorithm>
+
 namespace first_person {
 
 void StatefulComponent::declareState(std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Assets.h"
 
+#include <fmt/format.h>
+
 #include <cstring>
 #include <fstream>
 
@@ -99,11 +101,9 @@ bool saveBakedLight(const BakedLight& light, const std::filesystem::path& file, 
         }
     }
     std::filesystem::rename(partial, file, error);
-    if (error) {
-        why = fmt::format("{} cannot be replaced: {}", file.string(), error.message());
-        return false;
-    }
-    return true;
+    if (!error) return true;
+    why = fmt::format("{} cannot be replaced: {}", file.string(), error.message());
+    return false;
 }
 
 std::optional<std::uint64_t> bakedFingerprint(const std::filesystem::path& file) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <numeric>
+
 namespace level {
 namespace {
 

@@ -149,8 +149,9 @@ void addDoorway(scene::Object& effects, const Feature& feature, audio::AudioSour
         sounds.volumeDownNum = kAmbienceIndoors;
         sounds.volumeMaxNum = kAmbienceOutdoors;
     });
-    for (const auto& [name, along, message] : {std::tuple{"Inside", -kDoorZoneReach, "onGoingInside"},
-                                               std::tuple{"Outside", kDoorZoneReach, "onGoingOutside"}}) {
+    for (const auto& [name, along, called] : {std::tuple{"Inside", -kDoorZoneReach, "onGoingInside"},
+                                              std::tuple{"Outside", kDoorZoneReach, "onGoingOutside"}}) {
+        const std::string message = called;
         scene::Object& zone = doorway.addChild(name);
         zone.setLocalPosition({0, kDoorZoneHeight * 0.5f, along});
         zone.setLayer(physics::kIgnoreCastsLayer);

@@ -146,6 +146,7 @@ void ShapeWriter::lathe(Vec3 base, std::span<const Vec2> outline, int segments, 
     const Vec2 top = outline.back();
     if (top.x > 0.01f) {
         std::vector<Vec3> cap;
+        cap.reserve(static_cast<std::size_t>(segments));
         for (int segment = 0; segment < segments; ++segment)
             cap.push_back(base + around(segment) * top.x + Vec3{0, top.y, 0});
         face(cap, core::kUp, surface);

@@ -565,6 +565,7 @@ void FrameRenderer::Device::drawItems(Graphics& graphics, std::vector<DrawItem>&
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, currentBuffers->indices);
     };
     for (const DrawItem& item : items) {
+        if (!item.buffers) continue; // Nothing on the device to draw from.
         Program& program = surface(item.variant);
         if (item.variant != currentVariant) {
             // What is drawn so far goes to the rasterizer before the program changes: a software device then shades

@@ -14,7 +14,8 @@ void TickList::remove(Behaviour& behaviour) {
 
 void TickList::run() {
     if (holes_ > 0) closeHoles();
-    for (std::size_t i = 0, count = slots_.size(); i < count; ++i) {
+    // By index, up to the count at the start: what a hook adds runs from the next pass on.
+    for (std::size_t i = 0, count = slots_.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (Behaviour* behaviour = slots_[i]) (behaviour->*hook_)();
     }
 }

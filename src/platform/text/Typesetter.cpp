@@ -38,7 +38,7 @@ struct Item {
 
 Typesetter::Typesetter() : Typesetter(FontLibrary::systemFolders()) {}
 
-Typesetter::Typesetter(std::vector<std::filesystem::path> fontFolders) : fonts_(std::move(fontFolders)) {
+Typesetter::Typesetter(const std::vector<std::filesystem::path>& fontFolders) : fonts_(fontFolders) {
     static std::once_flag breaksReady;
     std::call_once(breaksReady, init_linebreak);
 }

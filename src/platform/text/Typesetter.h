@@ -74,7 +74,7 @@ struct TextBlock {
 class Typesetter {
 public:
     Typesetter();
-    explicit Typesetter(std::vector<std::filesystem::path> fontFolders);
+    explicit Typesetter(const std::vector<std::filesystem::path>& fontFolders);
 
     FontLibrary& fonts() { return fonts_; }
     GlyphAtlas& atlas() { return atlas_; }

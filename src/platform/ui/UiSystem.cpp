@@ -70,8 +70,8 @@ bool hasCanvasAbove(const scene::Object& object) {
 
 UiSystem::UiSystem(scene::World& world) : world_(world) {}
 
-UiSystem::UiSystem(scene::World& world, std::vector<std::filesystem::path> fontFolders)
-    : world_(world), typesetter_(std::move(fontFolders)) {}
+UiSystem::UiSystem(scene::World& world, const std::vector<std::filesystem::path>& fontFolders)
+    : world_(world), typesetter_(fontFolders) {}
 
 UiSystem::~UiSystem() {
     if (auto* graphics = world_.findSystem<render::Graphics>(); graphics && graphics->overlay() == &overlay_)

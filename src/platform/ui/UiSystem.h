@@ -33,7 +33,7 @@ class TriggerArea2D;
 class UiSystem : public scene::System {
 public:
     explicit UiSystem(scene::World& world);
-    UiSystem(scene::World& world, std::vector<std::filesystem::path> fontFolders);
+    UiSystem(scene::World& world, const std::vector<std::filesystem::path>& fontFolders);
     ~UiSystem() override;
 
     text::Typesetter& typesetter() { return typesetter_; }

@@ -19,6 +19,7 @@
 #include "state/GlobalVars.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace scenes::popups {
 
@@ -38,7 +39,8 @@ constexpr float kSpinnerSize = 72;
 constexpr int kLanguageCount = 17;
 constexpr int kLanguageColumns = 5;
 constexpr float kColumns = kLanguageColumns;
-constexpr float kLanguageRows = (kLanguageCount + kLanguageColumns - 1) / kLanguageColumns;
+constexpr int kLanguageRowCount = (kLanguageCount + kLanguageColumns - 1) / kLanguageColumns;
+constexpr float kLanguageRows = kLanguageRowCount;
 constexpr float kGlobeBand = 96;
 constexpr core::Vec2 kLanguageButton{160, 64};
 constexpr core::Vec2 kChooserSize{kColumns * kLanguageButton.x + (kColumns - 1) * Theme::space(2) + 2 * Theme::space(3),
@@ -236,7 +238,8 @@ void earnItemEffect(scene::Object& root) {
     scene::Object& icons = kit::uiObject(root, "Images");
     for (int i = 0; i < kEffectIcons; ++i) {
         scene::Object& icon = kit::uiObject(icons, "Icon");
-        kit::placeAt(icon, {0, 0}, {static_cast<float>(i % 5) * 12 - 24, static_cast<float>(i / 5) * 12 - 6},
+        const auto [row, column] = std::div(i, 5);
+        kit::placeAt(icon, {0, 0}, {static_cast<float>(column) * 12 - 24, static_cast<float>(row) * 12 - 6},
                      {kEffectIconSize, kEffectIconSize});
         kit::fill(kit::uiObject(icon, "Image"));
     }

@@ -28,7 +28,6 @@ using kit::Icon;
 using kit::Theme;
 using kit::TypeSize;
 using ::settings::PlayerInfoMenuController;
-using ::settings::PlayerStats;
 
 constexpr float kNameHeight = 88;
 constexpr float kRowHeight = 48;

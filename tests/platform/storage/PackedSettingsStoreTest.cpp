@@ -39,7 +39,7 @@ TEST_F(PackedSettings, WritesTheStoredFormsByteForByte) {
 
     EXPECT_TRUE(packed.getBool("on"));
     EXPECT_EQ(packed.getVector2("position"), Vec2(1, 2));
-    EXPECT_EQ(packed.getColor("colour"), Color(1, 0.5f, 0.25f, 1));
+    EXPECT_EQ(packed.getColor("colour"), (Color{1, 0.5f, 0.25f, 1}));
     EXPECT_THAT(packed.getVector3Array("missions"), ElementsAre(Vec3(1, 2, 3)));
     EXPECT_THAT(packed.getTextArray("names"), ElementsAre("ab", "c"));
     EXPECT_THAT(packed.getTextArray("none"), IsEmpty());

@@ -52,9 +52,10 @@ TEST_F(MapScenes, EachMapProvidesTheMatchSceneObjects) {
             EXPECT_EQ(world().countWithTag(defuse), places) << defuse;
             // The player is placed on the markers of its side, which the placement knows by their component.
             const auto registered = first_person::SpawnMarker::registered();
+            const std::string side{markers};
             EXPECT_EQ(std::ranges::count_if(
                           registered,
-                          [&](const first_person::SpawnMarker* marker) { return marker->object().tag() == markers; }),
+                          [&](const first_person::SpawnMarker* marker) { return marker->object().tag() == side; }),
                       places)
                 << markers;
         }

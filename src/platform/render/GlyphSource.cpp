@@ -21,6 +21,10 @@ struct BlockVertex {
 core::Vec2 BlockGlyphs::layout(std::string_view text, std::vector<GlyphQuad>& quads) {
     quads.clear();
     std::string copy{text};
+    // The built-in font knows the printable ASCII characters alone, and reads past its tables for any other byte.
+    for (char& c : copy) {
+        if (c != '\n' && (c < ' ' || c > '~')) c = '?';
+    }
     // The font writes four vertices of 16 bytes for each quad and silently stops when its buffer is full, which drops
     // or cuts the last glyphs; so the buffer grows until the quads written leave room to spare.
     constexpr std::size_t kQuadBytes = 4 * sizeof(BlockVertex);

@@ -83,6 +83,17 @@ TEST_F(EffectsTest, TextMeshDrawsItsGlyphs) {
     EXPECT_GT(lit(draw()), 20);
 }
 
+// Letters the built-in font does not have (any beyond ASCII) stand as a question mark, and nothing is read beyond its
+// tables; the sanitizers see to the second.
+TEST(BlockGlyphs, ALetterItDoesNotHaveIsAQuestionMark) {
+    render::BlockGlyphs glyphs;
+    std::vector<render::GlyphQuad> foreign;
+    std::vector<render::GlyphQuad> asked;
+    const core::Vec2 extent = glyphs.layout("CAF\xC3\x89\x01", foreign);
+    EXPECT_EQ(extent, glyphs.layout("CAF???", asked));
+    EXPECT_EQ(foreign.size(), asked.size());
+}
+
 // The built-in font draws every glyph of a text whole, the last one too, however busy its glyphs are.
 TEST(BlockGlyphs, TheLastGlyphIsDrawnWhole) {
     render::BlockGlyphs glyphs;

@@ -30,7 +30,7 @@ std::vector<int> pairOf(const core::Data& range) {
 struct Shape {
     WeaponModel model;
     SubWeaponModel subModel;
-    auto operator<=>(const Shape&) const = default;
+    auto operator<=>(const Shape&) const = default; // NOLINT(modernize-use-nullptr): the checker misreads it
 };
 
 std::vector<StickerData> loadStickers(const core::Data& file, std::set<std::string>& names) {

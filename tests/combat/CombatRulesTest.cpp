@@ -31,6 +31,7 @@ protected:
 
 TEST_F(Pool, ACopyThatIsGoneIsDroppedAndAReusedCopyStartsAfresh) {
     std::vector<scene::Object*> handed;
+    handed.reserve(3);
     for (int shot = 0; shot < 3; ++shot)
         handed.push_back(pool->CreateBullet("Bullet", {}, {}));
     ASSERT_THAT(handed, testing::Each(testing::NotNull()));

@@ -32,7 +32,7 @@ protected:
             scene::Object& cover = world.create("Curtain", &root);
             cover.add<ui::RectTransform>().fillParent();
             cover.add<ui::Image>();
-            cover.setActive(covered);
+            cover.setActive(covered); // NOLINT(clang-analyzer-core.NullDereference): the fixture outlives the scene
         });
     }
 

@@ -22,6 +22,7 @@ protected:
 
     std::vector<scene::Object*> bullets(int count) {
         std::vector<scene::Object*> made;
+        made.reserve(static_cast<std::size_t>(count));
         for (int index = 0; index < count; ++index)
             made.push_back(&world.create(fmt::format("Bullet {}", index)));
         return made;

@@ -180,6 +180,7 @@ TEST_F(SaveLoadTest, EveryOlderDataVersionLoadsItsKeys) {
             packed.setVector2("jumpButtonPosition", {1, 2});
             settings.setText("goldCurrencyCurrentKriptiran", KriptiraneEasy::kriptirai("1234"));
             std::vector<std::string> skins;
+            skins.reserve(19);
             for (int skin = 0; skin < 19; ++skin)
                 skins.push_back(fmt::format("Weapon{}_Basic_1", skin));
             packed.setTextArray("skinsSelectedArr", skins);

@@ -34,7 +34,7 @@ TEST_F(WeaponPicturesTest, APictureIsDrawnWithinAFewFramesAndShowsTheModel) {
         frame();
     ASSERT_TRUE(pictures().isReady(sprite));
     const render::Image image = renderer->capture(*pictures().pictureOf(sprite));
-    support::savePicture("picture-AK47", [&] { return image; });
+    support::savePicture("picture-AK47", [&] { return image; }); // NOLINT(performance-no-automatic-move)
     const int covered = coveredPixels(image);
     const int all = image.size().x * image.size().y;
     // A rifle seen from the side: a long, low shape, neither a speck nor the whole picture.

@@ -6,6 +6,7 @@
 #include "platform/paint/MaterialPainter.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 namespace bake {
@@ -156,8 +157,9 @@ std::pair<Vec3, Vec3> tangentsOf(Vec3 normal) {
 Vec3 hemisphere(int index, int count, Vec3 normal, core::Random& random) {
     const int columns = std::max(1, core::truncateToInt(std::sqrt(static_cast<double>(count))));
     const int rows = (count + columns - 1) / columns;
-    const float u = (static_cast<float>(index % columns) + random.value()) / static_cast<float>(columns);
-    const float v = (static_cast<float>(index / columns) + random.value()) / static_cast<float>(rows);
+    const auto [row, column] = std::div(index, columns);
+    const float u = (static_cast<float>(column) + random.value()) / static_cast<float>(columns);
+    const float v = (static_cast<float>(row) + random.value()) / static_cast<float>(rows);
     const float radius = std::sqrt(u);
     const float angle = 2 * core::kPi * v;
     const auto [tangent, bitangent] = tangentsOf(normal);

@@ -13,6 +13,8 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
+
 namespace bench {
 namespace {
 
@@ -75,7 +77,7 @@ std::string startMatch(app::Game& game, const std::string& map) {
 double percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     return values[std::min(at, values.size() - 1)];
 }
 

@@ -81,7 +81,7 @@ std::pair<double, double> measureInventory(app::Game& game) {
     scene::Object* grid = page->findChild("Content/AllContents/WeaponsGrid");
     auto* scroll = grid ? grid->get<ui::ScrollRect>() : nullptr;
     for (int frame = 0; frame < kScrollFrames; ++frame) {
-        const float share = static_cast<float>(frame) / (kScrollFrames / 2);
+        const float share = static_cast<float>(frame) / (kScrollFrames / 2.0f);
         if (scroll) scroll->setVerticalNormalizedPosition(share <= 1 ? 1 - share : share - 1);
         const auto start = std::chrono::steady_clock::now();
         game.runFrame(kFrameSeconds);

@@ -31,9 +31,7 @@ std::string kindNames() {
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int measure(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     core::TemporaryFolder dataFolder;
     bench::Run run{.environment = {.dataFolder = dataFolder.path(),
@@ -70,4 +68,16 @@ int main(int argc, char** argv) {
     const bench::Report figures = kind->measure(run);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     std::cout << bench::Report{}.add("kind", kindName).add(figures).add("seconds", took.count()).json() << std::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return measure(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "talmorix-bench: " << failure.what() << '\n';
+        return 1;
+    }
 }

@@ -58,7 +58,6 @@ namespace {
 using core::Color;
 using core::Vec2;
 using core::Vec3;
-using first_person::Action;
 using first_person::CollisionLayers;
 
 // The guns the range can hand out, by in-match number: knife, Glock, USP, pump shotgun, MP5, AK47, Magnum, Scout and

@@ -145,6 +145,7 @@ void relax(scene::Object& hands) {
 
 std::vector<Cell> row(float y, int count, float width, float height) {
     std::vector<Cell> cells;
+    cells.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
         cells.push_back({Vec3{(static_cast<float>(index) - static_cast<float>(count - 1) / 2) * width, y, 0},
                          core::Vec2{width, height}});

@@ -69,7 +69,7 @@ protected:
             heard.fullScale += (std::abs(l) >= kFullScale) + (std::abs(r) >= kFullScale);
             if (frame > 0 && stereo[frame * 2 - 2] < 0 && l >= 0) ++crossings;
         }
-        const auto frames = static_cast<double>(stereo.size() / 2);
+        const auto frames = static_cast<double>(stereo.size()) / 2;
         heard.left = static_cast<float>(std::sqrt(left / frames));
         heard.right = static_cast<float>(std::sqrt(right / frames));
         heard.frequency = static_cast<float>(crossings) / seconds;

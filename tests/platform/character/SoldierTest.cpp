@@ -196,6 +196,7 @@ TEST_F(Soldiers, PlantTheirFeetWhileTheyWalkAtTheClipsNaturalSpeed) {
                 track.push_back(soldier.bones.at(std::string{foot})->position());
             }
             std::vector<float> heights;
+            heights.reserve(track.size());
             for (const Vec3& at : track)
                 heights.push_back(at.y);
             std::ranges::sort(heights);

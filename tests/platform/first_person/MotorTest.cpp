@@ -31,7 +31,7 @@ TEST_F(Motor, WalksRunsAndCrouchesAtTheSamePaceAt30And60Fps) {
 }
 
 TEST_F(Motor, JumpsAsHighAt30And60Fps) {
-    float heights[2];
+    float heights[2] = {};
     for (const int index : {0, 1}) {
         const float fps = index == 0 ? 30.0f : 60.0f;
         spawn({0, 0, 0});

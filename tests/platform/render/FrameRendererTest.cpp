@@ -110,7 +110,7 @@ TEST_F(FrameRendererTest, PartsOfOneModelThatLookAlikeTakeOneDrawAndShowWhereThe
     part(gun, "Sight", {0, 0.8f, 0}, blue);
     // Pixels of the 64x48 picture over each part, for a camera of 60 degrees at 4 m.
     const auto at = [&](const render::Image& image, float x, float y) {
-        return image.at(static_cast<int>(kSize.x / 2 + x * 10.4f), static_cast<int>(kSize.y / 2 - y * 10.4f));
+        return image.at(static_cast<int>(kSize.x * 0.5f + x * 10.4f), static_cast<int>(kSize.y * 0.5f - y * 10.4f));
     };
     render::Image image = draw();
     EXPECT_EQ(graphics->stats.drawCalls, 2) << "the red parts together, and the blue one";

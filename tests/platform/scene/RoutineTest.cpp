@@ -4,7 +4,6 @@ namespace scene {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 // Notes each step of its routines with the frame it ran in.
 class Runner : public Behaviour {

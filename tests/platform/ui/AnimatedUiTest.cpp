@@ -87,7 +87,7 @@ TEST_F(AnimatedUi, ASideBarLabelsStatePlaysBackwardsAndForwardsByItsDirection) {
     const auto slide = clip("slide", R"({"length": 1, "tracks": [
         {"property": "anchoredPosition", "keys": [[0, 0, 400], [1, 100, 400]]}]})");
     auto controller = std::make_shared<const animation::AnimatorController>(
-        animation::AnimatorController::parse(data, [&](std::string_view) { return slide; }));
+        animation::AnimatorController::parse(data, [&](std::string_view) { return slide; })); // NOLINT
     ASSERT_TRUE(data.isSound());
     auto& animator = label.add<animation::Animator>();
     animator.updateMode = animation::UpdateMode::UnscaledTime;

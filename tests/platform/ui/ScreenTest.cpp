@@ -315,8 +315,9 @@ TEST_F(Screen, AFullMenuScreenTakesFewDrawCalls) {
     }
     scene::Object& grid = panel("Cards", {{216, 96}, {1264, 632}});
     for (int i = 0; i < 12; ++i) {
-        scene::Object& card = panel(fmt::format("Card {}", i), {{16.0f + (i % 6) * 170, 16.0f + (i / 6) * 260},
-                                                                {176.0f + (i % 6) * 170, 266.0f + (i / 6) * 260}});
+        const auto [row, column] = std::div(i, 6);
+        scene::Object& card = panel(fmt::format("Card {}", i), {{16.0f + column * 170, 16.0f + row * 260},
+                                                                {176.0f + column * 170, 266.0f + row * 260}});
         card.setParent(&grid, scene::Keep::LocalPose);
         box("Name", {{8, 8}, {152, 40}}, &card).add<Text>().setText("AK-47 | Марка 武器");
     }

@@ -57,7 +57,7 @@ TEST_F(Bodies, PushesChangeVelocityByTheirMode) {
     const std::vector<Case> cases = {
         {ForceMode::Impulse, {4, 0, 0}, {2, 0, 0}},
         {ForceMode::VelocityChange, {4, 0, 0}, {4, 0, 0}},
-        {ForceMode::Force, {100, 0, 0}, {100 / 2 * scene::kPhysicsStep, 0, 0}},
+        {ForceMode::Force, {100, 0, 0}, {100 / 2.0f * scene::kPhysicsStep, 0, 0}},
         {ForceMode::Acceleration, {0, 50, 0}, {0, 50 * scene::kPhysicsStep, 0}},
     };
     for (const Case& test : cases) {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace settings {
 
 namespace {
@@ -26,6 +28,30 @@ long long n(const T& value) {
         return value;
 }
 
+// The kills and deaths of one kind of play by side, their totals and their ratio; the online list also counts the
+// kills with a headshot.
+struct Fights {
+    long long terroristsKilled;
+    long long counterTerroristsKilled;
+    std::optional<long long> killsWithHeadshot;
+    long long deathsAsTerrorist;
+    long long deathsAsCounterTerrorist;
+};
+
+std::vector<std::string> fightRows(const Fights& f) {
+    const long long kills = f.counterTerroristsKilled + f.terroristsKilled;
+    const long long deaths = f.deathsAsCounterTerrorist + f.deathsAsTerrorist;
+    std::vector<std::string> rows{row(label(kRed, "Terrorists Killed: "), f.terroristsKilled),
+                                  row(label(kBlue, "Counter Terrorists Killed: "), f.counterTerroristsKilled),
+                                  row(label(kWhite, "Total Kills: "), kills)};
+    if (f.killsWithHeadshot) rows.push_back(row(label(kWhite, "Kills With Headshot: "), *f.killsWithHeadshot));
+    rows.push_back(row(label(kRed, "Deaths as Terrorist: "), f.deathsAsTerrorist));
+    rows.push_back(row(label(kBlue, "Deaths as Counter Terrorist: "), f.deathsAsCounterTerrorist));
+    rows.push_back(row(label(kWhite, "Total Deaths: "), deaths));
+    rows.push_back(PlayerStatsMenuController_OLD::ratioRow(kills, deaths));
+    return rows;
+}
+
 } // namespace
 
 std::string PlayerStatsMenuController_OLD::ratioRow(long long kills, long long deaths) {
@@ -35,48 +61,43 @@ std::string PlayerStatsMenuController_OLD::ratioRow(long long kills, long long d
 }
 
 std::vector<std::string> PlayerStatsMenuController_OLD::onlineRows(const state::StatisticsFields& s) {
-    const long long kills = n(s.MP_CounterTerroristsKilled) + n(s.MP_TerroristsKilled);
-    const long long deaths = n(s.MP_DeathsAsCounterTerrorist) + n(s.MP_DeathsAsTerrorist);
-    return {row(label(kRed, "Terrorists Killed: "), n(s.MP_TerroristsKilled)),
-            row(label(kBlue, "Counter Terrorists Killed: "), n(s.MP_CounterTerroristsKilled)),
-            row(label(kWhite, "Total Kills: "), kills),
-            row(label(kWhite, "Kills With Headshot: "), n(s.MP_KillsWithHeadshot)),
-            row(label(kRed, "Deaths as Terrorist: "), n(s.MP_DeathsAsTerrorist)),
-            row(label(kBlue, "Deaths as Counter Terrorist: "), n(s.MP_DeathsAsCounterTerrorist)),
-            row(label(kWhite, "Total Deaths: "), deaths),
-            ratioRow(kills, deaths),
-            row(label(kGreen, "DeathMatch Games Finished: "), s.MP_DeathMatchGamesPlayed),
-            row(label(kGreen, "DeathMatch Games Won: "), n(s.MP_DeathMatchGamesWon)),
-            row(label(kGreen, "DeathMatch Games Draw: "), n(s.MP_DeathMatchGamesDraw)),
-            row(label(kPink, "DeathMatch Games Defeated: "), static_cast<long long>(s.MP_DeathMatchGamesPlayed) -
-                                                                 n(s.MP_DeathMatchGamesWon) -
-                                                                 n(s.MP_DeathMatchGamesDraw)),
-            row(label(kRed, "Games Finished as Terrorist: "), s.MP_GamesPlayedAsTerrorist),
-            row(label(kBlue, "Games Finished as Counter Terrorist: "), s.MP_GamesPlayedAsCounterTerrorist),
-            row(label(kWhite, "Total Games Finished: "), s.MP_DeathMatchGamesPlayed)};
+    std::vector<std::string> rows = fightRows({.terroristsKilled = n(s.MP_TerroristsKilled),
+                                               .counterTerroristsKilled = n(s.MP_CounterTerroristsKilled),
+                                               .killsWithHeadshot = n(s.MP_KillsWithHeadshot),
+                                               .deathsAsTerrorist = n(s.MP_DeathsAsTerrorist),
+                                               .deathsAsCounterTerrorist = n(s.MP_DeathsAsCounterTerrorist)});
+    rows.insert(
+        rows.end(),
+        {row(label(kGreen, "DeathMatch Games Finished: "), s.MP_DeathMatchGamesPlayed),
+         row(label(kGreen, "DeathMatch Games Won: "), n(s.MP_DeathMatchGamesWon)),
+         row(label(kGreen, "DeathMatch Games Draw: "), n(s.MP_DeathMatchGamesDraw)),
+         row(label(kPink, "DeathMatch Games Defeated: "), static_cast<long long>(s.MP_DeathMatchGamesPlayed) -
+                                                              n(s.MP_DeathMatchGamesWon) - n(s.MP_DeathMatchGamesDraw)),
+         row(label(kRed, "Games Finished as Terrorist: "), s.MP_GamesPlayedAsTerrorist),
+         row(label(kBlue, "Games Finished as Counter Terrorist: "), s.MP_GamesPlayedAsCounterTerrorist),
+         row(label(kWhite, "Total Games Finished: "), s.MP_DeathMatchGamesPlayed)});
+    return rows;
 }
 
 std::vector<std::string> PlayerStatsMenuController_OLD::singlePlayerRows(const state::StatisticsFields& s) {
-    const long long kills = n(s.CounterTerroristsKilled) + n(s.TerroristsKilled);
-    const long long deaths = n(s.DeathsAsCounterTerrorist) + n(s.DeathsAsTerrorist);
-    return {row(label(kRed, "Terrorists Killed: "), n(s.TerroristsKilled)),
-            row(label(kBlue, "Counter Terrorists Killed: "), n(s.CounterTerroristsKilled)),
-            row(label(kWhite, "Total Kills: "), kills),
-            row(label(kRed, "Deaths as Terrorist: "), n(s.DeathsAsTerrorist)),
-            row(label(kBlue, "Deaths as Counter Terrorist: "), n(s.DeathsAsCounterTerrorist)),
-            row(label(kWhite, "Total Deaths: "), deaths),
-            ratioRow(kills, deaths),
-            row(label(kGreen, "DeathMatch Games Finished: "), s.DeathMatchGamesPlayed),
-            row(label(kGreen, "Team Games Finished: "), s.TeamGamesPlayed),
-            row(label(kCyan, "Team Games Won: "), n(s.TeamGamesWon)),
-            row(label(kPink, "Team Games Defeated: "), static_cast<long long>(s.TeamGamesPlayed) - n(s.TeamGamesWon)),
-            row(label(kRed, "Games Finished as Terrorist: "), s.GamesPlayedAsTerrorist),
-            row(label(kBlue, "Games Finished as Counter Terrorist: "), s.GamesPlayedAsCounterTerrorist),
-            row(label(kGreen, "Games Finished on Easy: "), s.GamesPlayedEasyMode),
-            row(label(kGreen, "Games Finished on Medium: "), s.GamesPlayedMediumMode),
-            row(label(kGreen, "Games Finished on Hard: "), s.GamesPlayedHardMode),
-            row(label(kWhite, "Total Games Finished: "),
-                static_cast<long long>(s.DeathMatchGamesPlayed) + s.TeamGamesPlayed)};
+    std::vector<std::string> rows = fightRows({.terroristsKilled = n(s.TerroristsKilled),
+                                               .counterTerroristsKilled = n(s.CounterTerroristsKilled),
+                                               .deathsAsTerrorist = n(s.DeathsAsTerrorist),
+                                               .deathsAsCounterTerrorist = n(s.DeathsAsCounterTerrorist)});
+    rows.insert(
+        rows.end(),
+        {row(label(kGreen, "DeathMatch Games Finished: "), s.DeathMatchGamesPlayed),
+         row(label(kGreen, "Team Games Finished: "), s.TeamGamesPlayed),
+         row(label(kCyan, "Team Games Won: "), n(s.TeamGamesWon)),
+         row(label(kPink, "Team Games Defeated: "), static_cast<long long>(s.TeamGamesPlayed) - n(s.TeamGamesWon)),
+         row(label(kRed, "Games Finished as Terrorist: "), s.GamesPlayedAsTerrorist),
+         row(label(kBlue, "Games Finished as Counter Terrorist: "), s.GamesPlayedAsCounterTerrorist),
+         row(label(kGreen, "Games Finished on Easy: "), s.GamesPlayedEasyMode),
+         row(label(kGreen, "Games Finished on Medium: "), s.GamesPlayedMediumMode),
+         row(label(kGreen, "Games Finished on Hard: "), s.GamesPlayedHardMode),
+         row(label(kWhite, "Total Games Finished: "),
+             static_cast<long long>(s.DeathMatchGamesPlayed) + s.TeamGamesPlayed)});
+    return rows;
 }
 
 PlayerStatsMenuController_OLD::Experience PlayerStatsMenuController_OLD::experience(const state::Blackboard& vars) {

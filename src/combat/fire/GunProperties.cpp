@@ -101,12 +101,7 @@ float GunProperties::spreadOf(const Terms& terms) {
     return spread * terms.crouchFactor;
 }
 
-void GunProperties::FireIsMade() {
-    isPlayerFiring = true;
-    scene::stopRoutine(firing_);
-    firingSpeadReached = hub_ && hub_->Zoom.isActive() ? maxSpreadWhenFiringZoomed : maxSpreadWhenFiring;
-    firing_ = startRoutine(firingSequence());
-}
+bool GunProperties::isHolderZoomed() const { return hub_ && hub_->Zoom.isActive(); }
 
 scene::Routine GunProperties::jumpSequence(float& factor, float maximum, float middleShare,
                                            scene::RoutineHandle& running) {

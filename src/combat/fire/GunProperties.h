@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/fire/SpreadTerms.h"
 #include "platform/core/Math.h"
-#include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
 
 namespace first_person {
@@ -17,26 +17,13 @@ namespace combat {
 
 class WeaponFireControl;
 
-class GunProperties : public scene::Behaviour {
+class GunProperties : public SpreadTerms {
 public:
     bool isWithZoom = false;
     bool hideBaseCrosshair = false;
-    float defaultSpread = 0.5f;
-    float defaultSpreadZoomed = 0;
-    float maxSpreadWhenWalking = 2;
-    float maxSpreadWhenJumping = 4;
-    float maxSpreadWhenFiring = 1.5f;
-    float maxSpreadWhenFiringZoomed = 0.5f;
-    float crouchSpreadModifier = 0.5f;
     float characterWalkingSpeed = 0.18f;
     float factor_characterWalkingSpeedWhenFiring = 0.5f;
     float cameraPullFactor = -0.003f;
-
-    float firingSpeadReached = 0;
-    float jumpingFactor = 0;
-    bool isPlayerFiring = false;
-
-    void FireIsMade();
 
     // The spread of the terms, in degrees: jump + firing + the stick's larger deflection (0..1) times the walking
     // maximum, or the resting value when that adds up to nothing; then times the crouch factor.
@@ -57,12 +44,10 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onPhysicsStep() override;
-    void answer(scene::Message& message) override {
-        message.on("FireIsMade", [this] { FireIsMade(); });
-    }
+    bool isHolderZoomed() const override;
+    scene::Routine firingSequence() override;
 
 private:
-    scene::Routine firingSequence();
     void clearFiringTerm();
     // The scope button and the base crosshair for this weapon, on the HUD registered now.
     void showOnHud();
@@ -72,7 +57,6 @@ private:
     core::Handle<first_person::PlayerMotor> motor_;
     core::Handle<WeaponFireControl> shooter_;
     scene::RoutineHandle jump_;
-    scene::RoutineHandle firing_;
     float jumpStartedTime_ = 0;
     bool isZoomedAlready_ = false;
 };

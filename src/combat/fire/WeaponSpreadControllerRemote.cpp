@@ -48,12 +48,7 @@ void WeaponSpreadControllerRemote::onUpdate() {
                                  .crouchFactor = hub.Crouch.isActive() ? crouchSpreadModifier : 1});
 }
 
-void WeaponSpreadControllerRemote::FireIsMade() {
-    isPlayerFiring = true;
-    scene::stopRoutine(firing_);
-    firingSpeadReached = Player && Player->Zoom.isActive() ? maxSpreadWhenFiringZoomed : maxSpreadWhenFiring;
-    firing_ = startRoutine(firingSequence());
-}
+bool WeaponSpreadControllerRemote::isHolderZoomed() const { return Player && Player->Zoom.isActive(); }
 
 scene::Routine WeaponSpreadControllerRemote::firingSequence() {
     co_await scene::seconds((WeaponShooterInst ? WeaponShooterInst->ProjectileFiringRate : 0.1f) * kFiringTermRates);

@@ -3,6 +3,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -34,10 +35,16 @@ void Canvas::setMatchHeight(float share) {
     changed();
 }
 
+void Canvas::setKeepsReferenceInView(bool keeps) {
+    keepsReferenceInView_ = keeps;
+    changed();
+}
+
 float Canvas::scaleFor(core::IVec2 screen) const {
     // Blending in logarithms treats a screen twice as wide the same as one half as high.
     const float byWidth = std::log2(static_cast<float>(std::max(screen.x, 1)) / referenceSize_.x);
     const float byHeight = std::log2(static_cast<float>(std::max(screen.y, 1)) / referenceSize_.y);
+    if (keepsReferenceInView_) return std::exp2(std::min(byWidth, byHeight));
     return std::exp2(byWidth + (byHeight - byWidth) * matchHeight_);
 }
 

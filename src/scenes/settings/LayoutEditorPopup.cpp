@@ -93,7 +93,8 @@ scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
 } // namespace
 
 void layoutEditorPopup(scene::Object& root) {
-    kit::screenCanvas(root, kEditorSortOrder);
+    // Scaled as the match's HUD is, so that each button lands where the fight will show it.
+    kit::screenCanvas(root, kEditorSortOrder).get<ui::Canvas>()->setKeepsReferenceInView(true);
     root.add<ui::CanvasGroup>();
     auto& closing = root.add<menus::AdjustControlsPopUpMenuController>();
 

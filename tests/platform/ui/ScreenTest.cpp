@@ -79,6 +79,20 @@ TEST_F(Screen, AnchorsPivotsAndOffsetsPlaceRectanglesOnEveryScreen) {
     runFrames(1);
     EXPECT_EQ(rects[3]->screenBounds(), (core::Rect{{1608, 648}, {1672, 712}}));
     EXPECT_EQ(rects[2]->screenBounds().size().x, 1680 - 32);
+
+    // A 4:3 screen. Following the height, the canvas would be 960 units wide, and what stands in the two corners
+    // would come closer than on the reference; kept in view, it follows the width, and the reference fills it.
+    application.setScreenSize({1024, 768});
+    canvas->get<Canvas>()->setKeepsReferenceInView(true);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(canvas->get<Canvas>()->scale(), 0.8f);
+    EXPECT_NEAR(rects[3]->screenBounds().max.x, 1024 - 8 * 0.8f, 0.01f);
+    EXPECT_NEAR(rects[3]->screenBounds().max.y, 768 - 8 * 0.8f, 0.01f);
+    EXPECT_NEAR(rects[2]->screenBounds().size().x, 1024 - 32 * 0.8f, 0.01f);
+    // On a screen wider than the reference it follows the height, as before.
+    application.setScreenSize({2520, 1080});
+    runFrames(1);
+    EXPECT_FLOAT_EQ(canvas->get<Canvas>()->scale(), 1.5f);
 }
 
 TEST_F(Screen, LayoutGroupsPlaceChildrenAndMeasureTheirContent) {

@@ -303,7 +303,11 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
 scene::Object& buildHud(scene::World& world, scene::Object& player) {
     scene::Object& canvas = world.create("RootUI");
     canvas.add<ui::RectTransform>();
-    canvas.add<ui::Canvas>().setReferenceSize(kReferenceSize);
+    // The touch layout's places count from the screen's corners in units of this reference: kept whole in view, the
+    // buttons of the left and the right thumb stand as far apart on a 4:3 screen as on the 16:9 one they suit.
+    auto& surface = canvas.add<ui::Canvas>();
+    surface.setReferenceSize(kReferenceSize);
+    surface.setKeepsReferenceInView(true);
     killFeed(canvas, canvas.add<::match::FragsGUI>());
     canvas.add<::match::zr_VexaMobileDemo>();
     addFightControls(canvas, player);

@@ -13,6 +13,7 @@
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "match/GlobalFindObjects.h"
 #include "match/RootUI_Controller.h"
+#include "match/hud/CameraShakeOnShoot.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
@@ -107,6 +108,14 @@ TEST_F(PlayerPrefab, HoldsTheDressedRifleWithHandsAndAMuzzle) {
     EXPECT_NE(rifle->weaponModel->findChild("CT_Hands"), nullptr);
     EXPECT_TRUE(rifle->muzzlePoint && rifle->muzzleFlash);
     EXPECT_EQ(::match::GlobalFindObjects::playerGameObjectInst.get(), player);
+    // The shake table beside the camera knows the weapon in hand, and learns the next one taken.
+    auto* shake = player->getInChildren<::match::CameraShakeOnShoot>();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_EQ(shake->weaponSelected, "AK47");
+    press(Key::Digit1);
+    runFrames(60);
+    EXPECT_EQ(shake->weaponSelected, inHand()->object().name());
+    EXPECT_NE(shake->weaponSelected, "AK47");
 }
 
 TEST_F(PlayerPrefab, ShotsGoWhereTheCameraLooksAndKillTheTarget) {

@@ -27,6 +27,8 @@
 #include "match/GlobalFindObjects.h"
 #include "match/RepresentPlayerInventory.h"
 #include "match/WeaponsType.h"
+#include "match/hud/CameraShakeOnShoot.h"
+#include "match/hud/OnEnableWeaponScript.h"
 #include "match/props/SetPlayerName.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -334,6 +336,7 @@ first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::We
                                          const std::string& team) {
     scene::Object& weapon = holder.addChild(tuning ? tuning->name : "NoName");
     weapon.setActive(false);
+    weapon.addChild("OnEnableWeapon").add<::match::OnEnableWeaponScript>();
     if (tuning) {
         weapon.addConfigured<ModelOnFirstWield>([&](ModelOnFirstWield& model) {
             model.tuning = tuning;
@@ -525,6 +528,8 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     // Behind the match's still screens (the freeze before a round, the end) the player neither walks nor crouches.
     if (auto* relay = root.getInChildren<first_person::PlayerInputRelay>(scene::Inactive::Include))
         relay->isFrozen = [] { return state::GlobalVars.isPlayerFreezed; };
+    // Beside the camera, the shake table learns the weapon in hand from the one each weapon enables (see addWeapon).
+    rig.weapons->add<::match::CameraShakeOnShoot>().cameraInst = core::Handle<first_person::PlayerCamera>{rig.camera};
     std::vector<combat::BulletAmmoObject> ammunition;
     for (int number = 1; number <= kWeaponSlots; ++number) {
         const bool carried = std::ranges::find(setup.carried, number) != setup.carried.end();

@@ -67,6 +67,10 @@ constexpr float kKeysHeight = 200;
 constexpr float kSocialHeight = 216;
 constexpr float kStickersHeight = 152;     // A title and a sticker large enough to read its design.
 constexpr float kShowcaseDistance = 1.15f; // Metres from the rented weapon to its camera.
+constexpr float kShowcaseFieldOfView = 36; // Vertical, in degrees.
+// The share of the low view's height that a compact gun with a tall magazine, or a knife, may take, so that its
+// top and bottom are never cut off.
+constexpr float kShowcaseHeightShare = 0.75f;
 constexpr float kSwayDegrees = 28; // Either way of side-on: the whole side and both ends show, never the muzzle.
 constexpr float kLinkDot = 10;
 constexpr core::Vec2 kWeaponCard{148, 176};
@@ -331,8 +335,10 @@ void showcasePanel(scene::Object& column, float bottom) {
     stage.weaponsHolder = turntable;
     stage.frameLength = 0.8f;
     stage.swayDegrees = kSwayDegrees;
+    stage.frameHeight = 2 * kShowcaseDistance * std::tan(glm::radians(kShowcaseFieldOfView / 2)) * kShowcaseHeightShare;
     // Near enough that the weapon spans the wide, low view beside the sticker showcase.
-    render::Camera& camera = menuStageCamera(world, place, {0, 0.12f, kShowcaseDistance}, {0, 0, 0}, 36);
+    render::Camera& camera =
+        menuStageCamera(world, place, {0, 0.12f, kShowcaseDistance}, {0, 0, 0}, kShowcaseFieldOfView);
     cameraView(holder, "View", {}, camera);
     ui::Text& name =
         kit::labelChild(panel, "WeaponName", "",

@@ -253,6 +253,8 @@ kit::TabBarParts sideBar(scene::Object& canvas, Shell& shell) {
 kit::PopupParts barPopup(scene::Object& bar, std::string_view name, std::string_view title,
                          menus::UpperBarController& upper, core::Vec2 size = {560, 320}) {
     scene::Object& object = kit::uiObject(bar, name);
+    // The popup's dimmer covers the whole screen, so that nothing behind the popup can be pressed.
+    kit::fill(object);
     kit::PopupParts popup = kit::popupFrame(object, title, size);
     localized(popup.title);
     object.add<menus::PopUpMenuController>();

@@ -66,7 +66,7 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
     EXPECT_EQ(world().findByName("UpArrowImage"), nullptr) << "the classic cross is gone";
 
     // And the match's own jump button stands there too: the training map, whose fight starts at once.
-    ASSERT_TRUE(play("tap CloseLayout\nwait 0.5\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
+    ASSERT_TRUE(play("tap CloseLayout\nwait 0.5\ntap Close\nwait 0.5\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
                      "until text \"NEXT\" 30\nwait 1"));
     jump = world().findByName("jumpButton");
     ASSERT_NE(jump, nullptr);

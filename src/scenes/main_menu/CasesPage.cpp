@@ -78,6 +78,9 @@ constexpr core::Vec2 kWeaponCard{148, 176};
 // so that a 21:9 screen shows more cards at once instead of an empty middle.
 constexpr float kCaseListWidth = 520;
 constexpr float kCaseListShare = 0.41f;
+// The reveal's camera sees about 0.7 m from top to bottom: a pistol stands at most half of it, as a rifle does, so
+// that it sits on its plinth instead of filling the screen.
+constexpr float kRevealTallest = 0.35f;
 constexpr float kOpenButtonWidth = 280;
 constexpr float kAttachablesHeight = 120;
 constexpr core::Vec2 kAttachableCardSize{160, 104};
@@ -582,6 +585,7 @@ Panel& weaponScreen(scene::World& world, std::string_view name, int sortOrder, V
     auto& stage = place.add<weapons::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
     stage.swayDegrees = kSwayDegrees;
+    stage.frameHeight = kRevealTallest;
     panel.ShowHighPolyWeaponControllerInst = stage;
     render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.0f}, {0, -0.02f, 0}, 38);
     plinth(world, place);

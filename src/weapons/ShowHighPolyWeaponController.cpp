@@ -11,11 +11,12 @@
 namespace weapons {
 namespace {
 
-void frame(scene::Object& root, const WeaponShape& shape, float length) {
+void frame(scene::Object& root, const WeaponShape& shape, float length, float height) {
     const core::Vec3 low = shape.model.boundsMin;
     const core::Vec3 high = shape.model.boundsMax;
     const float longest = std::max({high.z - low.z, high.y - low.y, 1e-3f});
-    const float scale = length / longest;
+    float scale = length / longest;
+    if (height > 0) scale = std::min(scale, height / std::max(high.y - low.y, 1e-3f));
     root.setLocalScale(core::Vec3{scale});
     root.setLocalEulerAngles({0, -90, 0});
     // The model's centre, turned and scaled as the root turns and scales it, goes to the holder's origin.
@@ -38,7 +39,7 @@ HighPolyWeaponVisual* ShowHighPolyWeaponController::build(WeaponModel model, Sub
         return nullptr;
     }
     // Framed before the dresser takes its pose, which it returns to each time it is shown.
-    frame(*built.root, *shape, frameLength);
+    frame(*built.root, *shape, frameLength, frameHeight);
     HighPolyWeaponVisual& visual = addMenuDresser(built, model, kind);
     if (kind != SubWeaponModel::None)
         for (const ConnectSubmodelWeaponWithSceneObject& entry : built.subModels)

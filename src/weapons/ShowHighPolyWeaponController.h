@@ -11,9 +11,10 @@
 //
 // A model is made under `weaponsHolder` the first time a record of its model and kind is shown, and kept: seen from
 // its left side, the one that carries the stickers, muzzle to the right, centred and scaled so that its longer side
-// spans `frameLength` metres. A record whose model cannot be made gets none: the result is null and every model
-// stays hidden. With `swayDegrees` above 0 the holder sways slowly about the up axis, so that the weapon shows its
-// side and both ends without ever pointing at the viewer, starting side-on at each weapon shown.
+// spans `frameLength` metres, or less where a low view's `frameHeight` would be exceeded. A record whose model cannot
+// be made gets none: the result is null and every model stays hidden. With `swayDegrees` above 0 the holder sways
+// slowly about the up axis, so that the weapon shows its side and both ends without ever pointing at the viewer,
+// starting side-on at each weapon shown.
 namespace weapons {
 
 class HighPolyWeaponVisual;
@@ -23,6 +24,7 @@ public:
     std::vector<core::Handle<HighPolyWeaponVisual>> listOfWeaponsHighPoly;
     core::Handle<scene::Object> weaponsHolder; // The component's own object when unset.
     float frameLength = 0.85f;                 // Metres from muzzle to stock, or across a knife.
+    float frameHeight = 0;                     // The most metres from top to bottom; 0 leaves it to the length.
     float swayDegrees = 0;                     // Either way of side-on.
     float swaySeconds = 7;                     // For a whole sway there and back.
 

@@ -548,10 +548,14 @@ TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
     launchWith(300000, 50);
     ASSERT_TRUE(play("scene MainMenu\nwait 1\ntap Collect\nwait 3\ntap Close\nwait 0.5\ntap BlueprintsButton\nuntil "
                      "scene WeaponsMenu 3\nwait 0.5\n"
-                     "tap SlotMenu\nuntil scene SlotMenu 3\nwait 0.5\ntap BuySpin"));
+                     "tap SlotMenu\nuntil scene SlotMenu 3\nwait 0.5"));
+    EXPECT_FALSE(play("tap SpinTheReel")) << "the spin button is pressable with no spin owned";
+    ASSERT_TRUE(play("tap BuySpin"));
     EXPECT_EQ(GlobalVars.reelSpinNum, 1);
     EXPECT_EQ(GlobalVars.goldCurrencyCurrent, 290000);
-    ASSERT_TRUE(play("tap SpinTheReel\nwait 1\nexpect no text \"You won\"\nuntil text \"You won\" 14\nwait 2.5"));
+    ASSERT_TRUE(play("tap SpinTheReel\nwait 1\nexpect no text \"You won\""));
+    EXPECT_FALSE(play("tap SpinTheReel")) << "the spin button is pressable while the reel spins";
+    ASSERT_TRUE(play("until text \"You won\" 14\nwait 2.5"));
     EXPECT_EQ(found<reel::SlotMachineReel>().awardsMade(), 1);
     ASSERT_TRUE(play("tap CloseWonCard\nwait 0.5\nexpect no text \"You won\""));
     EXPECT_EQ(GlobalVars.reelSpinNum, 0);

@@ -169,6 +169,17 @@ TEST_F(InventoryMends, BaseWeaponsTakeNoStickersAndShowTheirOwnPoints) {
     EXPECT_TRUE(base->stickersOnWeapon.empty());
 }
 
+// A sticker place is chosen by a tap on it, through the real input, as a player chooses it.
+TEST_F(InventoryMends, ATapOnAStickerPlaceChoosesIt) {
+    ASSERT_EQ(ownCommon(WeaponModel::AK47), 0);
+    menu->showWeaponFromWeaponsOwned(0);
+    ASSERT_GE(menu->stickerPositionsForThisWeaponNum, 2);
+    ASSERT_TRUE(play("wait 1"));
+    EXPECT_EQ(menu->stickerPosChoosed, 0);
+    ASSERT_TRUE(play("tap \"2\"\nwait 0.2"));
+    EXPECT_EQ(menu->stickerPosChoosed, 1);
+}
+
 // A question is modal and alone, and its answer changes the place it asked about; a hold ends with the menu.
 TEST_F(InventoryMends, AQuestionAnswersForThePlaceItAskedAbout) {
     ASSERT_EQ(ownCommon(WeaponModel::AK47), 0);

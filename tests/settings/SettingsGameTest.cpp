@@ -66,7 +66,7 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
     EXPECT_EQ(world().findByName("UpArrowImage"), nullptr) << "the classic cross is gone";
 
     // And the match's own jump button stands there too: the training map, whose fight starts at once.
-    ASSERT_TRUE(play("tap CloseLayout\nwait 0.5\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
+    ASSERT_TRUE(play("tap CloseLayout\nwait 0.5\ntap Close\nwait 0.5\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
                      "until text \"NEXT\" 30\nwait 1"));
     jump = world().findByName("jumpButton");
     ASSERT_NE(jump, nullptr);
@@ -144,7 +144,9 @@ TEST_F(SettingsGame, AMatchIsWithoutMenuMusicAndWithoutTheEffectsSwitchedOff) {
     ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
                      "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));
     EXPECT_NE(world().find<menus::MenusSoundTrackController>(), nullptr);
-    ASSERT_TRUE(play("tap Settings\nwait 0.5\ntap Graphics\nwait 0.5\ntap \"Environment Effects\"\nwait 0.2\ntap "
+    ASSERT_TRUE(play("tap Settings\nwait 0.5"));
+    EXPECT_FALSE(play("tap WEAPONS")) << "the side bar is pressed through the open settings";
+    ASSERT_TRUE(play("tap Graphics\nwait 0.5\ntap \"Environment Effects\"\nwait 0.2\ntap "
                      "Close\nwait 0.5\ntap HomePlay\nwait 1\ntap District\nuntil scene District 10\nwait 1"));
     EXPECT_FALSE(state::GlobalVars.isEffectsActivated);
     EXPECT_EQ(world().find<menus::MenusSoundTrackController>(), nullptr) << "the menu music plays on in the match";

@@ -13,6 +13,7 @@
 #include "weapons/ShowHighPolyWeaponController.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponDressing.h"
+#include "weapons/WeaponShapes.h"
 #include "weapons/WeaponsOwnedData.h"
 
 namespace weapons {
@@ -259,6 +260,28 @@ TEST_F(DressersTest, TheMenuStageShowsOneModelForEachKindAndMakesItOnce) {
     EXPECT_EQ(stage.setAndReturnWeapon_3D_Object(none), nullptr);
     for (const auto& model : stage.listOfWeaponsHighPoly)
         EXPECT_FALSE(model->object().isActiveSelf());
+}
+
+// A low view limits the height: a compact gun with a tall magazine is made smaller to fit it, while a rifle, low
+// beside its length, keeps the length it is given.
+TEST_F(DressersTest, ALowStageFitsACompactGunInsideItsHeight) {
+    auto& stage = world().create("Stage").add<ShowHighPolyWeaponController>();
+    stage.frameLength = 0.8f;
+    stage.frameHeight = 0.4f;
+    const auto spans = [&](WeaponModel model) {
+        HighPolyWeaponVisual* shown = stage.setAndReturnWeapon_3D_Object(recordOf(model, WeaponTier::Common));
+        const WeaponShape* shape = WeaponShapes::get(WeaponShapes::fileOf(model));
+        if (!shown || !shape) return core::Vec2{};
+        const core::Vec3 size = shape->model.boundsMax - shape->model.boundsMin;
+        const float scale = shown->object().localScale().x;
+        return core::Vec2{size.z * scale, size.y * scale};
+    };
+    const core::Vec2 compact = spans(WeaponModel::Mac10);
+    EXPECT_NEAR(compact.y, 0.4f, 1e-4f);
+    EXPECT_LT(compact.x, 0.8f);
+    const core::Vec2 rifle = spans(WeaponModel::AK47);
+    EXPECT_NEAR(rifle.x, 0.8f, 1e-4f);
+    EXPECT_LT(rifle.y, 0.4f);
 }
 
 } // namespace

@@ -41,6 +41,20 @@ constexpr core::Vec2 kWonCardSize{240, 264};
 constexpr float kGlowSpread = 12;
 constexpr float kGlowAlpha = 0.22f;
 
+// The spin button looks pressable only when a spin would start: with a spin owned and the reel at rest.
+class SpinButtonState : public scene::Behaviour {
+public:
+    core::Handle<ui::Button> button;
+    core::Handle<SlotMachineReel> reel;
+
+protected:
+    void onUpdate() override {
+        if (!button || !reel) return;
+        const bool startsASpin = state::GlobalVars.reelSpinNum.get() > 0 && !reel->theReelIsSpinning();
+        if (button->interactable() != startsASpin) button->setInteractable(startsASpin);
+    }
+};
+
 BlueprintRepresenter& representerOn(BlueprintFace face) {
     auto& representer = face.object.add<BlueprintRepresenter>();
     representer.blueprintObjectName = face.name;
@@ -188,6 +202,9 @@ void controls(scene::Object& page, SlotMachineReel& reel, BlueprintsShell& shell
     kit::ButtonParts spin = kit::mainActionButton(row, "SpinTheReel", "SPIN", Icon::Play, 280);
     kit::placeAt(spin.object, {0.5f, 0.5f}, {0, 0}, spin.size);
     spin.button.onClick.subscribe(&reel, [&reel] { reel.SpinTheReel(); });
+    auto& spinState = spin.object.add<SpinButtonState>();
+    spinState.button = spin.button;
+    spinState.reel = reel;
     kit::ButtonParts buy = kit::secondaryButton(row, "BuySpin", "", std::nullopt, 300);
     kit::placeAt(buy.object, {0, 0.5f}, {0, 0}, buy.size);
     buy.look.addContent(kit::labelChild(buy.object, "Label", "Buy 1 spin", {.face = Face::Title},

@@ -209,7 +209,8 @@ game::StickerSlotController* slotButton(scene::Object& holder) {
     kit::setPreferredSize(slot, {Theme::touchTarget + Theme::space(4), Theme::touchTarget});
     scene::Object& normal = kit::uiObject(slot, "Normal");
     kit::fill(normal);
-    kit::shape(normal, Theme::raisedPanel);
+    // The place's plate is what a tap lands on; the looks and the number over it let the tap through.
+    kit::shape(normal, Theme::raisedPanel).setPointerTarget(true);
     scene::Object& chosen = kit::uiObject(slot, "Chosen");
     kit::fill(chosen);
     kit::shape(chosen, Theme::mainAction);

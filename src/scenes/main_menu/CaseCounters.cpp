@@ -62,7 +62,7 @@ kit::ButtonParts tierCounterButton(scene::Object& parent, Counted counted, CaseT
     return button;
 }
 
-void caseCountersPanel(scene::Object& content, menus::SideBarMenuController& sideBar) {
+scene::Object& caseCountersPanel(scene::Object& content, menus::SideBarMenuController& sideBar) {
     const float width = kRowLabel + kTiers.size() * (kChip.x + Theme::space(1)) + Theme::space(1);
     const float height = kTitle + 2 * (kChip.y + Theme::space(1)) + Theme::space(2);
     scene::Object& panel = kit::uiObject(content, "CasesAndKeys");
@@ -84,6 +84,7 @@ void caseCountersPanel(scene::Object& content, menus::SideBarMenuController& sid
             kit::placeAt(chip.object, {0, 0}, {kRowLabel + index * (kChip.x + Theme::space(1)), y}, kChip);
         }
     }
+    return panel;
 }
 
 } // namespace scenes::main_menu

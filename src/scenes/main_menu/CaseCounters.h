@@ -26,6 +26,6 @@ kit::ButtonParts tierCounterButton(scene::Object& parent, Counted counted, state
                                    menus::ContentWithTabsController* tabs = nullptr);
 
 // The home page's panel: the player's cases and keys of each tier, each a way to those cases.
-void caseCountersPanel(scene::Object& content, menus::SideBarMenuController& sideBar);
+scene::Object& caseCountersPanel(scene::Object& content, menus::SideBarMenuController& sideBar);
 
 } // namespace scenes::main_menu

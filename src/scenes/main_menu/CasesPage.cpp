@@ -67,9 +67,20 @@ constexpr float kKeysHeight = 200;
 constexpr float kSocialHeight = 216;
 constexpr float kStickersHeight = 152;     // A title and a sticker large enough to read its design.
 constexpr float kShowcaseDistance = 1.15f; // Metres from the rented weapon to its camera.
+constexpr float kShowcaseFieldOfView = 36; // Vertical, in degrees.
+// The share of the low view's height that a compact gun with a tall magazine, or a knife, may take, so that its
+// top and bottom are never cut off.
+constexpr float kShowcaseHeightShare = 0.75f;
 constexpr float kSwayDegrees = 28; // Either way of side-on: the whole side and both ends show, never the muzzle.
 constexpr float kLinkDot = 10;
 constexpr core::Vec2 kWeaponCard{148, 176};
+// The case's list of weapons takes this much of the opening screen, or on a screen wider than 16:9 this share of it,
+// so that a 21:9 screen shows more cards at once instead of an empty middle.
+constexpr float kCaseListWidth = 520;
+constexpr float kCaseListShare = 0.41f;
+// The reveal's camera sees about 0.7 m from top to bottom: a pistol stands at most half of it, as a rifle does, so
+// that it sits on its plinth instead of filling the screen.
+constexpr float kRevealTallest = 0.35f;
 constexpr float kOpenButtonWidth = 280;
 constexpr float kAttachablesHeight = 120;
 constexpr core::Vec2 kAttachableCardSize{160, 104};
@@ -331,8 +342,10 @@ void showcasePanel(scene::Object& column, float bottom) {
     stage.weaponsHolder = turntable;
     stage.frameLength = 0.8f;
     stage.swayDegrees = kSwayDegrees;
+    stage.frameHeight = 2 * kShowcaseDistance * std::tan(glm::radians(kShowcaseFieldOfView / 2)) * kShowcaseHeightShare;
     // Near enough that the weapon spans the wide, low view beside the sticker showcase.
-    render::Camera& camera = menuStageCamera(world, place, {0, 0.12f, kShowcaseDistance}, {0, 0, 0}, 36);
+    render::Camera& camera =
+        menuStageCamera(world, place, {0, 0.12f, kShowcaseDistance}, {0, 0, 0}, kShowcaseFieldOfView);
     cameraView(holder, "View", {}, camera);
     ui::Text& name =
         kit::labelChild(panel, "WeaponName", "",
@@ -452,6 +465,22 @@ void cardCases(scene::World& world) {
     }
 }
 
+// Widens the case's list of weapons on a wide screen; the case's stage and its button keep the rest.
+class CaseScreenSplit : public scene::Behaviour {
+public:
+    core::Handle<ui::RectTransform> screen, list, stage, button;
+
+protected:
+    void onLateUpdate() override {
+        if (!screen || !list || !stage || !button) return;
+        const float width = std::max(kCaseListWidth, screen->size().x * kCaseListShare);
+        if (width == -list->offsetMin().x + Theme::space(1)) return;
+        list->setOffsets({-width + Theme::space(1), list->offsetMin().y}, list->offsetMax());
+        for (ui::RectTransform* left : {stage.get(), button.get()})
+            left->setOffsets(left->offsetMin(), {-width, left->offsetMax().y});
+    }
+};
+
 struct CaseScreens {
     cases::OpenWeaponsCaseMenuController& opening;
     cases::WonWeaponFromCaseController& reveal;
@@ -490,9 +519,9 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     opening.openingSound = "ui/caseOpen";
 
     scene::Object& stage = kit::uiObject(screen, "Stage");
-    kit::fill(
-        stage,
-        {.right = 520, .top = kit::kTopBarHeight + Theme::space(1), .bottom = Theme::touchTarget + Theme::space(5)});
+    kit::fill(stage, {.right = kCaseListWidth,
+                      .top = kit::kTopBarHeight + Theme::space(1),
+                      .bottom = Theme::touchTarget + Theme::space(5)});
     cameraView(stage, "View", {}, camera);
     opening.touchRotationControllerInst = dragToTurn(stage, {});
     opening.touchRotationControllerInst->objToRotate = box.root;
@@ -500,7 +529,8 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     kit::ButtonParts open = kit::mainActionButton(screen, "UseKey", "USE 1 KEY", Icon::Key, kOpenButtonWidth);
     localizedText(*open.label);
     scene::Object& openHolder = kit::uiObject(screen, "OpenHolder");
-    kit::fill(openHolder, {.right = 520, .top = 720 - Theme::touchTarget - Theme::space(3), .bottom = Theme::space(3)});
+    kit::fill(openHolder,
+              {.right = kCaseListWidth, .top = 720 - Theme::touchTarget - Theme::space(3), .bottom = Theme::space(3)});
     open.object.setParent(&openHolder);
     kit::placeAt(open.object, {0.5f, 0.5f}, {}, open.size);
     open.button.onClick.subscribe(&opening, &cases::OpenWeaponsCaseMenuController::openTheCase);
@@ -509,8 +539,13 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
     scene::Object& side = kit::uiObject(screen, "Weapons");
     kit::fill(side, {.top = kit::kTopBarHeight + Theme::space(2), .bottom = Theme::space(2)})
         .setAnchors({1, 0}, {1, 1});
-    side.get<ui::RectTransform>()->setOffsets({-520 + Theme::space(1), Theme::space(2)},
+    side.get<ui::RectTransform>()->setOffsets({-kCaseListWidth + Theme::space(1), Theme::space(2)},
                                               {-Theme::space(2), -kit::kTopBarHeight - Theme::space(2)});
+    auto& split = screen.add<CaseScreenSplit>();
+    split.screen = screen.get<ui::RectTransform>();
+    split.list = side.get<ui::RectTransform>();
+    split.stage = stage.get<ui::RectTransform>();
+    split.button = openHolder.get<ui::RectTransform>();
     kit::panel(side);
     localizedText(kit::labelChild(side, "Title",
                                   "Weapons that might be in the case:", {.face = Face::Title, .size = TypeSize::Body},
@@ -550,6 +585,7 @@ Panel& weaponScreen(scene::World& world, std::string_view name, int sortOrder, V
     auto& stage = place.add<weapons::ShowHighPolyWeaponController>();
     stage.weaponsHolder = turntable;
     stage.swayDegrees = kSwayDegrees;
+    stage.frameHeight = kRevealTallest;
     panel.ShowHighPolyWeaponControllerInst = stage;
     render::Camera& camera = menuStageCamera(world, place, {0, 0.2f, 1.0f}, {0, -0.02f, 0}, 38);
     plinth(world, place);

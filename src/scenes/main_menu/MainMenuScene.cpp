@@ -98,6 +98,25 @@ scene::Object& pageArea(scene::Object& canvas, const Page& page) {
     return content;
 }
 
+// On a narrow page the soldier, who stands in the middle of the stage's view, would be hidden behind the cases
+// panel; the view then reaches past the page's right edge, which moves its middle, and the soldier, to the right
+// of the panel. The page clips nothing: the picture beyond the screen is simply not seen.
+class StageFraming : public scene::Behaviour {
+public:
+    // The soldier's head and shoulders, and a gap, from the middle of the view to the panel's edge.
+    static constexpr float kClearance = Theme::space(9);
+
+    core::Handle<ui::RectTransform> page, view, panel;
+
+protected:
+    void onLateUpdate() override {
+        if (!page || !view || !panel) return;
+        const float panelEdge = panel->offsetMax().x;
+        const float reach = std::max(0.0f, 2 * (panelEdge + kClearance) - page->size().x);
+        if (reach != view->offsetMax().x) view->setOffsets({0, 0}, {reach, 0});
+    }
+};
+
 void homePage(scene::Object& canvas, Shell& shell) {
     scene::Object& content = pageArea(canvas, kPages[0]);
     content.get<ui::RectTransform>()->setOffsets({0, 0}, {0, 0});
@@ -114,7 +133,11 @@ void homePage(scene::Object& canvas, Shell& shell) {
     kit::placeAt(play.object, {1, 0}, {-Theme::space(4), Theme::space(4)}, play.size);
     play.button.onClick.subscribe(shell.sideBar, [sideBar = shell.sideBar] { sideBar->tabButtonClicked(kPlayPage); });
     blueprintsButton(content);
-    caseCountersPanel(content, *shell.sideBar);
+    scene::Object& cases = caseCountersPanel(content, *shell.sideBar);
+    auto& framing = content.add<StageFraming>();
+    framing.page = content.get<ui::RectTransform>();
+    framing.view = view.get<ui::RectTransform>();
+    framing.panel = cases.get<ui::RectTransform>();
 }
 
 void modeTabs(scene::Object& content, Shell& shell) {
@@ -230,6 +253,8 @@ kit::TabBarParts sideBar(scene::Object& canvas, Shell& shell) {
 kit::PopupParts barPopup(scene::Object& bar, std::string_view name, std::string_view title,
                          menus::UpperBarController& upper, core::Vec2 size = {560, 320}) {
     scene::Object& object = kit::uiObject(bar, name);
+    // The popup's dimmer covers the whole screen, so that nothing behind the popup can be pressed.
+    kit::fill(object);
     kit::PopupParts popup = kit::popupFrame(object, title, size);
     localized(popup.title);
     object.add<menus::PopUpMenuController>();

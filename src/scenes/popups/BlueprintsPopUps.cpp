@@ -22,6 +22,23 @@ constexpr core::Vec2 kTileSize{104, 128};
 
 constexpr float kPictureSize = 52;
 constexpr float kUncollectedPictureAlpha = 0.85f;
+constexpr float kViewedRing = 3;
+
+// The tile of the skin that the preview shows wears a ring of the main action's colour, so that the player sees which
+// tile the preview and the crafting panel are about.
+class ViewedMark : public scene::Behaviour {
+public:
+    core::Handle<::blueprints::skins::SkinTileController> tile;
+    core::Handle<scene::Object> mark;
+
+protected:
+    void onUpdate() override {
+        if (!tile || !mark) return;
+        const auto* browser = tile->SkinsScrollerControllerInst;
+        const bool viewed = browser && browser->skinViewed() == tile->uniqueNameOfSkin();
+        if (mark->isActiveSelf() != viewed) mark->setActive(viewed);
+    }
+};
 constexpr std::string_view kSkinPickRecipe = "ui/skin_pick";
 
 } // namespace
@@ -101,6 +118,33 @@ void skinTile(scene::Object& root) {
                                weapons::WeaponPictures& pictures) { return pictures.skin(table, skin); });
     };
     button.button.onClick.subscribe(&tile, &::blueprints::skins::SkinTileController::skinTileClicked);
+
+    // Four bars along the tile's edges, which keep the tile's rectangle at any size.
+    scene::Object& viewed = kit::uiObject(button.object, "ViewedFrame");
+    kit::fill(viewed);
+    struct Edge {
+        core::Vec2 from, to, size;
+    };
+    constexpr std::array<Edge, 4> edges{{
+        {{0, 1}, {1, 1}, {0, kViewedRing}},
+        {{0, 0}, {1, 0}, {0, kViewedRing}},
+        {{0, 0}, {0, 1}, {kViewedRing, 0}},
+        {{1, 0}, {1, 1}, {kViewedRing, 0}},
+    }};
+    for (const Edge& edge : edges) {
+        scene::Object& bar = kit::uiObject(viewed, "Edge");
+        auto& rect = *bar.get<ui::RectTransform>();
+        rect.setAnchors(edge.from, edge.to);
+        // The pivot on the tile's edge keeps the bar inside the tile.
+        rect.setPivot({edge.from.x, edge.to.y == 1 && edge.from.y == 1 ? 1.0f : 0.0f});
+        rect.setAnchoredPosition({});
+        rect.setSizeDelta(edge.size);
+        kit::shape(bar, Theme::mainAction, 0);
+    }
+    viewed.setActive(false);
+    auto& viewedMark = root.add<ViewedMark>();
+    viewedMark.tile = tile;
+    viewedMark.mark = viewed;
 }
 
 } // namespace scenes::popups

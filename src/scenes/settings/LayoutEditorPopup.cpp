@@ -24,8 +24,10 @@ namespace scenes::settings {
 namespace {
 
 namespace kit = scenes::kit;
+using kit::Face;
 using kit::Icon;
 using kit::Theme;
+using kit::TypeSize;
 using ::settings::ButtonSizeSliders;
 using ::settings::ReorderShooterControls;
 using ::settings::ResizeUIButtonsController;
@@ -48,30 +50,34 @@ constexpr float kStickSize = 200;
 constexpr core::Vec2 kStickPlace{220, 24}; // Between the run and crouch buttons.
 // The HUD's buttons are translucent discs over the fight; the copy looks the same.
 constexpr float kButtonFill = 0.55f;
+// The share of a button's shorter side kept free between its rim and its words.
+constexpr float kWordsInset = 0.14f;
 
 using localization::localized;
 
-Icon iconOf(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, Icon>, TouchLayout::kButtonCount> icons{{
-        {"attackButton", Icon::Crosshair},
-        {"attackButton_secondary", Icon::Crosshair},
-        {"jumpButton", Icon::Forward},
-        {"crouchButton", Icon::ChevronDown},
-        {"reloadButton", Icon::Timer},
-        {"runButton", Icon::Play},
-        {"zoomButton", Icon::Plus},
-        {"bombC4Button", Icon::Case},
-        {"grenadeButton", Icon::Star},
-        {"chatButton", Icon::Info},
-        {"buyButton", Icon::Store},
-        {"minimapButton", Icon::MapPin},
-        {"weaponSwitcherButton", Icon::Forward},
-        {"changeWeaponButton", Icon::Back},
-        {"upperInfoBarButton", Icon::Person},
+// Each button carries the word that the fight's copy of it shows, so that the player knows which one is moved.
+// Buttons that the single-player fight leaves out still have their places in the stored layout.
+std::string_view wordsOf(std::string_view name) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, TouchLayout::kButtonCount> words{{
+        {"attackButton", "FIRE"},
+        {"attackButton_secondary", "FIRE"},
+        {"jumpButton", "JUMP"},
+        {"crouchButton", "CROUCH"},
+        {"reloadButton", "R"},
+        {"runButton", "RUN"},
+        {"zoomButton", "SCOPE"},
+        {"bombC4Button", "BOMB"},
+        {"grenadeButton", "NADE"},
+        {"chatButton", "CHAT"},
+        {"buyButton", "BUY"},
+        {"minimapButton", "MAP"},
+        {"weaponSwitcherButton", "WEAPON"},
+        {"changeWeaponButton", "NEXT"},
+        {"upperInfoBarButton", "SCORE"},
     }};
-    for (const auto& [button, icon] : icons)
-        if (button == name) return icon;
-    return Icon::Info;
+    for (const auto& [button, word] : words)
+        if (button == name) return word;
+    return name;
 }
 
 scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
@@ -84,9 +90,12 @@ scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
     scene::Object& rim = kit::uiObject(button, "Rim");
     kit::fill(rim);
     kit::shape(rim, Theme::text, round ? spec.extent.x / 2 : Theme::corner).setRingWidth(2);
-    const float iconSize = std::min(spec.extent.x, spec.extent.y) * 0.5f;
-    ui::VectorShape& icon = kit::iconChild(button, iconOf(spec.name), Theme::text, iconSize);
-    kit::placeAt(icon.object(), {0.5f, 0.5f}, {}, {iconSize, iconSize});
+    // The words keep clear of the rim within the button's shorter side, and shrink to fit the smallest button.
+    const float shorter = std::min(spec.extent.x, spec.extent.y);
+    scene::Object& words = kit::uiObject(button, "Words");
+    kit::placeAt(words, {0.5f, 0.5f}, {}, core::Vec2{shorter * (1 - 2 * kWordsInset)});
+    kit::label(words, wordsOf(spec.name),
+               {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Center});
     return button;
 }
 

@@ -143,11 +143,11 @@ void playerInfoPage(scene::Object& content) {
     };
 
     auto& records = content.add<PlayerInfoMenuController>();
-    recordPanel(content, "SinglePlayer", "Single Player",
+    recordPanel(content, "SinglePlayer", "Practice Statistics",
                 {records.SP_killDeathsRatioImageFiller, records.SP_killDeathsRatio_txt, records.SP_kills_txt,
                  records.SP_deaths_txt, records.SP_headshots_txt, records.SP_gamesPlayed_txt},
                 0);
-    recordPanel(content, "Online", "Multiplayer",
+    recordPanel(content, "Online", "Multiplayer Statistics",
                 {records.MP_killDeathsRatioImageFiller, records.MP_killDeathsRatio_txt, records.MP_kills_txt,
                  records.MP_deaths_txt, records.MP_headshots_txt, records.MP_gamesPlayed_txt},
                 0.5f);

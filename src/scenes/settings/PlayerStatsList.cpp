@@ -44,8 +44,8 @@ void playerStatsList(scene::Object& body) {
             .add<localization::LocalizeTextField>();
         return list.content;
     };
-    scene::Object& online = column("Online", "Multiplayer", 0);
-    scene::Object& single = column("SinglePlayer", "Single Player", 0.5f);
+    scene::Object& online = column("Online", "Multiplayer Statistics", 0);
+    scene::Object& single = column("SinglePlayer", "Practice Statistics", 0.5f);
     body.addConfigured<::settings::PlayerStatsMenuController_OLD>([&](::settings::PlayerStatsMenuController_OLD& c) {
         c.playerExperienceFillBar = bar.fill;
         c.experienceToNextLvlText = bar.label;

@@ -131,6 +131,10 @@ void frameTimePanel(MatchHud& hud, scene::Object& menu) {
     hud.info = &info;
 }
 
+// A kill feed row's plate: the killer's side, darkened far enough that the names, which are in their sides' colours,
+// read on it over sky and snow alike.
+core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).withAlpha(0.72f); }
+
 // The kill feed's five rows at the top left under the buy button, newest first: the top right holds the minimap.
 void killFeed(MatchHud& hud, scene::Object& menu) {
     auto* feed = hud.root->get<::match::FragsGUI>();
@@ -143,10 +147,10 @@ void killFeed(MatchHud& hud, scene::Object& menu) {
         auto& holder = row.add<::match::FragHolder>();
         scene::Object& team1 = kit::uiObject(row, "Team1Background");
         kit::fill(team1);
-        holder.Team_1_BackgroundImage = &kit::shape(team1, Theme::team1.withAlpha(0.28f));
+        holder.Team_1_BackgroundImage = &kit::shape(team1, feedPlate(Theme::team1));
         scene::Object& team2 = kit::uiObject(row, "Team2Background");
         kit::fill(team2);
-        holder.Team_2_BackgroundImage = &kit::shape(team2, Theme::team2.withAlpha(0.28f));
+        holder.Team_2_BackgroundImage = &kit::shape(team2, feedPlate(Theme::team2));
         scene::Object& local = kit::uiObject(row, "LocalBackground");
         kit::fill(local);
         kit::shape(local, Theme::mainAction.withAlpha(0.25f));

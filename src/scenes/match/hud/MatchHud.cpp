@@ -141,6 +141,29 @@ combat::CrosshairController& crosshair(scene::Object& canvas, scene::Object& pla
     return *shown.aim;
 }
 
+// The picker follows no change between two rounds, and a new round hands out its weapons before it begins; so on the
+// first frame of play after a pause, or after the HUD comes back, the picker takes up the weapon in hand again.
+class PickerAfterRounds : public scene::Behaviour {
+public:
+    core::Handle<first_person::TouchWeaponPicker> picker;
+
+protected:
+    void onEnable() override { pending_ = true; }
+    void onUpdate() override {
+        if (!picker) return;
+        if (picker->paused && picker->paused()) {
+            pending_ = true;
+        } else if (pending_ && picker->isEnabled()) {
+            pending_ = false;
+            picker->setEnabled(false);
+            picker->setEnabled(true);
+        }
+    }
+
+private:
+    bool pending_ = true;
+};
+
 // The weapon in hand by name, on a plate under the readouts at the top middle, where no thumb rests.
 void weaponPicker(scene::Object& canvas, scene::Object& player) {
     auto* selector = player.getInChildren<first_person::WeaponSelector>(scene::Inactive::Include);
@@ -162,15 +185,16 @@ void weaponPicker(scene::Object& canvas, scene::Object& player) {
         item.setActive(false);
         items.push_back({name, &item});
     }
-    strip.addConfigured<first_person::TouchWeaponPicker>([&](first_person::TouchWeaponPicker& picker) {
-        picker.player = first_person::PlayerEventHub::of(player);
-        picker.items = std::move(items);
-        picker.paused = [&world = canvas.world()] {
+    auto& picker = strip.addConfigured<first_person::TouchWeaponPicker>([&](first_person::TouchWeaponPicker& made) {
+        made.player = first_person::PlayerEventHub::of(player);
+        made.items = std::move(items);
+        made.paused = [&world = canvas.world()] {
             const scene::Object* rounds = world.findByName("SpawnManager");
             const auto* manager = rounds ? rounds->get<::match::GenericSpawnManager_modified>() : nullptr;
             return manager && manager->roundHasEnded();
         };
     });
+    strip.add<PickerAfterRounds>().picker = &picker;
 }
 
 // The player's weapon carousel, whose buttons and text the HUD holds.

@@ -258,7 +258,7 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
     scene::Object& title = kit::uiObject(frame, "Title");
     kit::alongTop(title, 56, 24, 16);
     kit::label(title, "CHOOSE YOUR SIDE", titleStyle(TypeSize::Title));
-    const std::string mode = state::GlobalVars.gameModeChoosed == "DeathMatch" ? "Deathmatch" : "Rounds";
+    const std::string mode = state::GlobalVars.gameModeChoosed == "DeathMatch" ? "Deathmatch" : "Team Game";
     centredLabel(frame, "Setup", fmt::format("{}  ·  {}", mode, state::GlobalVars.mapChoosed), {0.5f, 1}, {0, -72},
                  {600, 28},
                  {.size = TypeSize::Body, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center});

@@ -209,14 +209,56 @@ scene::Object& buildInGameMenu(MatchHud& hud) {
     return menu;
 }
 
+namespace {
+
+// The round's result stands over the fight, the freeze countdown and the scoreboard; the pause, buy, side and result
+// screens take the place where it would stand, so it gives way to them.
+class RoundBannerShelf : public scene::Behaviour {
+public:
+    static constexpr std::array<std::string_view, 6> kCovering{"OptionsMenu", "SettingsMenu", "AdjustControlsMenu",
+                                                               "BuyMenu",     "ChooseTeam",   "GameOverStatistics"};
+
+    core::Handle<::match::zr_VexaMobileDemo> menus;
+    core::Handle<scene::Object> shelf;
+
+protected:
+    void onLateUpdate() override {
+        if (!menus || !shelf) return;
+        const bool covered =
+            std::ranges::any_of(kCovering, [&](std::string_view menu) { return menus->isMenuShown(menu); });
+        if (shelf->isActiveSelf() == covered) shelf->setActive(!covered);
+    }
+};
+
+} // namespace
+
+void buildRoundBanners(MatchHud& hud) {
+    scene::Object& shelf = kit::uiObject(*hud.root, "RoundBanners");
+    kit::fill(shelf);
+    // Under the score, over the readouts that matter no more once the round is decided.
+    const auto banner = [&](std::string_view name, std::string_view words, core::Color colour) -> scene::Object& {
+        scene::Object& plate = hudPanel(shelf, name, {0.5f, 1}, {0, -72}, {520, 64});
+        kit::labelChild(plate, "Text", words, titleStyle(TypeSize::Title, colour));
+        plate.setActive(false);
+        return plate;
+    };
+    hud.menus->CounterTerroristsWinLabel = &banner("CounterTerroristsWin", "COUNTER-TERRORISTS WIN", Theme::team1);
+    hud.menus->TerroristsWinLabel = &banner("TerroristsWin", "TERRORISTS WIN", Theme::team2);
+    hud.menus->TimeHasEndedLabel = &banner("TimeHasEnded", "TIME IS UP", Theme::mainAction);
+    auto& shown = hud.root->add<RoundBannerShelf>();
+    shown.menus = hud.menus;
+    shown.shelf = &shelf;
+}
+
 scene::Object& buildSpectatorMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "SpectatorMenu");
     header(hud, menu, true);
     scene::Object& banner = hudPanel(menu, "DeadBanner", {0.5f, 0}, {0, 96}, {440, 64});
     kit::labelChild(banner, "Text", "YOU ARE DOWN", titleStyle(TypeSize::Title, Theme::bad));
-    auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {16, -8});
+    // The same two buttons in the same order as over the fight, where the money stands before them.
+    auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {80, -8});
     board.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenFragsMenuFromPlayer(); });
-    auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {80, -8});
+    auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {16, -8});
     pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
     return menu;
 }

@@ -223,6 +223,21 @@ constexpr std::array<LaidOutButton, 9> kLaidOutButtons{{
     {"changeWeaponButton", "NEXT", Action::NextWeapon},
 }};
 
+// The grenade button stands only while the player carries a grenade, as the drop button stands only for a gun that
+// can be dropped: a press that could do nothing is not offered.
+class GrenadeButtonShown : public scene::Behaviour {
+public:
+    core::Handle<scene::Object> button;
+    core::Handle<::match::RepresentPlayerInventory> inventory;
+
+protected:
+    void onLateUpdate() override {
+        if (!button || !inventory) return;
+        const bool carried = inventory->isGrenadeWielded();
+        if (button->isActiveSelf() != carried) button->setActive(carried);
+    }
+};
+
 // The stick floats under the thumb, or stays where it is drawn when the player chose a fixed one.
 class StickMode : public scene::Behaviour {
 public:
@@ -271,6 +286,12 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
                                           spec->defaultPosition, spec->extent);
         layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
         if (button.action == Action::Zoom) root.zoomButtonInst = &made;
+        if (button.action == Action::Weapon4)
+            if (const auto* hands = player.get<combat::InstantiatePlayerWeapon>())
+                controls.addConfigured<GrenadeButtonShown>([&](GrenadeButtonShown& shown) {
+                    shown.button = &made;
+                    shown.inventory = hands->InventoryRepresentationInst;
+                });
     }
     // Dropping and swapping are not in the stored layout; they stand in one row with the grenade above the fire
     // button, dropping where the bomb button would be in a mode that has a bomb.

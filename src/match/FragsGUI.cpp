@@ -89,7 +89,8 @@ void FragsGUI::onUpdate() {
     std::size_t shown = 0;
     for (const auto& row : fragHolderArr)
         if (row && row->object().isActiveSelf()) ++shown;
-    if (shown == fragsArray.size()) return;
+    // A feed with fewer rows than entries shows the newest that fit.
+    if (shown == std::min(fragsArray.size(), fragHolderArr.size())) return;
     hideRows();
     fillRows();
 }

@@ -135,15 +135,19 @@ void frameTimePanel(MatchHud& hud, scene::Object& menu) {
 // read on it over sky and snow alike.
 core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).withAlpha(0.72f); }
 
-// The kill feed's five rows at the top left under the buy button, newest first: the top right holds the minimap.
+// The kill feed's rows at the top left, newest first: the top right holds the minimap. They start under the weapon
+// picker's plates, which on a 4:3 screen reach over the feed's width, and end above the secondary fire button.
+constexpr int kFeedRows = 4;
+constexpr float kFeedTop = 158, kFeedRowStep = 34, kFeedWidth = 420;
+
 void killFeed(MatchHud& hud, scene::Object& menu) {
     auto* feed = hud.root->get<::match::FragsGUI>();
     scene::Object& column = kit::uiObject(menu, "KillFeed");
-    kit::placeAt(column, {0, 1}, {16, -140}, {420, 5 * 34.0f});
+    kit::placeAt(column, {0, 1}, {16, -kFeedTop}, {kFeedWidth, kFeedRows * kFeedRowStep});
     column.add<::match::FragsHolderController>();
-    for (int i = 0; i < kRowsPerSide; ++i) {
+    for (int i = 0; i < kFeedRows; ++i) {
         scene::Object& row = kit::uiObject(column, fmt::format("Frag{}", i + 1));
-        kit::placeAt(row, {1, 1}, {0, -34.0f * static_cast<float>(i)}, {420, 30});
+        kit::placeAt(row, {1, 1}, {0, -kFeedRowStep * static_cast<float>(i)}, {kFeedWidth, kFeedRowStep - 4});
         auto& holder = row.add<::match::FragHolder>();
         scene::Object& team1 = kit::uiObject(row, "Team1Background");
         kit::fill(team1);

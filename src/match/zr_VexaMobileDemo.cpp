@@ -5,6 +5,7 @@
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/window/Application.h"
 #include "state/GlobalVars.h"
@@ -44,6 +45,13 @@ void zr_VexaMobileDemo::onDisable() {
 }
 
 void zr_VexaMobileDemo::onDestroy() { time().setScale(1); }
+
+void zr_VexaMobileDemo::onLateUpdate() {
+    // The keys and mouse ask for the capture in their update; after it, any menu but the fight's own gives the
+    // pointer back, so that a mouse can press the menu's buttons.
+    if (isMenuShown("InGameMenu") || isMenuShown("SpectatorMenu")) return;
+    if (auto* input = world().findSystem<input::Input>()) input->wantsMouseCaptured = false;
+}
 
 bool zr_VexaMobileDemo::isMenuShown(std::string_view menuName) const {
     return std::ranges::any_of(

@@ -19,8 +19,9 @@ class Text;
 // The match's menu switcher, on the HUD root "RootUI": it shows exactly the menu asked for (every menu whose object
 // name contains the name), hides the others, holds the player still (`GlobalVars.isPlayerFreezed`) while a menu other
 // than the in-game or spectator HUD is open, stops time while the options are shown, follows the freeze time and the
-// end of the match, sets the movement stick's kind from the settings and leaves the match. Other parts open menus
-// only through it.
+// end of the match, sets the movement stick's kind from the settings and leaves the match. The mouse is captured for
+// looking and firing only under the in-game and spectator HUD; over every other menu it is a pointer again. Other
+// parts open menus only through it.
 namespace match {
 
 class zr_VexaMobileDemo : public scene::Behaviour {
@@ -83,6 +84,7 @@ protected:
     void onStart() override;
     void onEnable() override;
     void onDisable() override;
+    void onLateUpdate() override;
     void onDestroy() override;
 
 private:

@@ -40,6 +40,8 @@ scene::Object& buildOptionsMenu(MatchHud& hud);
 scene::Object& buildSettingsMenu(MatchHud& hud);
 scene::Object& buildScoreboard(MatchHud& hud);
 scene::Object& buildStatistics(MatchHud& hud);
+// The banners of a round won and of the deathmatch's time run out, over every menu; the menu switcher shows them.
+void buildRoundBanners(MatchHud& hud);
 
 // A full-screen menu object under the HUD root, hidden until the switcher opens it.
 scene::Object& menuObject(MatchHud& hud, std::string_view name);

@@ -131,22 +131,30 @@ void frameTimePanel(MatchHud& hud, scene::Object& menu) {
     hud.info = &info;
 }
 
-// The kill feed's five rows at the top left under the buy button, newest first: the top right holds the minimap.
+// A kill feed row's plate: the killer's side, darkened far enough that the names, which are in their sides' colours,
+// read on it over sky and snow alike.
+core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).withAlpha(0.72f); }
+
+// The kill feed's rows at the top left, newest first: the top right holds the minimap. They start under the weapon
+// picker's plates, which on a 4:3 screen reach over the feed's width, and end above the secondary fire button.
+constexpr int kFeedRows = 4;
+constexpr float kFeedTop = 158, kFeedRowStep = 34, kFeedWidth = 420;
+
 void killFeed(MatchHud& hud, scene::Object& menu) {
     auto* feed = hud.root->get<::match::FragsGUI>();
     scene::Object& column = kit::uiObject(menu, "KillFeed");
-    kit::placeAt(column, {0, 1}, {16, -140}, {420, 5 * 34.0f});
+    kit::placeAt(column, {0, 1}, {16, -kFeedTop}, {kFeedWidth, kFeedRows * kFeedRowStep});
     column.add<::match::FragsHolderController>();
-    for (int i = 0; i < kRowsPerSide; ++i) {
+    for (int i = 0; i < kFeedRows; ++i) {
         scene::Object& row = kit::uiObject(column, fmt::format("Frag{}", i + 1));
-        kit::placeAt(row, {1, 1}, {0, -34.0f * static_cast<float>(i)}, {420, 30});
+        kit::placeAt(row, {1, 1}, {0, -kFeedRowStep * static_cast<float>(i)}, {kFeedWidth, kFeedRowStep - 4});
         auto& holder = row.add<::match::FragHolder>();
         scene::Object& team1 = kit::uiObject(row, "Team1Background");
         kit::fill(team1);
-        holder.Team_1_BackgroundImage = &kit::shape(team1, Theme::team1.withAlpha(0.28f));
+        holder.Team_1_BackgroundImage = &kit::shape(team1, feedPlate(Theme::team1));
         scene::Object& team2 = kit::uiObject(row, "Team2Background");
         kit::fill(team2);
-        holder.Team_2_BackgroundImage = &kit::shape(team2, Theme::team2.withAlpha(0.28f));
+        holder.Team_2_BackgroundImage = &kit::shape(team2, feedPlate(Theme::team2));
         scene::Object& local = kit::uiObject(row, "LocalBackground");
         kit::fill(local);
         kit::shape(local, Theme::mainAction.withAlpha(0.25f));
@@ -205,14 +213,56 @@ scene::Object& buildInGameMenu(MatchHud& hud) {
     return menu;
 }
 
+namespace {
+
+// The round's result stands over the fight, the freeze countdown and the scoreboard; the pause, buy, side and result
+// screens take the place where it would stand, so it gives way to them.
+class RoundBannerShelf : public scene::Behaviour {
+public:
+    static constexpr std::array<std::string_view, 6> kCovering{"OptionsMenu", "SettingsMenu", "AdjustControlsMenu",
+                                                               "BuyMenu",     "ChooseTeam",   "GameOverStatistics"};
+
+    core::Handle<::match::zr_VexaMobileDemo> menus;
+    core::Handle<scene::Object> shelf;
+
+protected:
+    void onLateUpdate() override {
+        if (!menus || !shelf) return;
+        const bool covered =
+            std::ranges::any_of(kCovering, [&](std::string_view menu) { return menus->isMenuShown(menu); });
+        if (shelf->isActiveSelf() == covered) shelf->setActive(!covered);
+    }
+};
+
+} // namespace
+
+void buildRoundBanners(MatchHud& hud) {
+    scene::Object& shelf = kit::uiObject(*hud.root, "RoundBanners");
+    kit::fill(shelf);
+    // Under the score, over the readouts that matter no more once the round is decided.
+    const auto banner = [&](std::string_view name, std::string_view words, core::Color colour) -> scene::Object& {
+        scene::Object& plate = hudPanel(shelf, name, {0.5f, 1}, {0, -72}, {520, 64});
+        kit::labelChild(plate, "Text", words, titleStyle(TypeSize::Title, colour));
+        plate.setActive(false);
+        return plate;
+    };
+    hud.menus->CounterTerroristsWinLabel = &banner("CounterTerroristsWin", "COUNTER-TERRORISTS WIN", Theme::team1);
+    hud.menus->TerroristsWinLabel = &banner("TerroristsWin", "TERRORISTS WIN", Theme::team2);
+    hud.menus->TimeHasEndedLabel = &banner("TimeHasEnded", "TIME IS UP", Theme::mainAction);
+    auto& shown = hud.root->add<RoundBannerShelf>();
+    shown.menus = hud.menus;
+    shown.shelf = &shelf;
+}
+
 scene::Object& buildSpectatorMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "SpectatorMenu");
     header(hud, menu, true);
     scene::Object& banner = hudPanel(menu, "DeadBanner", {0.5f, 0}, {0, 96}, {440, 64});
     kit::labelChild(banner, "Text", "YOU ARE DOWN", titleStyle(TypeSize::Title, Theme::bad));
-    auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {16, -8});
+    // The same two buttons in the same order as over the fight, where the money stands before them.
+    auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {80, -8});
     board.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenFragsMenuFromPlayer(); });
-    auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {80, -8});
+    auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {16, -8});
     pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
     return menu;
 }
@@ -254,7 +304,7 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
     scene::Object& title = kit::uiObject(frame, "Title");
     kit::alongTop(title, 56, 24, 16);
     kit::label(title, "CHOOSE YOUR SIDE", titleStyle(TypeSize::Title));
-    const std::string mode = state::GlobalVars.gameModeChoosed == "DeathMatch" ? "Deathmatch" : "Rounds";
+    const std::string mode = state::GlobalVars.gameModeChoosed == "DeathMatch" ? "Deathmatch" : "Team Game";
     centredLabel(frame, "Setup", fmt::format("{}  ·  {}", mode, state::GlobalVars.mapChoosed), {0.5f, 1}, {0, -72},
                  {600, 28},
                  {.size = TypeSize::Body, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center});

@@ -100,6 +100,7 @@ void addMatchObjects(scene::World& world) {
                                 &buildSettingsMenu(hud), &buildScoreboard(hud), &buildStatistics(hud)})
         hud.menus->Menus.emplace_back(menu);
     buildMinimap(*hud.menus->Menus.front(), *hud.manager, *hud.player);
+    buildRoundBanners(hud);
 
     // The menu music ends with the match's first frame, and the graphics switches reach the map's decoration in
     // every scene the match's kept objects go through.

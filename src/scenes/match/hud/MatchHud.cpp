@@ -32,6 +32,7 @@
 #include "settings/ReorderShooterControls.h"
 #include "settings/TouchLayout.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 
 namespace scenes::match::hud {
 namespace {
@@ -140,6 +141,29 @@ combat::CrosshairController& crosshair(scene::Object& canvas, scene::Object& pla
     return *shown.aim;
 }
 
+// The picker follows no change between two rounds, and a new round hands out its weapons before it begins; so on the
+// first frame of play after a pause, or after the HUD comes back, the picker takes up the weapon in hand again.
+class PickerAfterRounds : public scene::Behaviour {
+public:
+    core::Handle<first_person::TouchWeaponPicker> picker;
+
+protected:
+    void onEnable() override { pending_ = true; }
+    void onUpdate() override {
+        if (!picker) return;
+        if (picker->paused && picker->paused()) {
+            pending_ = true;
+        } else if (pending_ && picker->isEnabled()) {
+            pending_ = false;
+            picker->setEnabled(false);
+            picker->setEnabled(true);
+        }
+    }
+
+private:
+    bool pending_ = true;
+};
+
 // The weapon in hand by name, on a plate under the readouts at the top middle, where no thumb rests.
 void weaponPicker(scene::Object& canvas, scene::Object& player) {
     auto* selector = player.getInChildren<first_person::WeaponSelector>(scene::Inactive::Include);
@@ -155,19 +179,22 @@ void weaponPicker(scene::Object& canvas, scene::Object& player) {
         plate.setCornerRadius(10);
         plate.setColor(kPlate);
         plate.setPointerTarget(false);
-        controlLabel(item, name, 20);
+        // The knife's object is named for its slot; the player reads the kind they carry, as in the collection.
+        const std::string shown = name == "Knife" ? ::match::RepresentPlayerInventory::knifeKindInUse() : name;
+        controlLabel(item, weapons::AllWeaponsVisualData::displayNameOf(shown), 20);
         item.setActive(false);
         items.push_back({name, &item});
     }
-    strip.addConfigured<first_person::TouchWeaponPicker>([&](first_person::TouchWeaponPicker& picker) {
-        picker.player = first_person::PlayerEventHub::of(player);
-        picker.items = std::move(items);
-        picker.paused = [&world = canvas.world()] {
+    auto& picker = strip.addConfigured<first_person::TouchWeaponPicker>([&](first_person::TouchWeaponPicker& made) {
+        made.player = first_person::PlayerEventHub::of(player);
+        made.items = std::move(items);
+        made.paused = [&world = canvas.world()] {
             const scene::Object* rounds = world.findByName("SpawnManager");
             const auto* manager = rounds ? rounds->get<::match::GenericSpawnManager_modified>() : nullptr;
             return manager && manager->roundHasEnded();
         };
     });
+    strip.add<PickerAfterRounds>().picker = &picker;
 }
 
 // The player's weapon carousel, whose buttons and text the HUD holds.
@@ -195,6 +222,21 @@ constexpr std::array<LaidOutButton, 9> kLaidOutButtons{{
     {"grenadeButton", "NADE", Action::Weapon4},
     {"changeWeaponButton", "NEXT", Action::NextWeapon},
 }};
+
+// The grenade button stands only while the player carries a grenade, as the drop button stands only for a gun that
+// can be dropped: a press that could do nothing is not offered.
+class GrenadeButtonShown : public scene::Behaviour {
+public:
+    core::Handle<scene::Object> button;
+    core::Handle<::match::RepresentPlayerInventory> inventory;
+
+protected:
+    void onLateUpdate() override {
+        if (!button || !inventory) return;
+        const bool carried = inventory->isGrenadeWielded();
+        if (button->isActiveSelf() != carried) button->setActive(carried);
+    }
+};
 
 // The stick floats under the thumb, or stays where it is drawn when the player chose a fixed one.
 class StickMode : public scene::Behaviour {
@@ -244,6 +286,12 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
                                           spec->defaultPosition, spec->extent);
         layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
         if (button.action == Action::Zoom) root.zoomButtonInst = &made;
+        if (button.action == Action::Weapon4)
+            if (const auto* hands = player.get<combat::InstantiatePlayerWeapon>())
+                controls.addConfigured<GrenadeButtonShown>([&](GrenadeButtonShown& shown) {
+                    shown.button = &made;
+                    shown.inventory = hands->InventoryRepresentationInst;
+                });
     }
     // Dropping and swapping are not in the stored layout; they stand in one row with the grenade above the fire
     // button, dropping where the bomb button would be in a mode that has a bomb.

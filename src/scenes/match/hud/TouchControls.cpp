@@ -16,6 +16,7 @@ using core::Vec2;
 constexpr float kStickBase = 180;
 constexpr float kStickKnob = 72;
 constexpr core::Color kStickRing{1, 1, 1, 0.22f};
+constexpr float kRimWidth = 2;
 
 // A ring or disc that fingers pass through to what lies below.
 void disc(scene::Object& object, float size, float ringWidth) {
@@ -88,7 +89,19 @@ scene::Object& touchButton(scene::Object& parent, std::string_view name, std::st
     const float shorter = std::min(extent.x, extent.y);
     ring.setCornerRadius(shorter / 2);
     ring.setColor(kControl);
+    // A round button gets its rim; a ring is drawn round, so a long plate stays without one.
+    if (extent.x == extent.y) {
+        scene::Object& rim = object.addChild("Rim");
+        rim.add<ui::RectTransform>().fillParent();
+        auto& edge = rim.add<ui::Image>();
+        edge.setCornerRadius(shorter / 2);
+        edge.setRingWidth(kRimWidth);
+        edge.setColor(kControlRim);
+        edge.setPointerTarget(false);
+    }
     const auto answering = [&](combat::zr_UITouchButton_modified& button) {
+        button.idleColor = kControl;
+        button.pressedColor = kControlPressed;
         button.Action = first_person::nameOf(action);
         button.Event = readsWhileHeld(action) ? State::OnHold : State::OnPress;
         button.isZoomButton = action == first_person::Action::Zoom;

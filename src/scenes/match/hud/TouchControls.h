@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-// The touch controls of a fight, as every scene that lets the player fight builds them: thin translucent rings with
+// The touch controls of a fight, as every scene that lets the player fight builds them: thin translucent discs with
 // their words, on a canvas of 1280x720 reference units. Positions are in those units from the anchor.
 namespace first_person {
 class TouchLookArea;
@@ -16,8 +16,11 @@ class TouchLookArea;
 
 namespace scenes::match::hud {
 
-// Controls are white at low opacity, so that the map shows through them.
-inline constexpr core::Color kControl{1, 1, 1, 0.18f};
+// Controls are dark discs at low opacity inside a faint white rim: the map shows through them, and their white words
+// read over snow and sky as well as over shadow. A pressed control darkens.
+inline constexpr core::Color kControl{0.04f, 0.05f, 0.06f, 0.34f};
+inline constexpr core::Color kControlPressed{0.04f, 0.05f, 0.06f, 0.62f};
+inline constexpr core::Color kControlRim{1, 1, 1, 0.3f};
 inline constexpr core::Color kControlText{1, 1, 1, 0.9f};
 
 // A rectangle of that size at the anchor of its parent.

@@ -39,8 +39,6 @@ const std::array<TouchButtonSpec, TouchLayout::kButtonCount> kButtons{{
      {114, 16},
      0.5f,
      false},
-    // Jump sits low between the fire and reload buttons, under the right thumb; counted from the right corner it
-    // keeps clear of the crouch button, which counts from the left, on the narrowest screen.
     {"jumpButton",
      K::jumpButton,
      &F::jumpButtonPosition,
@@ -48,10 +46,9 @@ const std::array<TouchButtonSpec, TouchLayout::kButtonCount> kButtons{{
      &F::jumpButtonAlpha,
      kBottomRight,
      kRound,
-     {-232, 56},
+     {-480, 86},
      1,
-     false,
-     core::Vec2{-480, 86}},
+     false},
     {"crouchButton",
      K::crouchButton,
      &F::crouchButtonPosition,
@@ -103,7 +100,6 @@ const std::array<TouchButtonSpec, TouchLayout::kButtonCount> kButtons{{
      {-209, 98},
      1,
      true},
-    // Chat and buy stand under the information bar, which on a 4:3 screen reaches over them.
     {"chatButton",
      K::chatButton,
      &F::chatButtonPosition,
@@ -111,10 +107,9 @@ const std::array<TouchButtonSpec, TouchLayout::kButtonCount> kButtons{{
      &F::chatButtonAlpha,
      kTopLeft,
      kSmall,
-     {262, -106},
+     {262, -51.5f},
      1,
-     false,
-     core::Vec2{262, -51.5f}},
+     false},
     {"buyButton",
      K::buyButton,
      &F::buyButtonPosition,
@@ -122,10 +117,9 @@ const std::array<TouchButtonSpec, TouchLayout::kButtonCount> kButtons{{
      &F::buyButtonAlpha,
      kTopLeft,
      kSmall,
-     {355, -106},
+     {355, -51.5f},
      1,
-     false,
-     core::Vec2{355, -51.5f}},
+     false},
     {"minimapButton",
      K::minimapButton,
      &F::minimapButtonPosition,
@@ -200,8 +194,7 @@ float* TouchLayout::alphaField(state::BlackboardFields& vars, int kind) {
 
 void TouchLayout::sanitize(state::BlackboardFields& vars) {
     for (const TouchButtonSpec& spec : kButtons) {
-        core::Vec2& position = vars.*(spec.position);
-        if (!finite(position) || position == spec.formerDefault) position = spec.defaultPosition;
+        if (!finite(vars.*(spec.position))) vars.*(spec.position) = spec.defaultPosition;
         if (spec.size) {
             float& size = vars.*(spec.size);
             if (!std::isfinite(size) || size < kSmallestSize * 0.5f || size > kLargestSize) size = spec.defaultSize;

@@ -44,9 +44,6 @@ struct TouchButtonSpec {
     core::Vec2 defaultPosition;
     float defaultSize;
     bool optional; // The bomb, grenade and minimap buttons may be missing from a screen.
-    // A default that layouts stored before it changed still hold. A button standing there was never moved by the
-    // player, so it takes the present default; every other stored place is the player's own and stays.
-    std::optional<core::Vec2> formerDefault{};
 };
 
 class TouchLayout {
@@ -63,7 +60,7 @@ public:
     static float* alphaField(state::BlackboardFields& vars, int kind);
 
     // Stored values that are not finite, or sizes and alphas out of their range, go back to their defaults, so a
-    // damaged store never hides or blows up a button; a position at its button's former default takes the present one.
+    // damaged store never hides or blows up a button.
     static void sanitize(state::BlackboardFields& vars);
 
     // Puts every position, size and alpha of the layout back to its default (the crosshair's alpha included) and

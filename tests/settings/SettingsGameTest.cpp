@@ -23,8 +23,7 @@ tap Settings
 wait 0.5
 tap "Buttons - Position/Size/Alpha"
 wait 0.5
-down 1 996 612
-move 1 800 520
+down 1 748 582
 move 1 600 460
 move 1 548 400
 up 1

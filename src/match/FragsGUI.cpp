@@ -40,12 +40,6 @@ std::string FragsGUI::findWeaponName(std::string_view nameOfWeapon) {
     return "";
 }
 
-std::string FragsGUI::shownWeaponName(std::string_view weaponName) {
-    // The grenade has no catalogue entry; it reads as the buy menu sells it.
-    if (weaponName == "FragGrenade") return "Frag Grenade";
-    return weapons::AllWeaponsVisualData::displayNameOf(weaponName);
-}
-
 std::string FragsGUI::findGunSprite(std::string_view nameOfGun) {
     const auto* catalogue = weapons::AllWeaponsVisualData::Instance();
     if (!catalogue) return "";
@@ -102,8 +96,7 @@ void FragsGUI::fillRows() {
         if (!row) continue;
         const FragInfo& entry = fragsArray[i];
         if (row->FragLeftSide_txt) row->FragLeftSide_txt->setText(entry.fragLeftSideText);
-        if (row->GunImage)
-            row->GunImage->setText(text::literal(shownWeaponName(findWeaponName(entry.fragGunNameText))));
+        if (row->GunImage) row->GunImage->setText(text::literal(findWeaponName(entry.fragGunNameText)));
         if (row->HeadshotImage) row->HeadshotImage->setActive(contains(entry.healthZoneHittedText, "Head"));
         if (row->FragRightSide_txt) row->FragRightSide_txt->setText(entry.fragRightSideText);
         if (row->Team_1_BackgroundImage) row->Team_1_BackgroundImage->setEnabled(entry.fragMadeFromTeam == 1);

@@ -30,8 +30,6 @@ public:
 
     // The first listed name that the text contains; "" when none is.
     static std::string findWeaponName(std::string_view nameOfWeapon);
-    // How a name of that list reads in the feed: the catalogue's name for the weapon.
-    static std::string shownWeaponName(std::string_view weaponName);
 
     // The silhouette of that name in the catalogue; "" when none matches.
     static std::string findGunSprite(std::string_view nameOfGun);

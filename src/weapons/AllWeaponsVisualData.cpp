@@ -1,6 +1,5 @@
 #include "weapons/AllWeaponsVisualData.h"
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/ProcessState.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Object.h"
@@ -17,17 +16,6 @@ const core::ResetOnRestart resetInstance{[] { instance = nullptr; }};
 } // namespace
 
 AllWeaponsVisualData* AllWeaponsVisualData::Instance() { return instance.get(); }
-
-std::string AllWeaponsVisualData::displayNameOf(std::string_view modelName) {
-    if (const AllWeaponsVisualData* catalogue = Instance())
-        for (const WeaponModelAndSiluetteSprite& entry : catalogue->weaponsAndSiluettesList) {
-            const bool knife = entry.subModelOfWeapon != SubWeaponModel::None;
-            const std::string_view name =
-                knife ? core::nameOf(entry.subModelOfWeapon) : core::nameOf(entry.modelOfWeapon);
-            if (name == modelName && !entry.displayName.empty()) return entry.displayName;
-        }
-    return std::string{modelName};
-}
 
 std::vector<const WeaponVisualData*>& AllWeaponsVisualData::listOf(WeaponTier tier) {
     switch (tier) {

@@ -33,10 +33,6 @@ public:
     // The entry of that name in the flat list of the tier its marker names; the last equal entry wins.
     static const WeaponVisualData* find(std::string_view uniqueName);
 
-    // The name a player reads for a model or knife kind given by its name in code ("AK47" reads "AK-47", "Bajonett"
-    // reads "Bayonet"); a name the catalogue lacks, or any name before a catalogue exists, is returned as it is.
-    static std::string displayNameOf(std::string_view modelName);
-
     void generateBaseWeaponsList() { appendTier(BaseWeapons, BaseWeaponsGeneratedList); }
     void generateCommonWeaponsList() { appendTier(CommonWeapons, CommonWeaponsGeneratedList); }
     void generateRareWeaponsList() { appendTier(RareWeapons, RareWeaponsGeneratedList); }

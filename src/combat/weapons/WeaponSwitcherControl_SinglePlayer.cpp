@@ -10,7 +10,6 @@
 #include "platform/text/Markup.h"
 #include "platform/ui/Text.h"
 #include "state/GlobalVars.h"
-#include "weapons/AllWeaponsVisualData.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
 #include "weapons/SkinOnGunThrowed.h"
 
@@ -37,10 +36,8 @@ bool WeaponSwitcherControl_SinglePlayer::playerIsAlive() const {
 }
 
 std::string WeaponSwitcherControl_SinglePlayer::iconOf(int number) const {
-    if (number == match::kKnifeNumber)
-        return weapons::AllWeaponsVisualData::displayNameOf(match::RepresentPlayerInventory::knifeKindInUse());
-    return weapons::AllWeaponsVisualData::displayNameOf(PlayerInventoryInst ? PlayerInventoryInst->spriteOf(number)
-                                                                            : "");
+    if (number == match::kKnifeNumber) return match::RepresentPlayerInventory::knifeKindInUse();
+    return PlayerInventoryInst ? PlayerInventoryInst->spriteOf(number) : "";
 }
 
 int WeaponSwitcherControl_SinglePlayer::numberIn(WeaponsType slot) const {

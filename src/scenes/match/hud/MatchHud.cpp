@@ -32,7 +32,6 @@
 #include "settings/ReorderShooterControls.h"
 #include "settings/TouchLayout.h"
 #include "state/GlobalVars.h"
-#include "weapons/AllWeaponsVisualData.h"
 
 namespace scenes::match::hud {
 namespace {
@@ -179,9 +178,7 @@ void weaponPicker(scene::Object& canvas, scene::Object& player) {
         plate.setCornerRadius(10);
         plate.setColor(kPlate);
         plate.setPointerTarget(false);
-        // The knife's object is named for its slot; the player reads the kind they carry, as in the collection.
-        const std::string shown = name == "Knife" ? ::match::RepresentPlayerInventory::knifeKindInUse() : name;
-        controlLabel(item, weapons::AllWeaponsVisualData::displayNameOf(shown), 20);
+        controlLabel(item, name, 20);
         item.setActive(false);
         items.push_back({name, &item});
     }

@@ -5,6 +5,7 @@
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "combat/weapons/WeaponSwitcherControl_SinglePlayer.h"
 
+#include "localization/LocalizeTextField.h"
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
 #include "match/RepresentPlayerInventory.h"
@@ -296,6 +297,8 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
         texts.AmmoLabel_text = &readout(controls, "Ammo", {0.5f, 1}, {100, -84});
         texts.HealthLabel_text = &healthReadout(controls, {0.5f, 1}, {-100, -84});
         texts.HintsLabel = &controlLabel(hintBox, "", 22);
+        // A pick-up says a fixed text, which is shown in the player's language; names pass through.
+        texts.HintsLabel->object().add<localization::LocalizeDynamicTextField>();
     });
     return controls;
 }

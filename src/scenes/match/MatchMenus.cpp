@@ -261,9 +261,10 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
     kit::alongTop(title, 56, 24, 16);
     localized(kit::label(title, "CHOOSE YOUR SIDE", titleStyle(TypeSize::Title)));
     const std::string mode = state::GlobalVars.gameModeChoosed == "DeathMatch" ? "Deathmatch" : "Rounds";
-    centredLabel(frame, "Setup", fmt::format("{}  ·  {}", localization::LocalizationDataDictionary::GetLocalizedText(mode),
-                             state::GlobalVars.mapChoosed), {0.5f, 1}, {0, -72},
-                 {600, 28},
+    centredLabel(frame, "Setup",
+                 fmt::format("{}  ·  {}", localization::LocalizationDataDictionary::GetLocalizedText(mode),
+                             state::GlobalVars.mapChoosed),
+                 {0.5f, 1}, {0, -72}, {600, 28},
                  {.size = TypeSize::Body, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center});
 
     auto& team1Size = picker<::match::NumberSelectorComponent>(frame, "Team1Size", "COUNTER-TERRORISTS", {-300, 80},

@@ -116,7 +116,9 @@ scene::Object& touchButton(scene::Object& parent, std::string_view name, std::st
             choice.TouchPadObject = &pad;
         });
     }
-    localization::localized(controlLabel(object, words, shorter * 0.22f));
+    ui::Text& label = controlLabel(object, words, shorter * 0.22f);
+    // A button's own word is shown in the player's language; a name that code writes later is that code's.
+    if (!words.empty()) localization::localized(label);
     return object;
 }
 

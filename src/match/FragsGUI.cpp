@@ -95,7 +95,9 @@ void FragsGUI::fillRows() {
         if (!row) continue;
         const FragInfo& entry = fragsArray[i];
         if (row->FragLeftSide_txt) row->FragLeftSide_txt->setText(entry.fragLeftSideText);
-        if (row->GunImage) row->GunImage->setText(text::literal(findWeaponName(entry.fragGunNameText)));
+        if (row->GunImage)
+            row->GunImage->setText(
+                text::literal(weapons::AllWeaponsVisualData::shownNameOf(findWeaponName(entry.fragGunNameText))));
         if (row->HeadshotImage) row->HeadshotImage->setActive(contains(entry.healthZoneHittedText, "Head"));
         if (row->FragRightSide_txt) row->FragRightSide_txt->setText(entry.fragRightSideText);
         if (row->Team_1_BackgroundImage) row->Team_1_BackgroundImage->setEnabled(entry.fragMadeFromTeam == 1);

@@ -33,6 +33,7 @@
 #include "settings/ReorderShooterControls.h"
 #include "settings/TouchLayout.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 
 namespace scenes::match::hud {
 namespace {
@@ -156,7 +157,7 @@ void weaponPicker(scene::Object& canvas, scene::Object& player) {
         plate.setCornerRadius(10);
         plate.setColor(kPlate);
         plate.setPointerTarget(false);
-        controlLabel(item, name, 20);
+        controlLabel(item, ::weapons::AllWeaponsVisualData::shownNameOf(name), 20);
         item.setActive(false);
         items.push_back({name, &item});
     }

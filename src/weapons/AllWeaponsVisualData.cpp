@@ -46,7 +46,8 @@ const WeaponVisualData* AllWeaponsVisualData::find(std::string_view uniqueName) 
 std::string AllWeaponsVisualData::shownNameOf(WeaponModel model, SubWeaponModel kind) {
     if (const AllWeaponsVisualData* catalogue = Instance()) {
         for (const WeaponModelAndSiluetteSprite& shown : catalogue->weaponsAndSiluettesList)
-            if (shown.modelOfWeapon == model && shown.subModelOfWeapon == kind) return shown.displayName;
+            if (shown.modelOfWeapon == model && shown.subModelOfWeapon == kind && !shown.displayName.empty())
+                return shown.displayName;
     }
     return std::string{kind == SubWeaponModel::None ? core::nameOf(model) : core::nameOf(kind)};
 }
@@ -57,7 +58,7 @@ std::string AllWeaponsVisualData::shownNameOf(std::string_view modelOrKind) {
             const std::string_view spelling = shown.subModelOfWeapon == SubWeaponModel::None
                                                   ? core::nameOf(shown.modelOfWeapon)
                                                   : core::nameOf(shown.subModelOfWeapon);
-            if (spelling == modelOrKind) return shown.displayName;
+            if (spelling == modelOrKind && !shown.displayName.empty()) return shown.displayName;
         }
     }
     return std::string{modelOrKind};

@@ -56,6 +56,32 @@ TEST_F(CatalogueTest, EveryFileLoadsAndEveryReferenceResolves) {
         EXPECT_TRUE(perShape.contains(shape));
 }
 
+// Players read a model's catalogue name; records keep the id. A knife is named by its kind, by either road, and an id
+// that the catalogue lacks shows as it is.
+TEST_F(CatalogueTest, EveryModelAndKnifeIsShownByItsReadableName) {
+    AllWeaponsVisualData& loaded = catalogue();
+    std::set<std::string> shown;
+    for (const WeaponModelAndSiluetteSprite& model : loaded.weaponsAndSiluettesList) {
+        if (model.displayName.empty()) continue; // The outline of no weapon.
+        const std::string name = AllWeaponsVisualData::shownNameOf(model.modelOfWeapon, model.subModelOfWeapon);
+        EXPECT_EQ(name, model.displayName);
+        EXPECT_EQ(name.find('_'), std::string::npos) << name;
+        EXPECT_TRUE(shown.insert(name).second) << "two models read " << name;
+    }
+    EXPECT_GE(shown.size(), 25u);
+
+    const std::vector<std::pair<std::string_view, std::string_view>> byId{
+        {"Bajonett", "Bayonet"}, {"M3Super90", "M3 Super 90"},
+        {"T_Hands", "T Gloves"}, {"FrenchAssault", "French Assault"},
+        {"Knife", "Knife"},      {"FragGrenade", "Frag Grenade"},
+        {"Suicide", "Suicide"},  {"None", "None"}};
+    for (const auto& [id, name] : byId)
+        EXPECT_EQ(AllWeaponsVisualData::shownNameOf(id), name) << id;
+    EXPECT_EQ(AllWeaponsVisualData::shownNameOf(WeaponModel::Melee, SubWeaponModel::PushKnives), "Push Knives");
+    EXPECT_EQ(AllWeaponsVisualData::shownNameOf(WeaponModel::Melee), "Melee");
+    EXPECT_EQ(AllWeaponsVisualData::shownNameOf(WeaponModel::Suicide), "Suicide");
+}
+
 TEST_F(CatalogueTest, ARecordWritesItsPartsInOrderAndReadsBack) {
     catalogue();
     WeaponGenerated weapon;

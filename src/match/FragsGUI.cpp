@@ -1,5 +1,6 @@
 #include "match/FragsGUI.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "match/FragHolder.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/World.h"
@@ -95,9 +96,11 @@ void FragsGUI::fillRows() {
         if (!row) continue;
         const FragInfo& entry = fragsArray[i];
         if (row->FragLeftSide_txt) row->FragLeftSide_txt->setText(entry.fragLeftSideText);
-        if (row->GunImage)
-            row->GunImage->setText(
-                text::literal(weapons::AllWeaponsVisualData::shownNameOf(findWeaponName(entry.fragGunNameText))));
+        if (row->GunImage) {
+            // A gun by its catalogue name; a knife or a suicide by a word in the player's language.
+            const std::string gun = weapons::AllWeaponsVisualData::shownNameOf(findWeaponName(entry.fragGunNameText));
+            row->GunImage->setText(text::literal(localization::LocalizationDataDictionary::GetLocalizedText(gun)));
+        }
         if (row->HeadshotImage) row->HeadshotImage->setActive(contains(entry.healthZoneHittedText, "Head"));
         if (row->FragRightSide_txt) row->FragRightSide_txt->setText(entry.fragRightSideText);
         if (row->Team_1_BackgroundImage) row->Team_1_BackgroundImage->setEnabled(entry.fragMadeFromTeam == 1);

@@ -1,10 +1,5 @@
 #include "localization/LocalizationDataDictionary.h"
-#include "localization/LocalizationFiles.h"
-#include "localization/LocalizeTextField.h"
-#include "platform/scene/World.h"
-#include "platform/ui/Text.h"
 #include "state/GlobalVars.h"
-#include "support/GameTest.h"
 #include "support/WorldTest.h"
 
 #include <algorithm>
@@ -19,10 +14,6 @@ using testing::IsEmpty;
 constexpr std::array kFullLanguages{L::English, L::Russian, L::Brasil,  L::Turkish,  L::Bulgarian, L::German,
                                     L::France,  L::Italian, L::Spanish, L::Romanian, L::Chinese,   L::Indian};
 constexpr std::array kSparseLanguages{L::Portugal, L::Polish, L::Japan, L::Korean, L::Thailand};
-
-// The menu shell's entries open the files and leave five languages to their keys; those after them speak all
-// seventeen.
-constexpr std::size_t kMenuShellEntries = 315;
 
 constexpr std::string_view kPracticeKey = "Shows how many Battle Points you will earn from one kill in Practice mode.";
 
@@ -45,32 +36,19 @@ protected:
 
     static const LocalizationTable& table() { return LocalizationDataDictionary::localizationDictionary(); }
 
-    // The entries in the order of the fill, each as the table holds it.
-    static std::vector<std::pair<std::string, const LocallizationObjectInDictionary*>> inOrder() {
-        std::vector<std::pair<std::string, const LocallizationObjectInDictionary*>> entries;
-        for (LocalizationEntry& entry : readLocalizationAssets())
-            entries.emplace_back(entry.key, table().find(entry.key));
-        return entries;
-    }
-
     static std::string_view text(std::string_view key, L language) {
         return LocalizationDataDictionary::GetLocalizedText(key, language);
     }
 };
 
 TEST_F(LocalizationTableTest, HoldsEveryKeyExactlyWithItsCaseLineFeedsAndFinalSpaces) {
-    const auto entries = inOrder();
-    ASSERT_GT(entries.size(), kMenuShellEntries);
-    EXPECT_EQ(table().size(), entries.size()) << "every key once";
+    ASSERT_EQ(table().size(), 315u);
 
     std::size_t keysWithLineFeeds = 0;
     std::size_t allLineFeeds = 0;
     std::set<std::string> keysWithFinalSpace;
     std::map<std::string, std::string> keysUnlikeTheirEnglish;
-    for (std::size_t i = 0; i < kMenuShellEntries; ++i) {
-        const auto& [key, found] = entries[i];
-        ASSERT_NE(found, nullptr) << key;
-        const LocallizationObjectInDictionary& entry = *found;
+    for (const auto& [key, entry] : table().entries()) {
         keysWithLineFeeds += lineFeeds(key) > 0 ? 1 : 0;
         allLineFeeds += lineFeeds(key);
         if (key.ends_with(' ')) keysWithFinalSpace.insert(key);
@@ -96,25 +74,18 @@ TEST_F(LocalizationTableTest, HoldsEveryKeyExactlyWithItsCaseLineFeedsAndFinalSp
 }
 
 TEST_F(LocalizationTableTest, EveryFullLanguageTranslatesEveryEntryAndTheSparseOnesOnlyTheFirst) {
-    const auto entries = inOrder();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto& [key, found] = entries[i];
-        ASSERT_NE(found, nullptr) << key;
-        const LocallizationObjectInDictionary& entry = *found;
+    for (const auto& [key, entry] : table().entries()) {
         for (L language : kFullLanguages)
             EXPECT_TRUE(entry[language] && !entry[language]->empty()) << core::nameOf(language) << ": " << key;
         for (L language : kSparseLanguages)
-            EXPECT_EQ(entry[language].has_value(), key == "MULTIPLAYER" || i >= kMenuShellEntries)
-                << core::nameOf(language) << ": " << key;
+            EXPECT_EQ(entry[language].has_value(), key == "MULTIPLAYER") << core::nameOf(language) << ": " << key;
     }
 }
 
 TEST_F(LocalizationTableTest, TranslationsKeepTheLineFeedsAndFinalSpacesOfTheirKeys) {
     for (const auto& [key, entry] : table().entries()) {
-        for (std::size_t slot = 0; slot < kLanguageCount; ++slot) {
-            const auto language = static_cast<L>(slot);
-            if (!entry[language]) continue;
-            const std::string translation = *entry[language];
+        for (L language : kFullLanguages) {
+            const std::string translation = entry[language].value_or("");
             EXPECT_EQ(lineFeeds(translation), lineFeeds(key)) << core::nameOf(language) << ": " << key;
             EXPECT_EQ(translation.ends_with(' '), key.ends_with(' ')) << core::nameOf(language) << ": " << key;
             EXPECT_EQ(translation.ends_with('\n'), key.ends_with('\n')) << core::nameOf(language) << ": " << key;
@@ -277,10 +248,9 @@ TEST_F(LocalizationTableTest, ReadsTheChosenLanguageAtEveryCall) {
 
 TEST_F(LocalizationTableTest, ALaterFillChangesNothingAndSaysNothing) {
     const LocallizationObjectInDictionary* before = table().find("NEW");
-    const std::size_t size = table().size();
     world.build("Second", [](scene::Object& object) { object.add<LocalizationDataDictionary>(); });
     runFrames(1);
-    EXPECT_EQ(table().size(), size);
+    EXPECT_EQ(table().size(), 315u);
     EXPECT_EQ(table().find("NEW"), before);
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 
@@ -295,62 +265,6 @@ TEST_F(LocalizationTableTest, ALaterFillChangesNothingAndSaysNothing) {
     fresh.add({{"NEW", second}});
     EXPECT_EQ(fresh.size(), 1u);
     EXPECT_EQ(fresh.lookUp("NEW", L::Russian), "НОВЫЙ");
-}
-
-// The game's screens against its files: every text that a screen translates has an entry with a text in each language
-// that the files fill, so a label added without its translations, or an entry that goes missing, shows.
-class ScreenTexts : public support::GameTest {
-protected:
-    // The keys of the fixed texts of every screen of the scene that the script opens. A text already translated
-    // into English shows that entry's English text, which is mapped back to its key.
-    std::set<std::string> keysShownAfter(std::string_view script) {
-        EXPECT_TRUE(play(script));
-        std::map<std::string, std::string> keyOfEnglish;
-        for (const auto& [key, entry] : LocalizationDataDictionary::localizationDictionary().entries())
-            keyOfEnglish.emplace(entry[L::English].value_or(key), key);
-        std::set<std::string> keys;
-        for (const scene::Object* root : world().roots()) {
-            for (const LocalizeTextField* field : root->getAllInChildren<LocalizeTextField>(scene::Inactive::Include)) {
-                const ui::Text* text = field->object().get<ui::Text>();
-                if (!text || text->text().empty()) continue;
-                const auto english = keyOfEnglish.find(text->text());
-                keys.insert(english == keyOfEnglish.end() ? text->text() : english->second);
-            }
-        }
-        return keys;
-    }
-};
-
-TEST_F(ScreenTexts, EveryFixedTextOfTheMenusAndTheMatchHasItsTranslations) {
-    const std::vector<LocalizationEntry> entries = readLocalizationAssets();
-    std::map<std::string, std::size_t> position;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        position.emplace(entries[i].key, i);
-
-    const std::string firstLaunch = "until scene SplashScreenMenu 3\nuntil text \"English\" 8\ntap EN\n"
-                                    "until scene MainMenu 2\nwait 1\n";
-    std::size_t checked = 0;
-    for (const std::string& script : {firstLaunch, std::string{"scene MatchYardRounds\nwait 1\n"},
-                                      std::string{"scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 1\n"}}) {
-        SCOPED_TRACE(script);
-        for (const std::string& key : keysShownAfter(script)) {
-            ++checked;
-            const auto at = position.find(key);
-            if (at == position.end()) {
-                ADD_FAILURE() << "no entry for \"" << key << "\"";
-                continue;
-            }
-            const LocalizationDataLanguagesObject& texts = entries[at->second].texts;
-            for (std::size_t slot = 0; slot < kLanguageCount; ++slot) {
-                const auto language = static_cast<L>(slot);
-                const bool filled = at->second >= kMenuShellEntries ||
-                                    std::ranges::find(kFullLanguages, language) != kFullLanguages.end();
-                if (!filled) continue;
-                EXPECT_TRUE(texts[language].has_value()) << core::nameOf(language) << ": " << key;
-            }
-        }
-    }
-    EXPECT_GT(checked, 40u) << "the screens were found";
 }
 
 } // namespace

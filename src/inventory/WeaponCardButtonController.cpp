@@ -5,7 +5,6 @@
 #include "inventory/WeaponToolTipHolderController.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/Object.h"
-#include "weapons/AllWeaponsVisualData.h"
 #include "weapons/WeaponsOwnedData.h"
 
 namespace inventory {
@@ -52,8 +51,7 @@ void WeaponCardButtonController::fill(const weapons::WeaponGenerated& shown) {
     setActive(stickersIconImage, !shown.stickersOnWeapon.empty());
     if (showLook) showLook(shown.tierOfWeapon, shown);
     if (const weapons::WeaponVisualData* entry = catalogueEntryOf(shown)) {
-        setText(weaponModelNameText,
-                weapons::AllWeaponsVisualData::shownNameOf(entry->modelOfTheWeapon, entry->subModelOfTheWeapon));
+        setText(weaponModelNameText, core::nameOf(entry->modelOfTheWeapon));
         setText(weaponSkinNameText, entry->displayName);
     }
 }

@@ -20,10 +20,10 @@ using menus::FadeAlphaCanvasGroup;
 std::string CaseWeaponPanel::weaponInfoOf(const weapons::WeaponGenerated& weapon) {
     for (const weapons::WeaponVisualData* entry : weapons::AllWeaponsVisualData::generatedList(weapon.tierOfWeapon)) {
         if (entry->uniqueName != weapon.uniqueName) continue;
-        const std::string model =
-            weapons::AllWeaponsVisualData::shownNameOf(entry->modelOfTheWeapon, entry->subModelOfTheWeapon);
-        // A plain weapon's skin bears the weapon's own name, which is not said twice.
-        return entry->displayName == model ? model : fmt::format("{} {}", model, entry->displayName);
+        const std::string_view model = entry->subModelOfTheWeapon != weapons::SubWeaponModel::None
+                                           ? core::nameOf(entry->subModelOfTheWeapon)
+                                           : core::nameOf(entry->modelOfTheWeapon);
+        return fmt::format("{} {}", model, entry->displayName);
     }
     return {};
 }

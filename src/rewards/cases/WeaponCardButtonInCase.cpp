@@ -25,9 +25,7 @@ void WeaponCardButtonInCase::createTheCard(int numInAllCases, int numInAllWeapon
     if (showWeaponLook) showWeaponLook(*weapon);
     for (const weapons::WeaponVisualData* entry : weapons::AllWeaponsVisualData::generatedList(weapon->tierOfWeapon)) {
         if (entry->uniqueName != weapon->uniqueName) continue;
-        if (weaponModelNameText)
-            weaponModelNameText->setText(
-                weapons::AllWeaponsVisualData::shownNameOf(entry->modelOfTheWeapon, entry->subModelOfTheWeapon));
+        if (weaponModelNameText) weaponModelNameText->setText(core::nameOf(entry->modelOfTheWeapon));
         if (weaponSkinNameText) weaponSkinNameText->setText(entry->displayName);
         break;
     }

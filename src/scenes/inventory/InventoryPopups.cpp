@@ -16,7 +16,6 @@
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/WeaponPictureSlot.h"
-#include "weapons/AllWeaponsVisualData.h"
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/RotateObjectController.h"
 #include "weapons/ShowHighPolyWeaponController.h"
@@ -422,10 +421,8 @@ game::WeaponCatalogMenuController& weaponCatalogPopup(scene::World& world) {
         m.makeSkinCard = [](scene::Object& holder, weapons::WeaponTier tier, const weapons::WeaponVisualData& skin,
                             bool owned) {
             const kit::Tier look = static_cast<kit::Tier>(tier);
-            kit::CardParts card =
-                kit::card(holder, "SkinCard", look,
-                          weapons::AllWeaponsVisualData::shownNameOf(skin.modelOfTheWeapon, skin.subModelOfTheWeapon),
-                          owned ? std::string_view{skin.displayName} : "Unknown", kSkinCard);
+            kit::CardParts card = kit::card(holder, "SkinCard", look, core::nameOf(skin.modelOfTheWeapon),
+                                            owned ? std::string_view{skin.displayName} : "Unknown", kSkinCard);
             card.button.setInteractable(false);
             if (owned) {
                 showWeaponPicture(card.picture, &skin, skin.modelOfTheWeapon, false);

@@ -16,7 +16,6 @@
 #include "scenes/kit/Card.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
-#include "weapons/AllWeaponsVisualData.h"
 
 namespace scenes::inventory {
 namespace {
@@ -124,9 +123,9 @@ void filterRow(scene::Object& content, game::WeaponsMenuController& menu, kit::T
     scroll.setContent(&rect);
     std::vector<std::pair<core::Handle<scene::Object>, int>> byTab;
     for (const game::ModelFilter& filter : game::kModelFilters) {
-        kit::ButtonParts chip = kit::makeButton(
-            chips, filter.title, weapons::AllWeaponsVisualData::shownNameOf(filter.model, filter.subModel),
-            std::nullopt, {kFilterChipWidth, Theme::touchTarget}, kit::secondaryStyle(), TypeSize::Body);
+        kit::ButtonParts chip =
+            kit::makeButton(chips, filter.title, filter.title, std::nullopt, {kFilterChipWidth, Theme::touchTarget},
+                            kit::secondaryStyle(), TypeSize::Body);
         kit::setPreferredSize(chip.object, chip.size);
         chip.button.onClick.subscribe(&menu, [&menu, &filter] { menu.showModel(filter); });
         byTab.emplace_back(chip.object, game::categoryTabOf(filter.category));

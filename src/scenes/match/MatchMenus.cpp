@@ -163,7 +163,13 @@ void killFeed(MatchHud& hud, scene::Object& menu) {
             return &words;
         };
         holder.FragLeftSide_txt = text("Killer", {0, 0.5f}, 8, 160, text::HorizontalAlign::Right);
-        holder.GunImage = text("Gun", {0.5f, 0.5f}, -10, 80, text::HorizontalAlign::Center);
+        scene::Object& gun = kit::uiObject(row, "Gun");
+        kit::placeAt(gun, {0.5f, 0.5f}, {-10, 0}, {80, 26});
+        auto& silhouette = gun.add<ui::Image>();
+        silhouette.setPreservesAspect(true);
+        silhouette.setColor(Theme::text);
+        silhouette.setPointerTarget(false);
+        holder.GunImage = &silhouette;
         holder.FragRightSide_txt = text("Victim", {1, 0.5f}, -8, 160, text::HorizontalAlign::Left);
         scene::Object& headshot = kit::uiObject(row, "Headshot");
         kit::placeAt(headshot, {0.5f, 0.5f}, {34, 0}, {20, 20});

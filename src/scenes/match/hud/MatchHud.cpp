@@ -113,7 +113,15 @@ void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
             return &text;
         };
         holder.FragLeftSide_txt = part("Killer", 0.02f, 0.4f, text::HorizontalAlign::Right);
-        holder.GunImage = part("Weapon", 0.43f, 0.14f, text::HorizontalAlign::Center);
+        scene::Object& gun = row.addChild("Weapon");
+        auto& gunRect = gun.add<ui::RectTransform>();
+        gunRect.setAnchors({0.43f, 0.1f}, {0.57f, 0.9f});
+        gunRect.setSizeDelta({0, 0});
+        auto& silhouette = gun.add<ui::Image>();
+        silhouette.setPreservesAspect(true);
+        silhouette.setColor(kControlText);
+        silhouette.setPointerTarget(false);
+        holder.GunImage = &silhouette;
         holder.FragRightSide_txt = part("Victim", 0.58f, 0.4f, text::HorizontalAlign::Left);
         row.setActive(false);
         feed.fragHolderArr.emplace_back(holder);

@@ -162,15 +162,15 @@ void killFeed(MatchHud& hud, scene::Object& menu) {
             words.setRichText(true);
             return &words;
         };
-        holder.FragLeftSide_txt = text("Killer", {0, 0.5f}, 8, 160, text::HorizontalAlign::Right);
+        holder.FragLeftSide_txt = text("Killer", {0, 0.5f}, 8, 148, text::HorizontalAlign::Right);
         scene::Object& gun = kit::uiObject(row, "Gun");
-        kit::placeAt(gun, {0.5f, 0.5f}, {-10, 0}, {80, 26});
+        kit::placeAt(gun, {0.5f, 0.5f}, {-10, 0}, {72, 24});
         auto& silhouette = gun.add<ui::Image>();
         silhouette.setPreservesAspect(true);
         silhouette.setColor(Theme::text);
         silhouette.setPointerTarget(false);
         holder.GunImage = &silhouette;
-        holder.FragRightSide_txt = text("Victim", {1, 0.5f}, -8, 160, text::HorizontalAlign::Left);
+        holder.FragRightSide_txt = text("Victim", {1, 0.5f}, -8, 148, text::HorizontalAlign::Left);
         scene::Object& headshot = kit::uiObject(row, "Headshot");
         kit::placeAt(headshot, {0.5f, 0.5f}, {34, 0}, {20, 20});
         kit::iconChild(headshot, kit::Icon::Crosshair, Theme::bad, 18);

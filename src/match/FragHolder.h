@@ -15,7 +15,7 @@ namespace match {
 class FragHolder : public scene::Behaviour {
 public:
     core::Handle<ui::Text> FragLeftSide_txt;
-    core::Handle<ui::Text> GunImage; // The weapon's silhouette, drawn as its name in the weapon font.
+    core::Handle<ui::Image> GunImage; // The weapon's silhouette.
     core::Handle<scene::Object> HeadshotImage;
     core::Handle<ui::Text> FragRightSide_txt;
     core::Handle<ui::Image> Team_1_BackgroundImage;

@@ -2,8 +2,8 @@
 
 #include "match/FragHolder.h"
 #include "platform/core/EnumNames.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
-#include "platform/text/Markup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/GlobalVars.h"
@@ -25,9 +25,18 @@ std::string playersKnifeKind() {
     auto* owned = weapons::WeaponsOwnedData::Instance();
     if (chosen != -1 && owned && chosen >= 0 && chosen < static_cast<int>(owned->weaponsOwnedList.size()))
         return std::string{core::nameOf(owned->weaponsOwnedList[static_cast<std::size_t>(chosen)].subModelOfWeapon)};
-    if (GlobalVars.rentedWeaponSelected != weapons::WeaponModel::Melee || !owned)
-        return GlobalVars.weaponsChoosedToPlayWithDefault[weapons::WeaponModel::Melee];
+    if (GlobalVars.rentedWeaponSelected != weapons::WeaponModel::Melee || !owned) {
+        // The default is a knife's unique name, which opens with its kind ("Bajonett_Melee_Base_1").
+        const std::string& base = GlobalVars.weaponsChoosedToPlayWithDefault[weapons::WeaponModel::Melee];
+        return base.substr(0, base.find('_'));
+    }
     return std::string{core::nameOf(owned->weaponRented.subModelOfWeapon)};
+}
+
+// The picture of a silhouette's path; none for no path, or where nothing draws.
+render::Sprite silhouette(std::string_view path) {
+    render::Graphics* graphics = scene::world().findSystem<render::Graphics>();
+    return graphics && !path.empty() ? graphics->textures().sprite(path) : render::Sprite{};
 }
 
 } // namespace
@@ -96,7 +105,7 @@ void FragsGUI::fillRows() {
         if (!row) continue;
         const FragInfo& entry = fragsArray[i];
         if (row->FragLeftSide_txt) row->FragLeftSide_txt->setText(entry.fragLeftSideText);
-        if (row->GunImage) row->GunImage->setText(text::literal(findWeaponName(entry.fragGunNameText)));
+        if (row->GunImage) row->GunImage->setSprite(silhouette(findGunSprite(findWeaponName(entry.fragGunNameText))));
         if (row->HeadshotImage) row->HeadshotImage->setActive(contains(entry.healthZoneHittedText, "Head"));
         if (row->FragRightSide_txt) row->FragRightSide_txt->setText(entry.fragRightSideText);
         if (row->Team_1_BackgroundImage) row->Team_1_BackgroundImage->setEnabled(entry.fragMadeFromTeam == 1);

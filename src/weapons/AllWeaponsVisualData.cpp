@@ -1,5 +1,6 @@
 #include "weapons/AllWeaponsVisualData.h"
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/ProcessState.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Object.h"
@@ -40,6 +41,27 @@ const WeaponVisualData* AllWeaponsVisualData::find(std::string_view uniqueName) 
         if (entry->uniqueName == uniqueName) found = entry;
     }
     return found;
+}
+
+std::string AllWeaponsVisualData::shownNameOf(WeaponModel model, SubWeaponModel kind) {
+    if (const AllWeaponsVisualData* catalogue = Instance()) {
+        for (const WeaponModelAndSiluetteSprite& shown : catalogue->weaponsAndSiluettesList)
+            if (shown.modelOfWeapon == model && shown.subModelOfWeapon == kind && !shown.displayName.empty())
+                return shown.displayName;
+    }
+    return std::string{kind == SubWeaponModel::None ? core::nameOf(model) : core::nameOf(kind)};
+}
+
+std::string AllWeaponsVisualData::shownNameOf(std::string_view modelOrKind) {
+    if (const AllWeaponsVisualData* catalogue = Instance()) {
+        for (const WeaponModelAndSiluetteSprite& shown : catalogue->weaponsAndSiluettesList) {
+            const std::string_view spelling = shown.subModelOfWeapon == SubWeaponModel::None
+                                                  ? core::nameOf(shown.modelOfWeapon)
+                                                  : core::nameOf(shown.subModelOfWeapon);
+            if (spelling == modelOrKind && !shown.displayName.empty()) return shown.displayName;
+        }
+    }
+    return std::string{modelOrKind};
 }
 
 void AllWeaponsVisualData::appendTier(const AllWeaponsFromAllTiers& tier, std::vector<const WeaponVisualData*>& list) {

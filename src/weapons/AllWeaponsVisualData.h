@@ -33,6 +33,14 @@ public:
     // The entry of that name in the flat list of the tier its marker names; the last equal entry wins.
     static const WeaponVisualData* find(std::string_view uniqueName);
 
+    // The name players see for a model, or for a knife by its kind: the catalogue's display name. Records and stored
+    // saves keep the enumeration's spelling, which is also what shows where the catalogue has no such model.
+    static std::string shownNameOf(WeaponModel model, SubWeaponModel kind = SubWeaponModel::None);
+
+    // The same by the spelling of a model or of a knife's kind ("M3Super90", "Bajonett"); any other text comes back
+    // as it is.
+    static std::string shownNameOf(std::string_view modelOrKind);
+
     void generateBaseWeaponsList() { appendTier(BaseWeapons, BaseWeaponsGeneratedList); }
     void generateCommonWeaponsList() { appendTier(CommonWeapons, CommonWeaponsGeneratedList); }
     void generateRareWeaponsList() { appendTier(RareWeapons, RareWeaponsGeneratedList); }

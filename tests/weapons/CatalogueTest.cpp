@@ -1,3 +1,5 @@
+#include "match/FragsGUI.h"
+#include "platform/render/Graphics.h"
 #include "state/GlobalVars.h"
 #include "state/Scrambler.h"
 #include "support/GameTest.h"
@@ -54,6 +56,61 @@ TEST_F(CatalogueTest, EveryFileLoadsAndEveryReferenceResolves) {
         shapesWithCombinations.insert({model.modelOfWeapon, model.subModelOfWeapon});
     for (const auto& shape : shapesWithCombinations)
         EXPECT_TRUE(perShape.contains(shape));
+}
+
+// Players read a model's catalogue name; records keep the id. A knife is named by its kind, by either road, and an id
+// that the catalogue lacks shows as it is.
+TEST_F(CatalogueTest, EveryModelAndKnifeIsShownByItsReadableName) {
+    AllWeaponsVisualData& loaded = catalogue();
+    std::set<std::string> shown;
+    for (const WeaponModelAndSiluetteSprite& model : loaded.weaponsAndSiluettesList) {
+        if (model.displayName.empty()) continue; // The outline of no weapon.
+        const std::string name = AllWeaponsVisualData::shownNameOf(model.modelOfWeapon, model.subModelOfWeapon);
+        EXPECT_EQ(name, model.displayName);
+        EXPECT_EQ(name.find('_'), std::string::npos) << name;
+        EXPECT_TRUE(shown.insert(name).second) << "two models read " << name;
+    }
+    EXPECT_GE(shown.size(), 25u);
+
+    const std::vector<std::pair<std::string_view, std::string_view>> byId{
+        {"Bajonett", "Bayonet"}, {"M3Super90", "M3 Super 90"},
+        {"T_Hands", "T Gloves"}, {"FrenchAssault", "French Assault"},
+        {"Knife", "Knife"},      {"FragGrenade", "Frag Grenade"},
+        {"Suicide", "Suicide"},  {"None", "None"}};
+    for (const auto& [id, name] : byId)
+        EXPECT_EQ(AllWeaponsVisualData::shownNameOf(id), name) << id;
+    EXPECT_EQ(AllWeaponsVisualData::shownNameOf(WeaponModel::Melee, SubWeaponModel::PushKnives), "Push Knives");
+    EXPECT_EQ(AllWeaponsVisualData::shownNameOf(WeaponModel::Melee), "Melee");
+    EXPECT_EQ(AllWeaponsVisualData::shownNameOf(WeaponModel::Suicide), "Suicide");
+}
+
+// The kill feed draws a kill's weapon as the catalogue's silhouette of the name the kill's text holds, and a text that
+// names no weapon as the list's first, neutral outline. A knife is drawn as the kind the player carries, by default the
+// bayonet.
+TEST_F(CatalogueTest, TheKillFeedFindsTheSilhouetteOfTheNamedWeapon) {
+    AllWeaponsVisualData& loaded = catalogue();
+    const auto silhouetteOf = [&](WeaponModel model, SubWeaponModel kind) {
+        for (const WeaponModelAndSiluetteSprite& entry : loaded.weaponsAndSiluettesList)
+            if (entry.modelOfWeapon == model && entry.subModelOfWeapon == kind) return entry.spriteOfModel;
+        return std::string{};
+    };
+    ASSERT_FALSE(loaded.weaponsAndSiluettesList.empty());
+    const std::vector<std::pair<std::string_view, std::string>> byText{
+        {"AK47", silhouetteOf(WeaponModel::AK47, SubWeaponModel::None)},
+        {"SilencedM4A1", silhouetteOf(WeaponModel::M4A1, SubWeaponModel::None)},
+        {"Grenade", silhouetteOf(WeaponModel::FragGrenade, SubWeaponModel::None)},
+        {"Knife", silhouetteOf(WeaponModel::Melee, SubWeaponModel::Bajonett)},
+        {"Karambit", silhouetteOf(WeaponModel::Melee, SubWeaponModel::Karambit)},
+        {"Rock", loaded.weaponsAndSiluettesList.front().spriteOfModel}};
+    render::Graphics* graphics = world().findSystem<render::Graphics>();
+    for (const auto& [written, expected] : byText) {
+        const std::string found = ::match::FragsGUI::findGunSprite(::match::FragsGUI::findWeaponName(written));
+        EXPECT_FALSE(expected.empty()) << written;
+        EXPECT_EQ(found, expected) << written;
+        if (graphics) {
+            EXPECT_TRUE(graphics->textures().has(found)) << found;
+        }
+    }
 }
 
 TEST_F(CatalogueTest, ARecordWritesItsPartsInOrderAndReadsBack) {

@@ -10,6 +10,7 @@
 #include "platform/text/Markup.h"
 #include "platform/ui/Text.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
 #include "weapons/SkinOnGunThrowed.h"
 
@@ -23,6 +24,9 @@ using state::GlobalVars;
 constexpr std::array kReEquipFrames{10, 30, 45, 60, 90};
 constexpr float kThrowImpulse = 8;
 constexpr float kSwipeBand = 0.05f;
+
+// The carousel names a weapon as players know it.
+std::string shownName(std::string_view id) { return weapons::AllWeaponsVisualData::shownNameOf(id); }
 
 } // namespace
 
@@ -52,9 +56,10 @@ int WeaponSwitcherControl_SinglePlayer::numberIn(WeaponsType slot) const {
 }
 
 void WeaponSwitcherControl_SinglePlayer::showImages() {
-    if (prevWeaponImageInst) prevWeaponImageInst->setText(text::literal(iconOf(numberIn(previousWeaponType))));
-    if (currWeaponImageInst) currWeaponImageInst->setText(text::literal(iconOf(selectedWeaponNum)));
-    if (nextWeaponImageInst) nextWeaponImageInst->setText(text::literal(iconOf(numberIn(nextWeaponType))));
+    if (prevWeaponImageInst)
+        prevWeaponImageInst->setText(text::literal(shownName(iconOf(numberIn(previousWeaponType)))));
+    if (currWeaponImageInst) currWeaponImageInst->setText(text::literal(shownName(iconOf(selectedWeaponNum))));
+    if (nextWeaponImageInst) nextWeaponImageInst->setText(text::literal(shownName(iconOf(numberIn(nextWeaponType)))));
     if (dropButtonInst)
         dropButtonInst->setActive(match::isPistolNumber(selectedWeaponNum) || match::isHeavyNumber(selectedWeaponNum));
 }
@@ -66,7 +71,7 @@ void WeaponSwitcherControl_SinglePlayer::ChangeWeaponButtonActivate(bool val, in
         ChangeWeaponButtonInst->setActive(val);
     if (number > 0) {
         if (WeaponToPickImage)
-            WeaponToPickImage->setText(text::literal(iconOf(number)));
+            WeaponToPickImage->setText(text::literal(shownName(iconOf(number))));
         else
             core::logWarning("WeaponToPickImage is null");
     }

@@ -1,5 +1,6 @@
 #include "match/boards/FragsMenu.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "match/LevelData.h"
 #include "match/boards/MatchSettlement.h"
 #include "match/zr_VexaMobileDemo.h"
@@ -41,7 +42,9 @@ void FragsMenu::setUp() {
     if (setUpOnce_ && roster.playersList.size() == setUpFor_) return;
     setUpOnce_ = true;
     setUpFor_ = roster.playersList.size();
-    if (mapNameText) mapNameText->setText("MAP: " + GlobalVars.mapChoosed);
+    if (mapNameText)
+        mapNameText->setText(fmt::format("{}{}", localization::LocalizationDataDictionary::GetLocalizedText("MAP: "),
+                                         GlobalVars.mapChoosed));
     CT_Number = T_Number = 0;
     for (const auto& record : roster.playersList)
         ++(record->ai_Team == 1 ? CT_Number : T_Number);

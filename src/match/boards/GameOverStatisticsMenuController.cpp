@@ -1,5 +1,6 @@
 #include "match/boards/GameOverStatisticsMenuController.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "match/AI_DataClass.h"
 #include "match/LevelData.h"
 #include "match/boards/FragsMenu.h"
@@ -16,6 +17,20 @@
 #include <numeric>
 
 namespace match {
+
+namespace {
+
+// A result label's word in the player's language, kept in the result's colour.
+std::string inPlayersLanguage(std::string_view label) {
+    const std::size_t open = label.find('>');
+    const std::size_t close = label.rfind("</");
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::string{label};
+    const std::string_view word = label.substr(open + 1, close - open - 1);
+    return fmt::format("{}{}{}", label.substr(0, open + 1),
+                       localization::LocalizationDataDictionary::GetLocalizedText(word), label.substr(close));
+}
+
+} // namespace
 
 using state::GlobalVars;
 using state::PlayerSaveData;
@@ -63,7 +78,7 @@ void GameOverStatisticsMenuController::showFinishInfo() {
         won = ours >= theirs;
         result = ours > theirs ? kVictory : ours == theirs ? kDraw : kDefeat;
     }
-    if (GameTypeLabel) GameTypeLabel->setText(result);
+    if (GameTypeLabel) GameTypeLabel->setText(inPlayersLanguage(result));
     if (!result.empty()) play(won ? winGameSound : lostGameSound);
     if (killsMadeThisGameText) killsMadeThisGameText->setText(fmt::format("{}", localPlayerFrags));
     const float points = GlobalVars.battlePointsEarnedCurrentGame();

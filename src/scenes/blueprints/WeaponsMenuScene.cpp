@@ -23,6 +23,7 @@
 #include "scenes/kit/WeaponPictureSlot.h"
 #include "scenes/popups/BlueprintsPopUps.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 #include "weapons/WeaponPictures.h"
 
 #include <fmt/format.h>
@@ -73,23 +74,10 @@ constexpr std::array<Category, 7> kCategories{{{"knife", "Knife", "Bajonett"},
                                                {"snipers", "Snipers", "Magnum"},
                                                {"equipment", "Equipment", "Grenade"}}};
 
+// An object of the browser is a model or knife kind of the catalogue, which names it, or the gloves of both sides.
 std::string displayName(std::string_view object) {
-    static const std::array<std::pair<std::string_view, std::string_view>, 12> names{
-        {{"Bajonett", "Bayonet"},
-         {"M3Super90", "M3 Super 90"},
-         {"Mac10", "Mac-10"},
-         {"UMP45", "UMP-45"},
-         {"FrenchAssault", "French Assault"},
-         {"AK47", "AK-47"},
-         {"Hand", "Gloves"},
-         {"Deagle", "Desert Eagle"},
-         {"Fiveseven", "Five-seveN"},
-         {"Tec9", "Tec-9"},
-         {"Grenade", "Grenade"},
-         {"Glock", "Glock"}}};
-    for (const auto& [key, name] : names)
-        if (key == object) return std::string{name};
-    return std::string{object};
+    if (object == "Hand") return "Gloves";
+    return weapons::AllWeaponsVisualData::shownNameOf(object);
 }
 
 // The skin an object's button shows: the one the player chose for it, else its first.

@@ -1,4 +1,5 @@
 // The HUD's buy menu, scoreboard and statistics screen.
+#include "localization/LocalizeTextField.h"
 #include "match/LevelData.h"
 #include "match/RepresentPlayerInventory.h"
 #include "match/boards/FinishMenu.h"
@@ -29,6 +30,7 @@ using kit::Face;
 using kit::LabelStyle;
 using kit::Theme;
 using kit::TypeSize;
+using localization::localized;
 
 constexpr int kRowsPerSide = 5;
 constexpr float kRowHeight = 44;
@@ -119,6 +121,8 @@ void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPl
         scene::Object& price = kit::uiObject(button.object, "weaponPrice");
         kit::placeAt(price, {1, 0.5f}, {-16, 0}, {120, 40});
         ui::Text& priceText = kit::label(price, "", style(TypeSize::Body, Theme::good, text::HorizontalAlign::Right));
+        // A price passes through as it is; "(Owned)" is a word.
+        priceText.object().add<localization::LocalizeDynamicTextField>();
         auto& sale = button.object.add<::match::BuyWeaponButton>();
         sale.weaponNum = ware.weaponNum;
         sale.moneyForTheWeapon = ware.price;
@@ -138,8 +142,8 @@ void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPl
 scene::Object& buildBuyMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "BuyMenu");
     scene::Object& frame = dimmedFrame(menu, {Theme::widestPanel, 600});
-    at(frame, "Title", "BUY", {0, 1}, {32, -20}, {200, 48},
-       style(TypeSize::Title, Theme::text, text::HorizontalAlign::Left));
+    localized(at(frame, "Title", "BUY", {0, 1}, {32, -20}, {200, 48},
+                 style(TypeSize::Title, Theme::text, text::HorizontalAlign::Left)));
     auto& controller = frame.add<::match::BuyMenuController>();
     auto& money = frame.add<::match::BuyMenuRepresentPlayerMoney>();
     money.playerInst = hud.player;
@@ -148,6 +152,7 @@ scene::Object& buildBuyMenu(MatchHud& hud) {
                                  style(TypeSize::Title, Theme::good, text::HorizontalAlign::Right));
     controller.categorySelectedText =
         &at(frame, "Category", "", {0.5f, 1}, {0, -20}, {240, 48}, style(TypeSize::Body, Theme::quietText));
+    controller.categorySelectedText->object().add<localization::LocalizeDynamicTextField>();
     // The tabs' looks show which shelf is open: the look of a button owns its colours through every press.
     auto tabs = std::make_shared<std::vector<std::pair<std::string, core::Handle<kit::ButtonLook>>>>();
     const auto showChosen = [tabs](std::string_view chosen) {
@@ -160,6 +165,7 @@ scene::Object& buildBuyMenu(MatchHud& hud) {
         ::match::BuyMenuController::Category category{.name = std::string{wares.category}};
         kit::ButtonParts tab = kit::makeButton(frame, fmt::format("{}Tab", wares.category), wares.category,
                                                std::nullopt, {kTabWidth, 56}, kit::secondaryStyle(), TypeSize::Body);
+        if (tab.label) localized(*tab.label);
         kit::placeAt(tab.object, {0, 1}, {x, -80}, tab.size);
         x += kTabWidth + Theme::space(1);
         tabs->emplace_back(wares.category, &tab.look);
@@ -194,11 +200,11 @@ std::vector<::match::ScoreRow> column(scene::Object& frame, int team, bool withM
     scene::Object& head = kit::uiObject(frame, first ? "Team1Head" : "Team2Head");
     kit::placeAt(head, {0.5f, 1}, {x, -112}, {kColumnWidth, 40});
     kit::shape(head, colour.withAlpha(0.85f));
-    at(head, "Side", first ? "COUNTER-TERRORISTS" : "TERRORISTS", {0, 0.5f}, {12, 0}, {220, 36},
-       style(TypeSize::Body, Theme::ground, text::HorizontalAlign::Left));
+    localized(at(head, "Side", first ? "COUNTER-TERRORISTS" : "TERRORISTS", {0, 0.5f}, {12, 0}, {220, 36},
+                 style(TypeSize::Body, Theme::ground, text::HorizontalAlign::Left)));
     if (withMoney) at(head, "MoneyHead", "$", {1, 0.5f}, {-148, 0}, {80, 36}, style(TypeSize::Body, Theme::ground));
-    at(head, "KillsHead", "K", {1, 0.5f}, {-72, 0}, {48, 36}, style(TypeSize::Body, Theme::ground));
-    at(head, "DeathsHead", "D", {1, 0.5f}, {-16, 0}, {48, 36}, style(TypeSize::Body, Theme::ground));
+    localized(at(head, "KillsHead", "K", {1, 0.5f}, {-72, 0}, {48, 36}, style(TypeSize::Body, Theme::ground)));
+    localized(at(head, "DeathsHead", "D", {1, 0.5f}, {-16, 0}, {48, 36}, style(TypeSize::Body, Theme::ground)));
     std::vector<::match::ScoreRow> rows;
     for (int i = 0; i < kRowsPerSide; ++i) {
         scene::Object& row = kit::uiObject(frame, fmt::format("{}Row{}", first ? "Team1" : "Team2", i + 1));
@@ -234,6 +240,7 @@ scene::Object& buildScoreboard(MatchHud& hud) {
                                style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Left));
         menu.difficultyTextInst = &at(frame, "Difficulty", "", {1, 1}, {-72, -16}, {260, 32},
                                       style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Right));
+        menu.difficultyTextInst->object().add<localization::LocalizeDynamicTextField>();
         scene::Object& rounds = kit::uiObject(frame, "Rounds");
         kit::placeAt(rounds, {0.5f, 1}, {0, -16}, {240, 64});
         menu.CT_RoundsWonText =
@@ -244,14 +251,14 @@ scene::Object& buildScoreboard(MatchHud& hud) {
         menu.RoundsHolderInst = &rounds;
         scene::Object& time = kit::uiObject(frame, "TimeHolder");
         kit::placeAt(time, {0.5f, 1}, {0, -16}, {240, 64});
-        at(time, "Mode", "DEATHMATCH", {0.5f, 0.5f}, {0, 0}, {240, 56}, style(TypeSize::Title));
+        localized(at(time, "Mode", "DEATHMATCH", {0.5f, 0.5f}, {0, 0}, {240, 56}, style(TypeSize::Title)));
         menu.TimeHolderInst = &time;
         menu.CT_FragsHolders = column(frame, 1, true);
         menu.T_FragsHolders = column(frame, 2, true);
         scene::Object& hint = kit::uiObject(frame, "PressToContinue");
         kit::placeAt(hint, {0.5f, 0}, {0, 12}, {480, 40});
-        kit::label(hint, "Close the board to see your results",
-                   style(TypeSize::Body, Theme::mainAction, text::HorizontalAlign::Center, Face::Sentence));
+        localized(kit::label(hint, "Close the board to see your results",
+                             style(TypeSize::Body, Theme::mainAction, text::HorizontalAlign::Center, Face::Sentence)));
         hint.setActive(false);
         menu.pressToContinueObj = &hint;
     });
@@ -273,6 +280,7 @@ scene::Object& buildStatistics(MatchHud& hud) {
             stats.difficultyTextInst =
                 &at(frame, "Difficulty", "", {0.5f, 1}, {0, -92}, {400, 28},
                     style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Center, Face::Sentence));
+            stats.difficultyTextInst->object().add<localization::LocalizeDynamicTextField>();
             stats.mapNameText =
                 &at(frame, "MapName", "", {0.5f, 1}, {0, -120}, {400, 28},
                     style(TypeSize::Body, Theme::quietText, text::HorizontalAlign::Center, Face::Sentence));
@@ -287,7 +295,8 @@ scene::Object& buildStatistics(MatchHud& hud) {
                 scene::Object& box = kit::uiObject(frame, name);
                 kit::placeAt(box, {0.5f, 1}, {x, -168}, {240, 120});
                 kit::shape(box, Theme::raisedPanel);
-                at(box, "Caption", caption, {0.5f, 1}, {0, -8}, {220, 28}, style(TypeSize::Caption, Theme::quietText));
+                localized(at(box, "Caption", caption, {0.5f, 1}, {0, -8}, {220, 28},
+                             style(TypeSize::Caption, Theme::quietText)));
                 return &at(box, "Value", "0", {0.5f, 0}, {0, 12}, {220, 64}, style(TypeSize::Display, colour));
             };
             stats.killsMadeThisGameText = figure("Kills", "KILLS", -264, Theme::text);
@@ -296,8 +305,8 @@ scene::Object& buildStatistics(MatchHud& hud) {
             scene::Object& level = kit::uiObject(frame, "Level");
             kit::placeAt(level, {0.5f, 1}, {0, -312}, {784, 96});
             kit::shape(level, Theme::raisedPanel);
-            at(level, "LevelCaption", "LEVEL", {0, 1}, {16, -8}, {120, 24},
-               style(TypeSize::Caption, Theme::quietText, text::HorizontalAlign::Left));
+            localized(at(level, "LevelCaption", "LEVEL", {0, 1}, {16, -8}, {120, 24},
+                         style(TypeSize::Caption, Theme::quietText, text::HorizontalAlign::Left)));
             stats.playerLevelNum = &at(level, "LevelNum", "1", {0, 0}, {16, 8}, {120, 56},
                                        style(TypeSize::Display, Theme::text, text::HorizontalAlign::Left));
             scene::Object& bar = kit::uiObject(level, "Progress");
@@ -312,8 +321,8 @@ scene::Object& buildStatistics(MatchHud& hud) {
             stats.experienceToNextLvlText =
                 &at(level, "Progress", "", {0, 0.5f}, {160, 22}, {360, 24},
                     style(TypeSize::Caption, Theme::quietText, text::HorizontalAlign::Left));
-            at(level, "RewardsCaption", "NEXT LEVEL", {1, 1}, {-16, -8}, {220, 24},
-               style(TypeSize::Caption, Theme::quietText, text::HorizontalAlign::Right));
+            localized(at(level, "RewardsCaption", "NEXT LEVEL", {1, 1}, {-16, -8}, {220, 24},
+                         style(TypeSize::Caption, Theme::quietText, text::HorizontalAlign::Right)));
             scene::Object& rewards = kit::uiObject(level, "Rewards");
             kit::placeAt(rewards, {1, 0}, {-16, 8}, {220, 52});
             stats.nextLevelRewardsHolder = &rewards;
@@ -331,6 +340,7 @@ scene::Object& buildStatistics(MatchHud& hud) {
             };
         });
     auto next = kit::mainActionButton(frame, "ContinueButton", "CONTINUE", kit::Icon::Forward);
+    if (next.label) localized(*next.label);
     kit::placeAt(next.object, {0.5f, 0}, {0, 24}, next.size);
     next.button.onClick.subscribe(&screen, &::match::GameOverStatisticsMenuController::goToMainMenuCalled);
     return menu;

@@ -1,5 +1,7 @@
 // The HUD's play menus: the in-game HUD, the spectator's HUD, the choice of side, the freeze time, the buy menu and
 // the pause.
+#include "localization/LocalizationDataDictionary.h"
+#include "localization/LocalizeTextField.h"
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
 #include "match/FragsHolderController.h"
@@ -31,6 +33,7 @@ using kit::Face;
 using kit::LabelStyle;
 using kit::Theme;
 using kit::TypeSize;
+using localization::localized;
 
 // The HUD's panels let the fight show through.
 constexpr float kHudAlpha = 0.72f;
@@ -167,9 +170,15 @@ void killFeed(MatchHud& hud, scene::Object& menu) {
             words.setRichText(true);
             return &words;
         };
-        holder.FragLeftSide_txt = text("Killer", {0, 0.5f}, 8, 160, text::HorizontalAlign::Right);
-        holder.GunImage = text("Gun", {0.5f, 0.5f}, -10, 80, text::HorizontalAlign::Center);
-        holder.FragRightSide_txt = text("Victim", {1, 0.5f}, -8, 160, text::HorizontalAlign::Left);
+        holder.FragLeftSide_txt = text("Killer", {0, 0.5f}, 8, 148, text::HorizontalAlign::Right);
+        scene::Object& gun = kit::uiObject(row, "Gun");
+        kit::placeAt(gun, {0.5f, 0.5f}, {-10, 0}, {72, 24});
+        auto& silhouette = gun.add<ui::Image>();
+        silhouette.setPreservesAspect(true);
+        silhouette.setColor(Theme::text);
+        silhouette.setPointerTarget(false);
+        holder.GunImage = &silhouette;
+        holder.FragRightSide_txt = text("Victim", {1, 0.5f}, -8, 148, text::HorizontalAlign::Left);
         scene::Object& headshot = kit::uiObject(row, "Headshot");
         kit::placeAt(headshot, {0.5f, 0.5f}, {34, 0}, {20, 20});
         kit::iconChild(headshot, kit::Icon::Crosshair, Theme::bad, 18);
@@ -206,6 +215,7 @@ scene::Object& buildInGameMenu(MatchHud& hud) {
     auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {248, -8});
     board.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenFragsMenuFromPlayer(); });
     auto buy = kit::secondaryButton(menu, "BuyButton", "BUY", kit::Icon::Store, 128);
+    if (buy.label) localized(*buy.label);
     kit::placeAt(buy.object, {0, 1}, {16, -72}, buy.size);
     buy.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenBuyMenu(); });
     hud.manager->BuyMenuButtonInst = &buy.object;
@@ -242,13 +252,13 @@ void buildRoundBanners(MatchHud& hud) {
     // Under the score, over the readouts that matter no more once the round is decided.
     const auto banner = [&](std::string_view name, std::string_view words, core::Color colour) -> scene::Object& {
         scene::Object& plate = hudPanel(shelf, name, {0.5f, 1}, {0, -72}, {520, 64});
-        kit::labelChild(plate, "Text", words, titleStyle(TypeSize::Title, colour));
+        localized(kit::labelChild(plate, "Text", words, titleStyle(TypeSize::Title, colour)));
         plate.setActive(false);
         return plate;
     };
-    hud.menus->CounterTerroristsWinLabel = &banner("CounterTerroristsWin", "COUNTER-TERRORISTS WIN", Theme::team1);
-    hud.menus->TerroristsWinLabel = &banner("TerroristsWin", "TERRORISTS WIN", Theme::team2);
-    hud.menus->TimeHasEndedLabel = &banner("TimeHasEnded", "TIME IS UP", Theme::mainAction);
+    hud.menus->CounterTerroristsWinLabel = &banner("CounterTerroristsWin", "Counter Terrorists win!", Theme::team1);
+    hud.menus->TerroristsWinLabel = &banner("TerroristsWin", "Terrorists win!", Theme::team2);
+    hud.menus->TimeHasEndedLabel = &banner("TimeHasEnded", "Time Has Ended!", Theme::mainAction);
     auto& shown = hud.root->add<RoundBannerShelf>();
     shown.menus = hud.menus;
     shown.shelf = &shelf;
@@ -258,7 +268,7 @@ scene::Object& buildSpectatorMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "SpectatorMenu");
     header(hud, menu, true);
     scene::Object& banner = hudPanel(menu, "DeadBanner", {0.5f, 0}, {0, 96}, {440, 64});
-    kit::labelChild(banner, "Text", "YOU ARE DOWN", titleStyle(TypeSize::Title, Theme::bad));
+    localized(kit::labelChild(banner, "Text", "YOU ARE DOWN", titleStyle(TypeSize::Title, Theme::bad)));
     // The same two buttons in the same order as over the fight, where the money stands before them.
     auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {80, -8});
     board.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenFragsMenuFromPlayer(); });
@@ -278,12 +288,14 @@ Picker& picker(scene::Object& parent, std::string_view name, std::string_view ca
     kit::shape(box, Theme::raisedPanel);
     scene::Object& top = kit::uiObject(box, "Caption");
     kit::alongTop(top, 36, 8, 8);
-    kit::label(top, caption, titleStyle(TypeSize::Caption, color));
+    localized(kit::label(top, caption, titleStyle(TypeSize::Caption, color)));
     auto minus = kit::iconButton(box, "Decrease", kit::Icon::Minus);
     kit::placeAt(minus.object, {0, 0}, {12, 8}, minus.size);
     auto plus = kit::iconButton(box, "Increase", kit::Icon::Plus);
     kit::placeAt(plus.object, {1, 0}, {-12, 8}, plus.size);
     ui::Text& value = centredLabel(box, "Value", "", {0.5f, 0}, {0, 8}, {120, 56}, titleStyle(TypeSize::Display));
+    // The difficulty is shown as its word; numbers pass through unchanged.
+    value.object().add<localization::LocalizeDynamicTextField>();
     auto& chosen = box.add<Picker>();
     chosen.numRange = range;
     chosen.decreaseButton = &minus.button;
@@ -303,10 +315,12 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
     kit::panel(frame);
     scene::Object& title = kit::uiObject(frame, "Title");
     kit::alongTop(title, 56, 24, 16);
-    kit::label(title, "CHOOSE YOUR SIDE", titleStyle(TypeSize::Title));
+    localized(kit::label(title, "CHOOSE YOUR SIDE", titleStyle(TypeSize::Title)));
     const std::string mode = state::GlobalVars.gameModeChoosed == "DeathMatch" ? "Deathmatch" : "Team Game";
-    centredLabel(frame, "Setup", fmt::format("{}  ·  {}", mode, state::GlobalVars.mapChoosed), {0.5f, 1}, {0, -72},
-                 {600, 28},
+    centredLabel(frame, "Setup",
+                 fmt::format("{}  ·  {}", localization::LocalizationDataDictionary::GetLocalizedText(mode),
+                             state::GlobalVars.mapChoosed),
+                 {0.5f, 1}, {0, -72}, {600, 28},
                  {.size = TypeSize::Body, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center});
 
     auto& team1Size = picker<::match::NumberSelectorComponent>(frame, "Team1Size", "COUNTER-TERRORISTS", {-300, 80},
@@ -332,13 +346,14 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
         kit::ButtonParts side =
             kit::makeButton(frame, first ? "Team1" : "Team2", first ? "COUNTER-TERRORISTS" : "TERRORISTS",
                             kit::Icon::Person, {400, 96}, style, TypeSize::Title);
+        if (side.label) localized(*side.label);
         kit::placeAt(side.object, {0.5f, 0}, {first ? -216.0f : 216.0f, 48}, side.size);
         side.button.onClick.subscribe(&controller,
                                       [&controller, first] { controller.changeTeam(first ? "Team1" : "Team2"); });
-        centredLabel(
+        localized(centredLabel(
             frame, first ? "Team1Hint" : "Team2Hint", first ? "Defend and protect" : "Attack and hold", {0.5f, 0},
             {first ? -216.0f : 216.0f, 156}, {400, 28},
-            {.size = TypeSize::Caption, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center});
+            {.size = TypeSize::Caption, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center}));
     }
     return menu;
 }
@@ -348,11 +363,12 @@ scene::Object& buildFreezeTimeMenu(MatchHud& hud) {
     header(hud, menu, false);
     moneyReadout(menu);
     scene::Object& panel = hudPanel(menu, "Countdown", {0.5f, 0.5f}, {0, 120}, {320, 150});
-    centredLabel(panel, "Caption", "ROUND STARTS IN", {0.5f, 1}, {0, -12}, {300, 28},
-                 titleStyle(TypeSize::Body, Theme::quietText));
+    localized(centredLabel(panel, "Caption", "ROUND STARTS IN", {0.5f, 1}, {0, -12}, {300, 28},
+                           titleStyle(TypeSize::Body, Theme::quietText)));
     hud.freeze->freezeTimerText = &centredLabel(panel, "Seconds", "5", {0.5f, 0}, {0, 12}, {200, 96},
                                                 titleStyle(TypeSize::Display, Theme::mainAction));
     auto buy = kit::mainActionButton(menu, "FreezeBuyButton", "BUY", kit::Icon::Store, 200);
+    if (buy.label) localized(*buy.label);
     kit::placeAt(buy.object, {0.5f, 0.5f}, {0, -20}, buy.size);
     buy.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenBuyMenu(); });
     auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {184, -8});
@@ -366,11 +382,13 @@ scene::Object& buildOptionsMenu(MatchHud& hud) {
     scene::Object& frame = kit::uiObject(menu, "Frame");
     kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {480, 320});
     kit::panel(frame);
-    centredLabel(frame, "Title", "PAUSED", {0.5f, 1}, {0, -24}, {400, 48}, titleStyle(TypeSize::Title));
+    localized(centredLabel(frame, "Title", "PAUSED", {0.5f, 1}, {0, -24}, {400, 48}, titleStyle(TypeSize::Title)));
     auto resume = kit::mainActionButton(frame, "ResumeButton", "RESUME", kit::Icon::Play, 320);
+    if (resume.label) localized(*resume.label);
     kit::placeAt(resume.object, {0.5f, 0.5f}, {0, 0}, resume.size);
     resume.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->ResumeGame(); });
     auto leave = kit::secondaryButton(frame, "LeaveButton", "LEAVE MATCH", kit::Icon::Home, 320);
+    if (leave.label) localized(*leave.label);
     kit::placeAt(leave.object, {0.5f, 0}, {0, 32}, leave.size);
     leave.button.onClick.subscribe(hud.menus, [] { ::match::MatchExit::toMainMenu(); });
     auto settings = kit::iconButton(frame, "SettingsButton", kit::Icon::Gear);

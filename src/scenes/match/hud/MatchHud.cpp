@@ -5,6 +5,7 @@
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "combat/weapons/WeaponSwitcherControl_SinglePlayer.h"
 
+#include "localization/LocalizeTextField.h"
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
 #include "match/RepresentPlayerInventory.h"
@@ -32,6 +33,7 @@
 #include "settings/ReorderShooterControls.h"
 #include "settings/TouchLayout.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 
 namespace scenes::match::hud {
 namespace {
@@ -111,7 +113,15 @@ void killFeed(scene::Object& canvas, ::match::FragsGUI& feed) {
             return &text;
         };
         holder.FragLeftSide_txt = part("Killer", 0.02f, 0.4f, text::HorizontalAlign::Right);
-        holder.GunImage = part("Weapon", 0.43f, 0.14f, text::HorizontalAlign::Center);
+        scene::Object& gun = row.addChild("Weapon");
+        auto& gunRect = gun.add<ui::RectTransform>();
+        gunRect.setAnchors({0.43f, 0.1f}, {0.57f, 0.9f});
+        gunRect.setSizeDelta({0, 0});
+        auto& silhouette = gun.add<ui::Image>();
+        silhouette.setPreservesAspect(true);
+        silhouette.setColor(kControlText);
+        silhouette.setPointerTarget(false);
+        holder.GunImage = &silhouette;
         holder.FragRightSide_txt = part("Victim", 0.58f, 0.4f, text::HorizontalAlign::Left);
         row.setActive(false);
         feed.fragHolderArr.emplace_back(holder);
@@ -178,7 +188,7 @@ void weaponPicker(scene::Object& canvas, scene::Object& player) {
         plate.setCornerRadius(10);
         plate.setColor(kPlate);
         plate.setPointerTarget(false);
-        controlLabel(item, name, 20);
+        controlLabel(item, ::weapons::AllWeaponsVisualData::shownNameOf(name), 20);
         item.setActive(false);
         items.push_back({name, &item});
     }
@@ -341,6 +351,8 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
         texts.AmmoLabel_text = &readout(controls, "Ammo", {0.5f, 1}, {100, -84});
         texts.HealthLabel_text = &healthReadout(controls, {0.5f, 1}, {-100, -84});
         texts.HintsLabel = &controlLabel(hintBox, "", 22);
+        // A pick-up says a fixed text, which is shown in the player's language; names pass through.
+        texts.HintsLabel->object().add<localization::LocalizeDynamicTextField>();
     });
     return controls;
 }

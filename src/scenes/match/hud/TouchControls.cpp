@@ -3,6 +3,7 @@
 #include "combat/touch/TouchPadScrollRectController.h"
 #include "combat/touch/UseTouchLookOnButton.h"
 #include "combat/touch/zr_UITouchButton_modified.h"
+#include "localization/LocalizeTextField.h"
 #include "platform/first_person/TouchLookArea.h"
 #include "platform/first_person/TouchMoveStick.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,8 @@ constexpr float kStickBase = 180;
 constexpr float kStickKnob = 72;
 constexpr core::Color kStickRing{1, 1, 1, 0.22f};
 constexpr float kRimWidth = 2;
+// A control's label shrinks to no less than this share of its size, still readable at arm's length.
+constexpr float kLeastLabelShare = 0.6f;
 
 // A ring or disc that fingers pass through to what lies below.
 void disc(scene::Object& object, float size, float ringWidth) {
@@ -75,6 +78,9 @@ ui::Text& controlLabel(scene::Object& object, std::string_view words, float size
     shown.setText(words);
     shown.setBold(true);
     shown.setFontSize(size);
+    // Words in other languages run longer; they shrink on one line rather than break inside a word.
+    shown.setWraps(false);
+    shown.setBestFit(true, size * kLeastLabelShare);
     shown.setAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
     shown.setColor(color);
     shown.setPointerTarget(false);
@@ -123,7 +129,9 @@ scene::Object& touchButton(scene::Object& parent, std::string_view name, std::st
             choice.TouchPadObject = &pad;
         });
     }
-    controlLabel(object, words, shorter * 0.22f);
+    ui::Text& label = controlLabel(object, words, shorter * 0.22f);
+    // A button's own word is shown in the player's language; a name that code writes later is that code's.
+    if (!words.empty()) localization::localized(label);
     return object;
 }
 

@@ -43,7 +43,8 @@ struct TouchButtonSpec {
     core::Vec2 extent;                     // Drawn size at scale 1, canvas units.
     core::Vec2 defaultPosition;
     float defaultSize;
-    bool optional; // The bomb, grenade and minimap buttons may be missing from a screen.
+    bool optional;          // The bomb, grenade and minimap buttons may be missing from a screen.
+    std::string_view words; // What the button says, in the fight and in the layout editor.
 };
 
 class TouchLayout {

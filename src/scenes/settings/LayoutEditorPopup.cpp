@@ -55,31 +55,6 @@ constexpr float kWordsInset = 0.14f;
 
 using localization::localized;
 
-// Each button carries the word that the fight's copy of it shows, so that the player knows which one is moved.
-// Buttons that the single-player fight leaves out still have their places in the stored layout.
-std::string_view wordsOf(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, TouchLayout::kButtonCount> words{{
-        {"attackButton", "FIRE"},
-        {"attackButton_secondary", "FIRE"},
-        {"jumpButton", "JUMP"},
-        {"crouchButton", "CROUCH"},
-        {"reloadButton", "R"},
-        {"runButton", "RUN"},
-        {"zoomButton", "SCOPE"},
-        {"bombC4Button", "BOMB"},
-        {"grenadeButton", "NADE"},
-        {"chatButton", "CHAT"},
-        {"buyButton", "BUY"},
-        {"minimapButton", "MAP"},
-        {"weaponSwitcherButton", "WEAPON"},
-        {"changeWeaponButton", "NEXT"},
-        {"upperInfoBarButton", "SCORE"},
-    }};
-    for (const auto& [button, word] : words)
-        if (button == name) return word;
-    return name;
-}
-
 scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
     scene::Object& button = kit::uiObject(canvas, spec.name);
     button.add<ui::CanvasGroup>();
@@ -94,7 +69,7 @@ scene::Object& hudButton(scene::Object& canvas, const TouchButtonSpec& spec) {
     const float shorter = std::min(spec.extent.x, spec.extent.y);
     scene::Object& words = kit::uiObject(button, "Words");
     kit::placeAt(words, {0.5f, 0.5f}, {}, core::Vec2{shorter * (1 - 2 * kWordsInset)});
-    kit::label(words, wordsOf(spec.name),
+    kit::label(words, spec.words,
                {.face = Face::Title, .size = TypeSize::Title, .horizontal = text::HorizontalAlign::Center});
     return button;
 }

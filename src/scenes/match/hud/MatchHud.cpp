@@ -211,23 +211,22 @@ combat::WeaponSwitcherControl_SinglePlayer* carouselOf(scene::Object& player) {
     return slots ? slots->object().get<combat::WeaponSwitcherControl_SinglePlayer>() : nullptr;
 }
 
-// The buttons of the stored layout that the fight has, by their names in the layout, with their words and actions.
+// The buttons of the stored layout that the fight has, by their names in the layout, with their actions.
 // The grenade button takes the grenade into the hands, as its number on the keys does.
 struct LaidOutButton {
     std::string_view name;
-    std::string_view words;
     Action action;
 };
 constexpr std::array<LaidOutButton, 9> kLaidOutButtons{{
-    {"attackButton", "FIRE", Action::Attack},
-    {"attackButton_secondary", "FIRE", Action::Attack},
-    {"jumpButton", "JUMP", Action::Jump},
-    {"crouchButton", "CROUCH", Action::Crouch},
-    {"reloadButton", "R", Action::Reload},
-    {"runButton", "RUN", Action::Run},
-    {"zoomButton", "SCOPE", Action::Zoom},
-    {"grenadeButton", "NADE", Action::Weapon4},
-    {"changeWeaponButton", "NEXT", Action::NextWeapon},
+    {"attackButton", Action::Attack},
+    {"attackButton_secondary", Action::Attack},
+    {"jumpButton", Action::Jump},
+    {"crouchButton", Action::Crouch},
+    {"reloadButton", Action::Reload},
+    {"runButton", Action::Run},
+    {"zoomButton", Action::Zoom},
+    {"grenadeButton", Action::Weapon4},
+    {"changeWeaponButton", Action::NextWeapon},
 }};
 
 // The grenade button stands only while the player carries a grenade, as the drop button stands only for a gun that
@@ -289,7 +288,7 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     for (const LaidOutButton& button : kLaidOutButtons) {
         const auto* spec = ::settings::TouchLayout::find(button.name);
         if (!spec) continue;
-        scene::Object& made = touchButton(controls, spec->name, button.words, button.action, spec->anchor,
+        scene::Object& made = touchButton(controls, spec->name, spec->words, button.action, spec->anchor,
                                           spec->defaultPosition, spec->extent);
         layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
         if (button.action == Action::Zoom) root.zoomButtonInst = &made;

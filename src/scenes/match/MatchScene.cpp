@@ -18,6 +18,7 @@
 #include "menus/SceneNames.h"
 #include "platform/bots/BotBrain.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/Scenes.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/match/MatchHud.h"
@@ -68,6 +69,8 @@ void addMatchObjects(scene::World& world) {
 
     scene::Object& managerObject = world.create("SpawnManager");
     hud.root = &kit::screenCanvas(world, "RootUI");
+    // Kept whole in view, as the touch layout's places expect (see buildHud).
+    hud.root->get<ui::Canvas>()->setKeepsReferenceInView(true);
     hud.menus = &hud.root->add<::match::zr_VexaMobileDemo>();
     auto& feed = hud.root->add<::match::FragsGUI>();
     hud.root->add<::match::FragsRootUI_Controller>().FragsGUI_Inst = &feed;

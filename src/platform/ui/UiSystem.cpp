@@ -126,8 +126,6 @@ void UiSystem::removeDebugLabel(DebugLabel& label) {
     debugLabelsChanged_ = true;
 }
 
-InputField* UiSystem::focus() const { return focus_; }
-
 void UiSystem::setFocus(InputField* field) {
     InputField* previous = focus_;
     focus_ = field;

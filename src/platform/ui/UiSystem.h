@@ -63,7 +63,6 @@ public:
     };
     const Counts& counts() const { return counts_; }
 
-    InputField* focus() const;
     void setFocus(InputField* field);
 
     void addCanvas(Canvas& canvas);

@@ -14,18 +14,7 @@ namespace {
 constexpr float kKickStiffness = 300;
 constexpr float kKickDamping = 26;
 
-// Long frames are cut into steps of at most this, so the springs stay steady at 30 frames a second.
-constexpr float kSpringStep = 1.0f / 120;
-
 } // namespace
-
-void PlayerCamera::Spring::step(float seconds, float stiffness, float damping) {
-    for (float left = seconds; left > 0; left -= kSpringStep) {
-        const float dt = std::min(left, kSpringStep);
-        velocity += (-stiffness * offset - damping * velocity) * dt;
-        offset += velocity * dt;
-    }
-}
 
 void PlayerCamera::setPitch(float pitch) {
     // A pitch above 90 is one above the horizon, kept as a negative angle.

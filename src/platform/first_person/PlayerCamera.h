@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/first_person/Spring.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
 
@@ -57,12 +58,6 @@ protected:
     void onLateUpdate() override;
 
 private:
-    struct Spring {
-        core::Vec3 offset;
-        core::Vec3 velocity;
-        void step(float seconds, float stiffness, float damping);
-    };
-
     core::Handle<PlayerEventHub> hub_;
     core::Handle<scene::Object> deathView_;
     float pitch_ = 0;

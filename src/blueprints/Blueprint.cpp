@@ -25,10 +25,6 @@ float Blueprint::share() const {
                       1.0f);
 }
 
-std::string Blueprint::progressText() const {
-    return fmt::format("{}/{}", blueprintsCollected, numOfBlueprintsToCollect);
-}
-
 void Blueprint::listAsNewlyUnlocked() const {
     auto& list = TypeOfTheBlueprint == Blueprint_Type::Map ? state::GlobalVars.mapsNewlyUnlockedArr
                                                            : state::GlobalVars.skinsNewlyUnlockedArr;

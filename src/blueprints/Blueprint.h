@@ -43,8 +43,6 @@ struct Blueprint {
     bool isComplete() const { return remaining() < 1; }
     // Collected over needed, for a bar: 0 when nothing is needed, never above 1.
     float share() const;
-    // "2/5".
-    std::string progressText() const;
     // Map blueprints go to the new-map list when completed, all others to the new-skin list.
     void listAsNewlyUnlocked() const;
 };

@@ -1,7 +1,6 @@
 #include "inventory/InventoryRules.h"
 
 #include "platform/core/EnumNames.h"
-#include "platform/core/NumberText.h"
 #include "state/GlobalVars.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"

@@ -1,7 +1,6 @@
 #include "inventory/StickerCardController_EditWeaponMenu.h"
 
 #include "inventory/EditWeaponMenuController.h"
-#include "platform/core/NumberText.h"
 #include "platform/scene/Object.h"
 #include "state/GlobalVars.h"
 #include "state/Scrambler.h"

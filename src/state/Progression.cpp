@@ -2,7 +2,6 @@
 
 #include "platform/core/NumberText.h"
 #include "platform/core/Random.h"
-#include "platform/core/Strings.h"
 #include "state/PlayerSaveData.h"
 #include "state/StoredForms.h"
 

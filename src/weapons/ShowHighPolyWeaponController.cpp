@@ -74,11 +74,6 @@ HighPolyWeaponVisual* ShowHighPolyWeaponController::setAndReturnWeapon_3D_Object
     return result;
 }
 
-void ShowHighPolyWeaponController::hideAll() {
-    for (const auto& entry : listOfWeaponsHighPoly)
-        if (entry) entry->object().setActive(false);
-}
-
 void ShowHighPolyWeaponController::onUpdate() {
     if (swayDegrees <= 0) return;
     shownFor_ += time().delta();

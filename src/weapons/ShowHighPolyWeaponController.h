@@ -29,7 +29,6 @@ public:
     float swaySeconds = 7;                     // For a whole sway there and back.
 
     HighPolyWeaponVisual* setAndReturnWeapon_3D_Object(const WeaponGenerated& weaponGeneratedInfo);
-    void hideAll();
 
 protected:
     void onUpdate() override;

@@ -1,5 +1,4 @@
 #include "app/CommandLine.h"
-#include "platform/core/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "inventory/WeaponToolTipHolderController.h"
 #include "inventory/WeaponsMenuController.h"
 #include "platform/scene/World.h"
-#include "platform/ui/CanvasGroup.h"
 #include "state/GlobalVars.h"
 #include "state/Scrambler.h"
 #include "support/GameTest.h"

@@ -1,7 +1,6 @@
 // Opening cases in the real game: the odds shown are the odds drawn, an opening grants once, presses at the wrong
 // moment spend nothing, and a game killed in the middle of an opening keeps either the case and key or the weapon.
 #include "menus/SideBarMenuController.h"
-#include "platform/core/ProcessState.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "rewards/CasesWithWeaponsController.h"

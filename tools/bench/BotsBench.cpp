@@ -2,11 +2,9 @@
 
 #include "app/Game.h"
 #include "bench/MatchBotsBench.h"
-#include "bench/StuckMeter.h"
+#include "bench/RoundReport.h"
 #include "drive/BotArena.h"
 #include "platform/scene/World.h"
-
-#include <algorithm>
 
 namespace bench {
 namespace {
@@ -57,16 +55,7 @@ Report measureBots(const Run& run) {
         finished.push_back(round.seconds);
         team1 += round.winner == 1 ? 1 : 0;
     }
-    std::ranges::sort(finished);
-    const double median = finished.empty() ? 0 : finished[finished.size() / 2];
-    return Report{}
-        .add("rounds", static_cast<int>(rounds.size()))
-        .add("unfinished", unfinished)
-        .add("median_round_s", median)
-        .add("stuck_share", meter.share())
-        .add("team1_share", finished.empty() ? 0.0 : static_cast<double>(team1) / static_cast<double>(finished.size()))
-        .add("game_seconds", frames * static_cast<double>(kFrameSeconds))
-        .add("bot_ms", frames > 0 ? spent.count() / frames : 0.0);
+    return roundReport({std::move(finished), team1, unfinished}, meter, frames, spent.count());
 }
 
 } // namespace bench

@@ -6,7 +6,6 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/ScrollRect.h"
 #include "rewards/CasesWithWeaponsController.h"
-#include "scenes/match/MapScenes.h"
 #include "state/GlobalVars.h"
 #include "weapons/AllWeaponsVisualData.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"

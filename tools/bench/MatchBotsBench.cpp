@@ -1,6 +1,6 @@
 #include "bench/MatchBotsBench.h"
 
-#include "bench/StuckMeter.h"
+#include "bench/RoundReport.h"
 
 #include "app/Game.h"
 #include "match/LevelData.h"
@@ -13,7 +13,6 @@
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace bench {
@@ -100,18 +99,9 @@ Report measureMatchBots(const Run& run) {
         }
     }
     const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
-    std::vector<float> sorted = finished;
-    std::ranges::sort(sorted);
-    const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     return Report{}
         .add("map", state::GlobalVars.mapChoosed)
-        .add("rounds", static_cast<int>(finished.size()) + unfinished)
-        .add("unfinished", unfinished)
-        .add("median_round_s", median)
-        .add("stuck_share", meter.share())
-        .add("team1_share", finished.empty() ? 0.0 : static_cast<double>(team1) / static_cast<double>(finished.size()))
-        .add("game_seconds", frames * static_cast<double>(kFrameSeconds))
-        .add("bot_ms", frames > 0 ? spent.count() / frames : 0.0);
+        .add(roundReport({std::move(finished), team1, unfinished}, meter, frames, spent.count()));
 }
 
 } // namespace bench

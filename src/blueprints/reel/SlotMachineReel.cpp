@@ -355,8 +355,6 @@ void SlotMachineReel::ArrowStayInItem() {
         callAfter("decreaseReelSpeed", secondsToCallDecrease, &SlotMachineReel::decreaseReelSpeed);
 }
 
-float SlotMachineReel::arrowAngle() const { return angle_; }
-
 void SlotMachineReel::setArrowAngle(float degrees) {
     angle_ = degrees;
     if (ArrowReelInst) ArrowReelInst->setLocalRotation(glm::angleAxis(glm::radians(degrees), core::Vec3{0, 0, 1}));

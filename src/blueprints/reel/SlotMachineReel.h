@@ -80,7 +80,6 @@ private:
     void setCardX(BlueprintRepresenter& card, float x);
     BlueprintRepresenter* cardAtPointer() const;
     static int cardNumber(const BlueprintRepresenter& card);
-    float arrowAngle() const;
     void setArrowAngle(float degrees);
 
     core::Handle<BlueprintDataClass> catalogue_;

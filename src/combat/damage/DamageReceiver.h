@@ -1,7 +1,6 @@
 #pragma once
 
 #include "combat/damage/zr_DamageInfo.h"
-#include "platform/audio/SoundClip.h"
 #include "platform/first_person/CallbackTimer.h"
 #include "platform/physics/CollisionListener.h"
 #include "platform/scene/Behaviour.h"

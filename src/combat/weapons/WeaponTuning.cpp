@@ -2,7 +2,6 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Data.h"
-#include "platform/core/Log.h"
 
 namespace combat {
 

@@ -149,10 +149,6 @@ bool Animator::hasState(std::string_view state, int layer) const {
     return controller_ && controller_->findState(layer, state) >= 0;
 }
 
-float Animator::layerWeight(int layer) const {
-    return layer >= 0 && layer < layerCount() ? layers_[static_cast<std::size_t>(layer)].weight : 0;
-}
-
 void Animator::setLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < layerCount()) layers_[static_cast<std::size_t>(layer)].weight = core::clamp01(weight);
 }

@@ -64,7 +64,6 @@ public:
     bool hasState(std::string_view state, int layer = 0) const;
 
     int layerCount() const { return static_cast<int>(layers_.size()); }
-    float layerWeight(int layer) const;
     void setLayerWeight(int layer, float weight);
 
 protected:

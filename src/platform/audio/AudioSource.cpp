@@ -14,9 +14,6 @@ void AudioSource::stop() {
     if (auto* system = world().findSystem<AudioSystem>()) system->stop(*this);
 }
 
-void AudioSource::pause() { world().system<AudioSystem>().setPaused(*this, true); }
-void AudioSource::unPause() { world().system<AudioSystem>().setPaused(*this, false); }
-
 void AudioSource::playOneShot(SoundClipRef oneShot, float volumeScale) {
     if (oneShot && isActiveAndEnabled())
         world().system<AudioSystem>().playOneShot(*this, std::move(oneShot), volumeScale);
@@ -29,8 +26,6 @@ void AudioSource::playOneShot(std::string_view recipe, float volumeScale) {
 bool AudioSource::isPlaying() const { return world().system<AudioSystem>().isPlaying(*this); }
 
 float AudioSource::time() const { return world().system<AudioSystem>().timeOf(*this); }
-
-void AudioSource::setTime(float seconds) { world().system<AudioSystem>().setTime(*this, seconds); }
 
 void AudioSource::onEnable() {
     if (playOnAwake && clip) play();

@@ -35,8 +35,6 @@ public:
     // Starts the clip from its beginning, replacing what this source's `play` started before.
     void play();
     void stop(); // One-shots too.
-    void pause();
-    void unPause();
 
     // Plays a clip over whatever is playing, once, at the source's volume times the scale.
     void playOneShot(SoundClipRef clip, float volumeScale = 1);
@@ -47,7 +45,6 @@ public:
 
     // Seconds into the clip that `play` started.
     float time() const;
-    void setTime(float seconds);
 
 protected:
     void onEnable() override;

@@ -114,7 +114,6 @@ struct AudioSystem::Voice {
     core::Handle<const AudioSource> source;
     bool hasSource = false; // False for a sound at a point.
     bool isMain = false;    // Started by the source's `play`, rather than a one-shot.
-    bool paused = false;
     Vec3 position;
     float volume = 1;
     float volumeScale = 1;
@@ -256,28 +255,14 @@ void AudioSystem::stop(const AudioSource& source) {
     });
 }
 
-void AudioSystem::setPaused(const AudioSource& source, bool paused) {
-    for (const auto& voice : voices_) {
-        if (voice->source.get() == &source) voice->paused = paused;
-    }
-}
-
 bool AudioSystem::isPlaying(const AudioSource& source) const {
-    return std::ranges::any_of(voices_, [&](const auto& voice) {
-        return voice->source.get() == &source && !voice->paused && !voice->hasEnded();
-    });
+    return std::ranges::any_of(voices_,
+                               [&](const auto& voice) { return voice->source.get() == &source && !voice->hasEnded(); });
 }
 
 float AudioSystem::timeOf(const AudioSource& source) const {
     const Voice* voice = mainVoiceOf(source);
     return voice ? static_cast<float>(voice->clipTime()) : 0;
-}
-
-void AudioSystem::setTime(const AudioSource& source, float seconds) {
-    Voice* voice = mainVoiceOf(source);
-    if (!voice) return;
-    voice->time = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(voice->length()));
-    if (voice->al) alSourcef(voice->al, AL_SEC_OFFSET, static_cast<float>(voice->time));
 }
 
 void AudioSystem::endFrame() { update(scene::world().time().realDelta()); }
@@ -323,7 +308,7 @@ void AudioSystem::update(float realSeconds) {
                 if (advanced + 1e-3 < v.time) advanced += v.length(); // It wrapped since the last frame.
                 v.time = advanced;
             }
-        } else if (!v.paused && !v.fresh) {
+        } else if (!v.fresh) {
             v.time += static_cast<double>(realSeconds) * pitch;
         }
         v.fresh = false;
@@ -375,10 +360,6 @@ void AudioSystem::update(float realSeconds) {
         release(*ranked[index]);
     for (std::size_t index = 0; index < heard; ++index) {
         Voice& v = *ranked[index];
-        if (v.paused) {
-            if (v.al) alSourcePause(v.al);
-            continue;
-        }
         if (!v.al) {
             if (device_->freeSources.empty()) continue;
             const ALuint buffer = device_->bufferOf(v.clip);

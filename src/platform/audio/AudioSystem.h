@@ -65,10 +65,8 @@ private:
     void play(AudioSource& source);
     void playOneShot(AudioSource& source, SoundClipRef clip, float volumeScale);
     void stop(const AudioSource& source);
-    void setPaused(const AudioSource& source, bool paused);
     bool isPlaying(const AudioSource& source) const;
     float timeOf(const AudioSource& source) const;
-    void setTime(const AudioSource& source, float seconds);
 
     Voice* mainVoiceOf(const AudioSource& source) const;
     void start(std::unique_ptr<Voice> voice);

@@ -198,18 +198,6 @@ bool Navigator::isStraightWalk(Vec3 from, Vec3 to) const {
     return along > 1; // Detour marks a ray that met no edge with a very large fraction.
 }
 
-float Navigator::distanceToEdge(Vec3 point, float limit) const {
-    Vec3 start;
-    const dtPolyRef polygon = polygonAt(point, kDefaultReach, start);
-    if (polygon == 0) return 0;
-    float distance = limit;
-    float hit[3];
-    float normal[3];
-    if (dtStatusFailed(query_->findDistanceToWall(polygon, raw(start), limit, filter_.get(), &distance, hit, normal)))
-        return 0;
-    return distance;
-}
-
 std::optional<int> Navigator::addAgent(NavAgent& owner, Vec3 at, const AgentShape& shape) {
     if (!crowd_) return std::nullopt;
     const std::optional<Vec3> start = nearestPoint(at);

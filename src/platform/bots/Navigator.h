@@ -75,9 +75,6 @@ public:
     // Whether one can walk straight from one point to the other without leaving the surface.
     bool isStraightWalk(Vec3 from, Vec3 to) const;
 
-    // How far a point of the surface is from its nearest edge, up to the limit.
-    float distanceToEdge(Vec3 point, float limit) const;
-
     // Agents, by the number that `addAgent` gives.
     struct AgentShape {
         float radius = 0.4f;

@@ -19,17 +19,8 @@ Vec3 perpendicular(Vec3 unit, Vec3 other) {
 
 } // namespace
 
-Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
-    const float distance = glm::distance(from, to);
-    return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
-}
-
 int truncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, kIntMin, kIntMax));
-}
-
-int saturatingAdd(int a, int b) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, kIntMin, kIntMax));
 }
 
 float wrapAngle(float degrees) {

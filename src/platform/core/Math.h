@@ -37,13 +37,9 @@ constexpr float inverseLerp(float a, float b, float value) { return a == b ? 0 :
 constexpr float moveTowards(float from, float to, float maxStep) {
     return to > from ? std::min(from + maxStep, to) : std::max(from - maxStep, to);
 }
-Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
 
 // Drops the fraction. Values beyond the range give its ends and NaN gives 0, where a cast would be undefined.
 int truncateToInt(double value);
-
-// Adds without overflowing.
-int saturatingAdd(int a, int b);
 
 // The same direction within 0 <= angle < 360.
 float wrapAngle(float degrees);

@@ -28,13 +28,6 @@ float Random::range(float from, float to) {
     return std::clamp(lerp(from, to, share), std::min(from, to), std::max(from, to));
 }
 
-Vec3 Random::insideUnitSphere() {
-    while (true) {
-        const Vec3 point{range(-1.0f, 1.0f), range(-1.0f, 1.0f), range(-1.0f, 1.0f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 Random& random() { return Provided<Random>::get(); }
 
 } // namespace core

@@ -23,8 +23,6 @@ public:
     // Within 0..1.
     float value() { return range(0.0f, 1.0f); }
 
-    Vec3 insideUnitSphere();
-
     // One element of a list that is not empty.
     template <class List>
     decltype(auto) pick(List& list) {

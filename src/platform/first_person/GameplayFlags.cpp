@@ -11,4 +11,7 @@ const core::ResetOnRestart resetFlags{[] {
 }};
 
 } // namespace
+
+bool GameplayFlags::isAuthority() { return !IsMultiplayer || IsMaster; }
+
 } // namespace first_person

@@ -10,7 +10,8 @@ struct GameplayFlags {
     // The device whose word counts for pick-ups, deaths and respawns.
     static inline bool IsMaster = true;
 
-    static bool isAuthority() { return !IsMultiplayer || IsMaster; }
+    // Defined beside the flags' reset, so that whatever asks this links the reset into the program too.
+    static bool isAuthority();
 };
 
 } // namespace first_person

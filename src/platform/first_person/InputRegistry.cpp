@@ -42,7 +42,6 @@ const PlayerInput& InputRegistry::frame() {
         if (!wishes.isEmpty()) controlType_ = entry.source->controlType();
         frame_.merge(wishes);
     }
-    if (recordingOn_) recording_.push_back(frame_);
     return frame_;
 }
 
@@ -114,7 +113,5 @@ float InputRegistry::axis(std::string_view name) {
     }
     return value;
 }
-
-void InputRegistry::setRecording(bool recording) { recordingOn_ = recording; }
 
 } // namespace first_person

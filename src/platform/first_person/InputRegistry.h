@@ -78,10 +78,6 @@ public:
     // The sources' look and the callbacks' together, before any gate.
     float axis(std::string_view name);
 
-    // Every frame's input, in order, for as long as it is on.
-    void setRecording(bool recording);
-    std::vector<PlayerInput> takeRecording() { return std::exchange(recording_, {}); }
-
     explicit InputRegistry(scene::World& world);
 
 private:
@@ -99,8 +95,6 @@ private:
     PlayerInput previous_;
     int gatheredFrame_ = -1;
     ControlType controlType_ = ControlType::Touch;
-    bool recordingOn_ = false;
-    std::vector<PlayerInput> recording_;
 };
 
 } // namespace first_person

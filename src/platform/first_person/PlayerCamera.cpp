@@ -13,21 +13,8 @@ namespace {
 // The kick and the shake come back in about a tenth of a second, slightly underdamped so the view settles crisply.
 constexpr float kKickStiffness = 300;
 constexpr float kKickDamping = 26;
-constexpr float kPushStiffness = 150;
-constexpr float kPushDamping = 20;
-
-// Long frames are cut into steps of at most this, so the springs stay steady at 30 frames a second.
-constexpr float kSpringStep = 1.0f / 120;
 
 } // namespace
-
-void PlayerCamera::Spring::step(float seconds, float stiffness, float damping) {
-    for (float left = seconds; left > 0; left -= kSpringStep) {
-        const float dt = std::min(left, kSpringStep);
-        velocity += (-stiffness * offset - damping * velocity) * dt;
-        offset += velocity * dt;
-    }
-}
 
 void PlayerCamera::setPitch(float pitch) {
     // A pitch above 90 is one above the horizon, kept as a negative angle.
@@ -35,8 +22,6 @@ void PlayerCamera::setPitch(float pitch) {
 }
 
 void PlayerCamera::kick(core::Vec2 degrees) { kick_.velocity += core::Vec3{-degrees.y, degrees.x, 0} * 30.0f; }
-
-void PlayerCamera::AddForce(core::Vec3 push) { push_.velocity += push * 30.0f; }
 
 void PlayerCamera::onCreate() {
     if (auto* camera = object().get<render::Camera>()) BaseFieldOfView = camera->fieldOfView;
@@ -66,12 +51,6 @@ void PlayerCamera::onDisable() {
     if (hub_) hub_->unregister(this);
 }
 
-void PlayerCamera::lookAlong(core::Vec3 direction) {
-    const core::Vec2 angles = CommonUtility::pitchYawOf(direction);
-    setPitch(angles.x);
-    setYaw(angles.y);
-}
-
 core::Vec3 PlayerCamera::lookPoint() const {
     const core::Vec3 eye = object().position();
     const core::Vec3 forward = CommonUtility::directionOf({pitch_, yaw_});
@@ -88,7 +67,6 @@ void PlayerCamera::onLateUpdate() {
     if (auto* relay = root.get<PlayerInputRelay>()) relay->relay();
     const float seconds = time().delta();
     kick_.step(seconds, kKickStiffness, kKickDamping);
-    push_.step(seconds, kPushStiffness, kPushDamping);
     shake_.step(seconds, kKickStiffness, kKickDamping);
 
     const bool crouched = hub_ && hub_->Crouch.isActive();
@@ -105,7 +83,7 @@ void PlayerCamera::onLateUpdate() {
         object().setRotation(core::fromEuler({pitch_, yaw_, 0}));
         return;
     }
-    object().setLocalPosition(core::Vec3{0, eyeHeight_, 0} + push_.offset);
+    object().setLocalPosition(core::Vec3{0, eyeHeight_, 0});
     object().setLocalEulerAngles(angles);
 }
 

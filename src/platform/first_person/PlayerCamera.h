@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/first_person/Spring.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Object.h"
 
@@ -44,17 +45,11 @@ public:
     // A kick of the view that springs back by itself: x to the right, y up, degrees.
     void kick(core::Vec2 degrees);
 
-    // A push of the eye in its own space, springing back: the weapon's pull.
-    void AddForce(core::Vec3 push);
-
     // While set, the eye sits at this object, such as a ragdoll's head bone.
     void setDeathView(scene::Object* head) { deathView_ = head; }
     scene::Object* deathView() const { return deathView_; }
 
     core::Vec3 lookPoint() const;
-
-    // Points the view along the direction.
-    void lookAlong(core::Vec3 direction);
 
 protected:
     void onCreate() override;
@@ -63,12 +58,6 @@ protected:
     void onLateUpdate() override;
 
 private:
-    struct Spring {
-        core::Vec3 offset;
-        core::Vec3 velocity;
-        void step(float seconds, float stiffness, float damping);
-    };
-
     core::Handle<PlayerEventHub> hub_;
     core::Handle<scene::Object> deathView_;
     float pitch_ = 0;
@@ -77,7 +66,6 @@ private:
     float targetFieldOfView_ = 60;
     float shownFieldOfView_ = 60;
     Spring kick_;
-    Spring push_;
     Spring shake_;
 };
 

@@ -23,11 +23,6 @@ bool StatefulComponent::stateEnabled(std::string_view name) const {
     return std::ranges::any_of(states_, [&](const State& state) { return state.name == name && state.enabled; });
 }
 
-void StatefulComponent::setAllStates(bool enabled) {
-    for (State& state : states_)
-        state.enabled = enabled;
-}
-
 void StatefulComponent::refresh() {
     applyDefaultPreset();
     for (const State& state : states_) {

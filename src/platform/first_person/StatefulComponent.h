@@ -20,7 +20,6 @@ public:
     // Switching does not apply anything until `refresh`. An unknown state is declared.
     void setState(std::string_view name, bool enabled);
     bool stateEnabled(std::string_view name) const;
-    void setAllStates(bool enabled);
 
     void refresh();
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kKickStiffness = 260;
 constexpr float kKickDamping = 22;
-constexpr float kSpringStep = 1.0f / 120;
 
 // Where a lowered weapon sits: down and tipped, out of the view.
 const core::Vec3 kLoweredPosition{0, -0.35f, -0.05f};
@@ -28,14 +27,6 @@ constexpr float kShellSpeed = 2.2f;
 constexpr float kShellLife = 3;
 
 } // namespace
-
-void WeaponViewModel::Spring::step(float seconds, float stiffness, float damping) {
-    for (float left = seconds; left > 0; left -= kSpringStep) {
-        const float dt = std::min(left, kSpringStep);
-        velocity += (-stiffness * offset - damping * velocity) * dt;
-        offset += velocity * dt;
-    }
-}
 
 WeaponViewModel::WeaponViewModel() {
     for (const std::string_view state : {"Reload", "Reload2", "ReWield", "Attack", "Zoom"})

@@ -4,6 +4,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/first_person/ItemKind.h"
+#include "platform/first_person/Spring.h"
 #include "platform/first_person/StatefulComponent.h"
 #include "platform/scene/Object.h"
 
@@ -92,12 +93,6 @@ protected:
     void applyPreset(std::string_view state) override;
 
 private:
-    struct Spring {
-        core::Vec3 offset;
-        core::Vec3 velocity;
-        void step(float seconds, float stiffness, float damping);
-    };
-
     core::Handle<PlayerEventHub> hub_;
     ViewModelPose pose_;
     Spring kickPosition_;

@@ -240,17 +240,11 @@ void house(PieceContext& context) {
 void wall(PieceContext& context) {
     const Data& fields = context.fields;
     ShapeWriter& shapes = context.shapes;
-    const Vec2 from = fields["from"].as<Vec2>();
-    const Vec2 to = fields["to"].as<Vec2>();
-    const Vec2 along = to - from;
-    const float length = glm::length(along);
-    if (length < 0.1f) {
-        fields["to"].reject("the wall has no length");
-        return;
-    }
+    const std::optional<GroundRun> run = groundRunOf(fields, "wall");
+    if (!run) return;
+    const float length = run->length;
     // The piece is placed at its start, turned so that x runs along it.
-    const float yaw = glm::degrees(std::atan2(-along.y, along.x));
-    shapes.place({from.x, 0, from.y}, yaw);
+    shapes.place({run->from.x, 0, run->from.y}, run->yaw);
     const float height = fields["height"].valueOr(3.0f);
     const float thickness = fields["thickness"].valueOr(0.35f);
     std::vector<Opening> openings;

@@ -244,16 +244,6 @@ void addEffects(scene::World& world, const BuiltMap& built, const MapGeometry& m
 
 } // namespace
 
-std::string_view texturePath(Surface surface) {
-    static const std::array<std::string, kSurfaceCount> kPaths = [] {
-        std::array<std::string, kSurfaceCount> paths;
-        for (int index = 0; index < kSurfaceCount; ++index)
-            paths[static_cast<std::size_t>(index)] = texturePathOf(static_cast<Surface>(index));
-        return paths;
-    }();
-    return kPaths[static_cast<std::size_t>(surface)];
-}
-
 void addMapTextures(scene::World& world) {
     render::TextureLibrary& textures = world.system<render::Graphics>().textures();
     const render::Sampling tiled{.repeats = true, .hasMipLevels = true, .keepsPixels = false};

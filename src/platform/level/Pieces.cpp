@@ -6,6 +6,23 @@
 #include <vector>
 
 namespace level {
+namespace {
+
+// Ends nearer than this make no piece.
+constexpr float kShortestRun = 0.1f;
+
+} // namespace
+
+std::optional<GroundRun> groundRunOf(const core::Data& fields, std::string_view piece) {
+    const Vec2 from = fields["from"].as<Vec2>();
+    const Vec2 along = fields["to"].as<Vec2>() - from;
+    const float length = glm::length(along);
+    if (length < kShortestRun) {
+        fields["to"].reject(fmt::format("the {} has no length", piece));
+        return std::nullopt;
+    }
+    return GroundRun{from, glm::degrees(std::atan2(-along.y, along.x)), length};
+}
 
 std::span<const PieceKind> pieceKinds() {
     static const std::vector<PieceKind> kinds = [] {

@@ -4,6 +4,7 @@
 #include "platform/level/ShapeWriter.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -21,6 +22,17 @@ struct PieceContext {
     std::uint32_t seed; // Differs between pieces, the same every time.
     Vec2 mapSize;       // Of the playable ground.
 };
+
+// A piece laid along the ground from its "from" to its "to" [x, z], such as a wall or a fence: where it starts, the
+// yaw in degrees that turns x along it, and its length in metres.
+struct GroundRun {
+    Vec2 from;
+    float yaw = 0;
+    float length = 0;
+};
+
+// None, with "to" reported for the piece named, where the two ends (nearly) meet.
+std::optional<GroundRun> groundRunOf(const core::Data& fields, std::string_view piece);
 
 struct PieceKind {
     std::string_view name;

@@ -255,15 +255,10 @@ void container(PieceContext& context) {
 void fence(PieceContext& context) {
     const Data& fields = context.fields;
     ShapeWriter& shapes = context.shapes;
-    const Vec2 from = fields["from"].as<Vec2>();
-    const Vec2 to = fields["to"].as<Vec2>();
-    const Vec2 along = to - from;
-    const float length = glm::length(along);
-    if (length < 0.1f) {
-        fields["to"].reject("the fence has no length");
-        return;
-    }
-    shapes.place({from.x, fields["y"].valueOr(0.0f), from.y}, glm::degrees(std::atan2(-along.y, along.x)));
+    const std::optional<GroundRun> run = groundRunOf(fields, "fence");
+    if (!run) return;
+    const float length = run->length;
+    shapes.place({run->from.x, fields["y"].valueOr(0.0f), run->from.y}, run->yaw);
     const float height = fields["height"].valueOr(1.2f);
     shapes.setTint(context.color(fields["tint"], Color::fromHex(0x4D5B63)));
     const int posts = std::max(1, core::truncateToInt(std::ceil(length / 2.0f)));

@@ -24,7 +24,4 @@ constexpr bool isBaked(Surface surface) {
     return surface != Surface::Water && surface != Surface::Skyline && surface != Surface::Glow;
 }
 
-// The resource path of the surface's texture, as the texture library knows it.
-std::string_view texturePath(Surface surface);
-
 } // namespace level

@@ -318,9 +318,4 @@ core::Vec3 ModelMesh::mountPosition(const Mount& mount) const {
     return mount.part < 0 ? mount.position : transformPoint(restTransform(mount.part), mount.position);
 }
 
-core::Vec3 ModelMesh::mountDirection(const Mount& mount) const {
-    if (mount.part < 0) return mount.direction;
-    return core::directionOf(core::Vec3{restTransform(mount.part) * core::Vec4{mount.direction, 0}});
-}
-
 } // namespace model

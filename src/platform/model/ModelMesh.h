@@ -98,7 +98,6 @@ struct ModelMesh {
 
     // A mount's position and direction in model space, at rest.
     core::Vec3 mountPosition(const Mount& mount) const;
-    core::Vec3 mountDirection(const Mount& mount) const;
 };
 
 } // namespace model

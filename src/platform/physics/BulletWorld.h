@@ -17,6 +17,14 @@ inline btTransform toBullet(core::Vec3 position, core::Quat rotation) {
     return btTransform{toBullet(rotation), toBullet(position)};
 }
 
+// Points of a contact this far apart still count as touching: the library keeps contacts a little before they close.
+inline constexpr float kTouchDistance = 0.01f;
+
+// A trigger reports what enters it and pushes nothing.
+inline bool isTrigger(const btCollisionObject& object) {
+    return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+}
+
 // What a library object stands for, in its user index; its user pointer is the collider or the body.
 enum class Owner { Collider = 1, Body = 2 };
 

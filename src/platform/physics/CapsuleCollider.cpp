@@ -4,14 +4,6 @@
 
 namespace physics {
 
-void CapsuleCollider::setSize(float radius, float height, Axis axis) {
-    if (radius == radius_ && height == height_ && axis == axis_) return;
-    radius_ = radius;
-    height_ = height;
-    axis_ = axis;
-    reshape();
-}
-
 std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(Vec3 scale, bool) {
     const int along = static_cast<int>(axis_);
     const float across = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);

@@ -19,7 +19,6 @@ public:
     float radius() const { return radius_; }
     float height() const { return height_; }
     Axis axis() const { return axis_; }
-    void setSize(float radius, float height, Axis axis);
 
 protected:
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool convex) override;

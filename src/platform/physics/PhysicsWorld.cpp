@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/physics/BulletWorld.h"
+#include "platform/physics/CastResults.h"
 #include "platform/physics/CharacterCapsule.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionListener.h"
@@ -8,15 +9,10 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/TriggerListener.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include <algorithm>
 
 namespace physics {
 namespace {
-
-// Points of a contact this far apart still count as touching: the library keeps contacts a little before they close.
-constexpr float kTouchDistance = 0.01f;
 
 // Below these speeds (m/s and radians per second) for this long, a body falls asleep.
 constexpr float kSleepSpeed = 0.15f;
@@ -62,101 +58,6 @@ void tell(const scene::Object& object, Call call) {
         if (behaviour && behaviour->isActiveAndEnabled()) call(dynamic_cast<Listener&>(*behaviour));
     }
 }
-
-bool isTrigger(const btCollisionObject& object) {
-    return (object.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
-}
-
-// Shared by the casts: the layers and triggers that the filter lets through.
-bool passes(const btBroadphaseProxy& proxy, const CastFilter& filter) {
-    const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
-    if ((static_cast<LayerMask>(proxy.m_collisionFilterGroup) & filter.layers) == 0) return false;
-    return filter.triggers == Triggers::Hit || !isTrigger(object);
-}
-
-// The part of a compound shape that a ray or sweep met, or 0 for a shape of one part.
-int partOf(const btCollisionWorld::LocalShapeInfo* info) {
-    return info && info->m_shapePart == -1 ? info->m_triangleIndex : 0;
-}
-
-struct NearestRay final : btCollisionWorld::RayResultCallback {
-    NearestRay(const PhysicsWorld& physics, CastFilter filter) : physics(physics), filter(filter) {
-        // The default test against boxes, spheres and capsules misses rays that start within a couple of centimetres
-        // of the surface, as a shot from a gun held against a wall does.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return passes(*proxy, filter); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        fraction = result.m_hitFraction;
-        part = partOf(result.m_localShapeInfo);
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return result.m_hitFraction;
-    }
-
-    const PhysicsWorld& physics;
-    CastFilter filter;
-    float fraction = 1;
-    int part = 0;
-    btVector3 normal;
-};
-
-// Keeps the nearest hit of each collider that the swept ball meets after leaving its start.
-struct SweepAll final : btCollisionWorld::ConvexResultCallback {
-    explicit SweepAll(CastFilter filter, bool onlyNearest) : filter(filter), onlyNearest(onlyNearest) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return passes(*proxy, filter); }
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        if (result.m_hitFraction <= 0) return onlyNearest ? m_closestHitFraction : 1;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        hits.push_back({result.m_hitCollisionObject, partOf(result.m_localShapeInfo), result.m_hitFraction,
-                        result.m_hitPointLocal, normal});
-        if (!onlyNearest) return 1;
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
-    }
-
-    struct Found {
-        const btCollisionObject* object;
-        int part;
-        float fraction;
-        btVector3 point;
-        btVector3 normal;
-    };
-
-    CastFilter filter;
-    bool onlyNearest;
-    std::vector<Found> hits;
-};
-
-struct Overlaps final : btCollisionWorld::ContactResultCallback {
-    Overlaps(const btCollisionObject& probe, CastFilter filter, bool firstOnly)
-        : probe(probe), filter(filter), firstOnly(firstOnly) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return !(firstOnly && !found.empty()) && passes(*proxy, filter);
-    }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
-                             const btCollisionObjectWrapper* b, int, int indexB) override {
-        if (point.getDistance() > kTouchDistance) return 0;
-        const bool probeIsA = a->getCollisionObject() == &probe;
-        found.emplace_back(probeIsA ? b->getCollisionObject() : a->getCollisionObject(), probeIsA ? indexB : indexA);
-        return 0;
-    }
-
-    const btCollisionObject& probe;
-    CastFilter filter;
-    bool firstOnly;
-    std::vector<std::pair<const btCollisionObject*, int>> found;
-};
 
 } // namespace
 
@@ -751,7 +652,7 @@ std::optional<Hit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxD
 
 std::optional<Hit> PhysicsWorld::linecast(Vec3 from, Vec3 to, CastFilter filter) {
     syncTransforms();
-    NearestRay nearest{*this, filter};
+    NearestRay nearest{filter};
     bullet_->world.rayTest(toBullet(from), toBullet(to), nearest);
     if (!nearest.hasHit()) return std::nullopt;
     Collider* collider = colliderOf(*nearest.m_collisionObject, nearest.part);

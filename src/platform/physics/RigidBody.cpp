@@ -16,16 +16,8 @@ RigidBody::RigidBody(float mass, bool kinematic) : mass_(mass), kinematic_(kinem
 
 RigidBody::~RigidBody() = default;
 
-void RigidBody::setMass(float mass) {
-    if (std::exchange(mass_, mass) != mass && physics_) physics_->rebuild(*this);
-}
-
 void RigidBody::setKinematic(bool kinematic) {
     if (std::exchange(kinematic_, kinematic) != kinematic && physics_) physics_->rebuild(*this);
-}
-
-void RigidBody::setUseGravity(bool gravity) {
-    if (std::exchange(gravity_, gravity) != gravity && physics_) physics_->rebuild(*this);
 }
 
 void RigidBody::setDrag(float drag, float angularDrag) {
@@ -54,10 +46,6 @@ void RigidBody::setAngularVelocity(Vec3 degreesPerSecond) {
 
 Vec3 RigidBody::position() const { return body_ ? fromBullet(body_->getWorldTransform().getOrigin()) : Vec3{}; }
 
-Quat RigidBody::rotation() const {
-    return body_ ? glm::normalize(fromBullet(body_->getWorldTransform().getRotation())) : Quat{};
-}
-
 void RigidBody::addForce(Vec3 force, ForceMode mode) { addForceAtPosition(force, position(), mode); }
 
 void RigidBody::addForceAtPosition(Vec3 force, Vec3 point, ForceMode mode) {
@@ -85,17 +73,6 @@ void RigidBody::addExplosionForce(float force, Vec3 centre, float radius, float 
 }
 
 bool RigidBody::isSleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
-
-void RigidBody::sleep() {
-    if (!body_ || kinematic_) return;
-    body_->setLinearVelocity({0, 0, 0});
-    body_->setAngularVelocity({0, 0, 0});
-    body_->setActivationState(ISLAND_SLEEPING);
-}
-
-void RigidBody::wakeUp() {
-    if (body_) body_->activate(true);
-}
 
 void RigidBody::onEnable() {
     if (PhysicsWorld* physics = world().findSystem<PhysicsWorld>()) {

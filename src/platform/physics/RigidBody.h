@@ -37,13 +37,11 @@ public:
     ~RigidBody() override;
 
     float mass() const { return mass_; }
-    void setMass(float mass);
 
     bool isKinematic() const { return kinematic_; }
     void setKinematic(bool kinematic);
 
     bool usesGravity() const { return gravity_; }
-    void setUseGravity(bool gravity);
 
     // Slowing per second without contact, as a share of the speed.
     float drag() const { return drag_; }
@@ -61,7 +59,6 @@ public:
 
     // The pose of the last physics step, which the drawn pose trails.
     Vec3 position() const;
-    Quat rotation() const;
 
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void addForceAtPosition(Vec3 force, Vec3 point, ForceMode mode = ForceMode::Force);
@@ -73,8 +70,6 @@ public:
 
     // A sleeping body is not simulated until something touches, pushes or moves it.
     bool isSleeping() const;
-    void sleep();
-    void wakeUp();
 
     bool isInWorld() const { return physics_ != nullptr; }
 

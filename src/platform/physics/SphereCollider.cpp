@@ -4,10 +4,6 @@
 
 namespace physics {
 
-void SphereCollider::setRadius(float radius) {
-    if (std::exchange(radius_, radius) != radius) reshape();
-}
-
 std::unique_ptr<btCollisionShape> SphereCollider::makeShape(Vec3 scale, bool) {
     return std::make_unique<btSphereShape>(
         std::max(std::abs(radius_) * glm::max(scale.x, glm::max(scale.y, scale.z)), 1e-3f));

@@ -11,7 +11,6 @@ public:
     explicit SphereCollider(float radius, Vec3 center = {}) : radius_(radius) { setCenter(center); }
 
     float radius() const { return radius_; }
-    void setRadius(float radius);
 
 protected:
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale, bool convex) override;

@@ -43,12 +43,6 @@ public:
     core::Mat4 viewMatrix() const;
     core::Mat4 projectionMatrix(float aspect) const;
 
-    // Screen pixels from the bottom left and a depth in metres, to 0..1 across the viewport; z stays as it is.
-    core::Vec3 screenToViewportPoint(core::Vec3 screen, core::IVec2 screenSize) const;
-
-    // Where a world point shows: screen pixels from the bottom left, and z its distance in front of the camera.
-    core::Vec3 worldToScreenPoint(core::Vec3 world, core::IVec2 screenSize) const;
-
 protected:
     void onEnable() override;
     void onDisable() override;

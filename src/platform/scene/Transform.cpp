@@ -23,10 +23,6 @@ void Transform::rotate(Vec3 eulerDegrees) {
     setLocalRotation(glm::normalize(localRotation_ * core::fromEuler(eulerDegrees)));
 }
 
-void Transform::rotateAboutWorldAxis(Vec3 axis, float degrees) {
-    setRotation(core::angleAxis(degrees, axis) * rotation());
-}
-
 void Transform::lookAt(Vec3 point, Vec3 up) {
     const Vec3 direction = core::directionOf(point - position());
     if (direction != Vec3{}) setRotation(core::lookRotation(direction, up));

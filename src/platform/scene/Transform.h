@@ -40,7 +40,6 @@ public:
 
     // Turns about the object's own axes.
     void rotate(Vec3 eulerDegrees);
-    void rotateAboutWorldAxis(Vec3 axis, float degrees);
     void lookAt(Vec3 point, Vec3 up = core::kUp);
 
     Vec3 pointToWorld(Vec3 local) const { return worldMatrix() * core::Vec4{local, 1}; }

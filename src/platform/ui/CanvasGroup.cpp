@@ -41,13 +41,4 @@ bool CanvasGroup::allowsPressing(const scene::Object& object) {
     return true;
 }
 
-float CanvasGroup::alphaAt(const scene::Object& object) {
-    float alpha = 1;
-    for (const scene::Object* at = &object; at; at = at->parent()) {
-        const CanvasGroup* group = at->get<CanvasGroup>();
-        if (group && group->isEnabled()) alpha *= group->alpha_;
-    }
-    return alpha;
-}
-
 } // namespace ui

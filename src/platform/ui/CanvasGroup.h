@@ -22,7 +22,6 @@ public:
 
     // Whether the groups at and above the object allow pressing, and the transparency that they give it together.
     static bool allowsPressing(const scene::Object& object);
-    static float alphaAt(const scene::Object& object);
 
     bool readAnimated(std::string_view property, std::span<float> value) const override;
     void writeAnimated(std::string_view property, std::span<const float> value) override;

@@ -52,12 +52,6 @@ void Image::writeAnimated(std::string_view property, std::span<const float> valu
     Graphic::writeAnimated(property, value);
 }
 
-void Image::setFillsFromStart(bool fromStart) {
-    if (fillsFromStart_ == fromStart) return;
-    fillsFromStart_ = fromStart;
-    changed();
-}
-
 void Image::setCornerRadius(float radius) {
     radius = std::max(0.0f, radius);
     if (radius == cornerRadius_) return;
@@ -76,16 +70,6 @@ void Image::setPreservesAspect(bool preserve) {
     if (preserveAspect_ == preserve) return;
     preserveAspect_ = preserve;
     changed();
-}
-
-void Image::setNativeSize() {
-    if (!sprite_) return;
-    if (RectTransform* rect = object().get<RectTransform>()) {
-        const core::Vec2 stretch = rect->anchorMax() - rect->anchorMin();
-        // Stretched anchors keep their span, so the size that is set is what the sprite adds to it.
-        rect->setSizeDelta(stretch == core::Vec2{} ? sprite_.size()
-                                                   : sprite_.size() - rect->size() + rect->sizeDelta());
-    }
 }
 
 std::optional<core::Vec2> Image::preferredSize(float) {
@@ -116,13 +100,9 @@ void Image::paintSprite(Painter& painter, core::Rect rect) {
         const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
         const float cut = rect.size()[axis] * fillAmount_;
         const float uvCut = uv.size()[axis] * fillAmount_;
+        rect.max[axis] = rect.min[axis] + cut;
         // Texture rows run downwards, so a vertical fill from the bottom keeps the texture's lower part.
-        const bool uvFromMin = axis == 0 ? fillsFromStart_ : !fillsFromStart_;
-        if (fillsFromStart_)
-            rect.max[axis] = rect.min[axis] + cut;
-        else
-            rect.min[axis] = rect.max[axis] - cut;
-        if (uvFromMin)
+        if (axis == 0)
             uv.max[axis] = uv.min[axis] + uvCut;
         else
             uv.min[axis] = uv.max[axis] - uvCut;
@@ -169,10 +149,7 @@ void Image::paintShape(Painter& painter, const core::Rect& rect) {
     core::Rect shown = rect;
     const int axis = fillMethod_ == FillMethod::Horizontal ? 0 : 1;
     const float cut = rect.size()[axis] * fillAmount_;
-    if (fillsFromStart_)
-        shown.max[axis] = rect.min[axis] + cut;
-    else
-        shown.min[axis] = rect.max[axis] - cut;
+    shown.max[axis] = rect.min[axis] + cut;
     const core::Rect before = painter.clip();
     if (!painter.isVisible(shown)) return;
     painter.setClip(before.intersection(painter.screenBoundsOf(shown)));

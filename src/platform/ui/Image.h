@@ -4,8 +4,8 @@
 #include "platform/ui/Graphic.h"
 
 // A picture or a flat shape. Without a sprite it is a rectangle of its colour, with rounded corners when it has a
-// corner radius, or a ring when it has a ring width. Fills show a share of it: from one side (linear), or turning
-// clockwise from the top (radial), as progress bars and level rings do. Clips animate its "color" and its
+// corner radius, or a ring when it has a ring width. Fills show a share of it: from the left or the bottom (linear), or
+// turning clockwise from the top (radial), as progress bars and level rings do. Clips animate its "color" and its
 // "fillAmount".
 namespace ui {
 
@@ -27,10 +27,6 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
 
-    // A linear fill grows from the left or bottom, or else from the right or top.
-    bool fillsFromStart() const { return fillsFromStart_; }
-    void setFillsFromStart(bool fromStart);
-
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float radius);
 
@@ -40,9 +36,6 @@ public:
 
     bool preservesAspect() const { return preserveAspect_; }
     void setPreservesAspect(bool preserve);
-
-    // Makes the rectangle the sprite's own size, one canvas unit per pixel.
-    void setNativeSize();
 
     void paint(Painter& painter, const core::Rect& rect) override;
     std::optional<core::Vec2> preferredSize(float width) override;
@@ -60,7 +53,6 @@ private:
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1;
-    bool fillsFromStart_ = true;
     float cornerRadius_ = 0;
     float ringWidth_ = 0;
     bool preserveAspect_ = false;

@@ -214,19 +214,6 @@ void Painter::convexPolygon(std::span<const core::Vec2> points, core::Color colo
     fillScreenPolygon(screen, color);
 }
 
-void Painter::ellipse(const core::Rect& area, core::Color color) {
-    if (area.isEmpty() || color.a * alpha_ <= 0) return;
-    const core::Vec2 centre = area.centre();
-    const core::Vec2 radii = area.size() / 2.0f;
-    const int segments = segmentsFor(std::max(radii.x, radii.y) * pixelScale_, 360);
-    std::vector<core::Vec2> screen;
-    for (int step = 0; step < segments; ++step) {
-        const float angle = 2 * core::kPi * static_cast<float>(step) / static_cast<float>(segments);
-        screen.push_back(toScreen(centre + radii * core::Vec2{std::cos(angle), std::sin(angle)}));
-    }
-    fillScreenPolygon(screen, color);
-}
-
 void Painter::fillScreenPolygon(std::span<const core::Vec2> corners, core::Color color) {
     // A point that repeats its neighbour (as where a circle's quarter arcs meet) has no edge of its own; its zero
     // normal would throw the fringe's mitre inward and fold a sliver over the fill, seen as a faint seam.
@@ -356,14 +343,6 @@ void Painter::strokeScreen(std::span<const core::Vec2> points, float width, core
         band(a.leftSolid, a.rightSolid, b.leftSolid, b.rightSolid);
         band(a.rightSolid, a.rightClear, b.rightSolid, b.rightClear);
     }
-}
-
-void Painter::roundedRectOutline(const core::Rect& area, float radius, float width, core::Color color) {
-    const float inset = width / 2;
-    const core::Rect inner{area.min + inset, area.max - inset};
-    if (inner.isEmpty()) return roundedRect(area, radius, color);
-    const std::vector<core::Vec2> points = roundedRectPoints(inner, std::max(0.0f, radius - inset));
-    stroke(points, width, color, true);
 }
 
 void Painter::cameraView(const core::Rect& area, const core::Handle<render::Camera>& camera) {

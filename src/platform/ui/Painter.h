@@ -31,14 +31,12 @@ public:
     // Shapes filled with one colour.
     void roundedRect(const core::Rect& area, float radius, core::Color color);
     void convexPolygon(std::span<const core::Vec2> points, core::Color color);
-    void ellipse(const core::Rect& area, core::Color color);
 
     // A band between two radii, from `startDegrees` turning `sweepDegrees` (positive is clockwise, 0 is up).
     void ring(core::Vec2 centre, float outer, float inner, float startDegrees, float sweepDegrees, core::Color color);
 
     // Lines of a width, open or closed.
     void stroke(std::span<const core::Vec2> points, float width, core::Color color, bool closed = false);
-    void roundedRectOutline(const core::Rect& area, float radius, float width, core::Color color);
 
     // Triangles with their own texture coordinates, in local units.
     struct Point {

@@ -21,12 +21,7 @@ float rubberBand(float overshoot, float viewSize) {
 
 void ScrollRect::setContent(RectTransform* content) { content_ = content; }
 
-RectTransform* ScrollRect::viewport() const {
-    if (RectTransform* viewport = viewport_) return viewport;
-    return object().get<RectTransform>();
-}
-
-void ScrollRect::setViewport(RectTransform* viewport) { viewport_ = viewport; }
+RectTransform* ScrollRect::viewport() const { return object().get<RectTransform>(); }
 
 void ScrollRect::setAxes(bool horizontal, bool vertical) {
     horizontal_ = horizontal;

@@ -4,10 +4,10 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 
-// Moves its content, a direct child of the viewport, with a finger; after release the content glides on and slows
-// down (inertia), and content pulled beyond its ends springs back. Put a `Mask` on the viewport to cut the content to
-// it. The normalised position is 0 at the left or bottom end and 1 at the right or top end. Times are real seconds, so
-// menus scroll while the game is paused.
+// Moves its content, a direct child of the viewport (the scroll rectangle's own object), with a finger; after release
+// the content glides on and slows down (inertia), and content pulled beyond its ends springs back. Put a `Mask` on the
+// viewport to cut the content to it. The normalised position is 0 at the left or bottom end and 1 at the right or top
+// end. Times are real seconds, so menus scroll while the game is paused.
 namespace ui {
 
 class ScrollRect : public scene::Behaviour, public DragHandler {
@@ -19,7 +19,6 @@ public:
 
     // The own rectangle unless set.
     RectTransform* viewport() const;
-    void setViewport(RectTransform* viewport);
 
     void setAxes(bool horizontal, bool vertical);
     bool isHorizontal() const { return horizontal_; }
@@ -69,7 +68,6 @@ private:
     void moveTo(core::Vec2 anchoredPosition);
 
     core::Handle<RectTransform> content_;
-    core::Handle<RectTransform> viewport_;
     bool horizontal_ = true;
     bool vertical_ = true;
     bool inertia_ = true;

@@ -22,12 +22,6 @@ void Text::setSettings(const text::TextSettings& settings) {
     settingsChanged(reshape);
 }
 
-void Text::setFamily(text::Family family) {
-    auto settings = settings_;
-    settings.family = family;
-    setSettings(settings);
-}
-
 void Text::setFontSize(float size) {
     auto settings = settings_;
     settings.size = std::max(size, 1.0f);
@@ -50,13 +44,6 @@ void Text::setAlignment(text::HorizontalAlign horizontal, text::VerticalAlign ve
 void Text::setWraps(bool wraps) {
     auto settings = settings_;
     settings.wrap = wraps;
-    setSettings(settings);
-}
-
-void Text::setBestFit(bool bestFit, float minSize) {
-    auto settings = settings_;
-    settings.bestFit = bestFit;
-    settings.minSize = minSize;
     setSettings(settings);
 }
 

@@ -22,12 +22,10 @@ public:
     const text::TextSettings& settings() const { return settings_; }
     void setSettings(const text::TextSettings& settings);
 
-    void setFamily(text::Family family);
     void setFontSize(float size);
     void setBold(bool bold);
     void setAlignment(text::HorizontalAlign horizontal, text::VerticalAlign vertical);
     void setWraps(bool wraps);
-    void setBestFit(bool bestFit, float minSize);
     void setRichText(bool rich);
 
     // As of the last drawing: the size it was set in, and whether it fitted.

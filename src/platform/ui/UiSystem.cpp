@@ -6,13 +6,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DebugLabel.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/HandlerDispatch.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TriggerArea2D.h"
 #include "platform/window/Application.h"
 
 #include <climits>
@@ -20,44 +20,11 @@
 namespace ui {
 namespace {
 
-// A finger has to move this share of the screen's height, and at least the pixels, before a drag begins; less is a
-// shaky tap.
-constexpr float kDragThresholdShare = 0.012f;
-constexpr float kDragThresholdPixels = 8;
-
 // The screen when no application says otherwise.
 constexpr core::IVec2 kDefaultScreen{1280, 720};
 
 // The debug label's size, as a share of the screen's height.
 constexpr float kDebugLabelShare = 0.05f;
-
-template <class Handler, class Call>
-void sendTo(scene::Object* object, Call call) {
-    if (!object || !object->isActive()) return;
-    // A handler may change the object's behaviours, so the list is copied first.
-    std::vector<core::Handle<scene::Behaviour>> behaviours;
-    for (const auto& behaviour : object->behaviours())
-        behaviours.emplace_back(behaviour.get());
-    for (scene::Behaviour* behaviour : behaviours) {
-        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<Handler*>(behaviour)) call(*handler);
-    }
-}
-
-template <class Handler>
-bool takes(const scene::Object& object) {
-    return std::ranges::any_of(object.behaviours(), [](const auto& behaviour) {
-        return behaviour->isActiveAndEnabled() && dynamic_cast<Handler*>(behaviour.get()) != nullptr;
-    });
-}
-
-template <class Handler>
-scene::Object* nearestTaking(scene::Object* object) {
-    for (scene::Object* at = object; at; at = at->parent()) {
-        if (takes<Handler>(*at)) return at;
-    }
-    return nullptr;
-}
 
 bool hasCanvasAbove(const scene::Object& object) {
     for (const scene::Object* at = object.parent(); at; at = at->parent()) {
@@ -94,27 +61,9 @@ void UiSystem::removeCanvas(Canvas& canvas) {
     overlayStale_ = true;
 }
 
-void UiSystem::addTriggerArea(TriggerArea2D& area) {
-    areas_.emplace_back(&area);
-    areasById_[area.object().id()] = &area;
-}
+void UiSystem::addTriggerArea(TriggerArea2D& area) { triggerAreas_.add(area); }
 
-void UiSystem::removeTriggerArea(TriggerArea2D& area) {
-    const std::uint64_t id = area.object().id();
-    std::erase_if(areas_, [&](const auto& handle) { return !handle || handle == &area; });
-    for (auto contact = contacts_.begin(); contact != contacts_.end();) {
-        if (contact->first != id && contact->second != id) {
-            ++contact;
-            continue;
-        }
-        TriggerArea2D* other = areasById_[contact->first == id ? contact->second : contact->first];
-        contact = contacts_.erase(contact);
-        if (!other) continue;
-        sendTo<TriggerHandler2D>(&area.object(), [&](TriggerHandler2D& handler) { handler.onTriggerExit2D(*other); });
-        sendTo<TriggerHandler2D>(&other->object(), [&](TriggerHandler2D& handler) { handler.onTriggerExit2D(area); });
-    }
-    areasById_.erase(id);
-}
+void UiSystem::removeTriggerArea(TriggerArea2D& area) { triggerAreas_.remove(area); }
 
 void UiSystem::addDebugLabel(DebugLabel& label) {
     debugLabels_.emplace_back(&label);
@@ -125,8 +74,6 @@ void UiSystem::removeDebugLabel(DebugLabel& label) {
     std::erase_if(debugLabels_, [&](const auto& handle) { return !handle || handle == &label; });
     debugLabelsChanged_ = true;
 }
-
-InputField* UiSystem::focus() const { return focus_; }
 
 void UiSystem::setFocus(InputField* field) {
     InputField* previous = focus_;
@@ -410,138 +357,16 @@ std::vector<Text*> UiSystem::visibleTexts() {
     return texts;
 }
 
-void UiSystem::beforeUpdates() { handleFingers(); }
+void UiSystem::beforeUpdates() {
+    if (auto* input = world_.findSystem<input::Input>())
+        pointers_.route(input->fingers(), *this, static_cast<float>(screenSize().y), focus_);
+}
 
 void UiSystem::endFrame() {
     refresh();
     if (auto* graphics = world_.findSystem<render::Graphics>()) graphics->setOverlay(&overlay_);
 }
 
-void UiSystem::handleFingers() {
-    auto* input = world_.findSystem<input::Input>();
-    if (!input) return;
-    for (const input::Finger& finger : input->fingers()) {
-        const auto pointer = std::ranges::find(pointers_, finger.id, &Pointer::id);
-        if (finger.phase == input::Finger::Phase::Began) {
-            if (pointer != pointers_.end()) pointers_.erase(pointer);
-            press(finger);
-        } else if (pointer != pointers_.end()) {
-            if (finger.isLeaving()) {
-                Pointer leaving = *pointer;
-                pointers_.erase(pointer);
-                release(leaving, finger);
-            } else {
-                move(*pointer, finger);
-            }
-        }
-    }
-    // Fingers that vanished without a word are let go.
-    std::erase_if(pointers_, [&](const Pointer& pointer) {
-        return std::ranges::find(input->fingers(), pointer.id, &input::Finger::id) == input->fingers().end();
-    });
-}
-
-void UiSystem::press(const input::Finger& finger) {
-    const Hit hit = hitAt(finger.position);
-    scene::Object* hitObject = hit.graphic ? &hit.graphic->object() : nullptr;
-    Pointer pointer{.id = finger.id,
-                    .pressed = hit.pressTarget,
-                    .dragTarget = nearestTaking<DragHandler>(hitObject),
-                    .pressPosition = finger.position,
-                    .last = finger.position};
-
-    // A press anywhere but on the field being edited ends the edit.
-    if (InputField* field = focus_; field && (!hit.pressTarget || hit.pressTarget != &field->object()))
-        field->endEdit();
-
-    const PointerEvent event{.pointer = finger.id,
-                             .position = finger.position,
-                             .pressPosition = finger.position,
-                             .pressed = pointer.pressed,
-                             .dragged = nullptr};
-    pointers_.push_back(pointer);
-    sendTo<PressHandler>(hit.pressTarget, [&](PressHandler& handler) { handler.onPointerDown(event); });
-}
-
-void UiSystem::move(Pointer& pointer, const input::Finger& finger) {
-    if (finger.position == pointer.last) return;
-    PointerEvent event{.pointer = finger.id,
-                       .position = finger.position,
-                       .delta = finger.position - pointer.last,
-                       .pressPosition = pointer.pressPosition,
-                       .pressed = pointer.pressed,
-                       .dragged = pointer.dragTarget};
-    pointer.last = finger.position;
-    scene::Object* target = pointer.dragTarget;
-    if (!target) return;
-    if (!pointer.dragging) {
-        const float threshold =
-            std::max(kDragThresholdPixels, static_cast<float>(screenSize().y) * kDragThresholdShare);
-        if (glm::distance(finger.position, pointer.pressPosition) < threshold) return;
-        pointer.dragging = true;
-        sendTo<DragHandler>(target, [&](DragHandler& handler) { handler.onBeginDrag(event); });
-    }
-    sendTo<DragHandler>(target, [&](DragHandler& handler) { handler.onDrag(event); });
-}
-
-void UiSystem::release(Pointer& pointer, const input::Finger& finger) {
-    const PointerEvent event{.pointer = finger.id,
-                             .position = pointer.last,
-                             .pressPosition = pointer.pressPosition,
-                             .pressed = pointer.pressed,
-                             .dragged = pointer.dragTarget};
-    scene::Object* pressed = pointer.pressed;
-    sendTo<PressHandler>(pressed, [&](PressHandler& handler) { handler.onPointerUp(event); });
-    const bool ended = finger.phase == input::Finger::Phase::Ended;
-    if (ended && pressed && !pointer.dragging) {
-        const Hit hit = hitAt(pointer.last);
-        if (hit.graphic && hit.graphic->object().isAtOrBelow(*pressed))
-            sendTo<PressHandler>(pressed, [&](PressHandler& handler) { handler.onPointerClick(event); });
-    }
-    if (pointer.dragging) {
-        if (ended) {
-            const Hit hit = hitAt(pointer.last);
-            scene::Object* dropTarget = nearestTaking<DropHandler>(hit.graphic ? &hit.graphic->object() : nullptr);
-            sendTo<DropHandler>(dropTarget, [&](DropHandler& handler) { handler.onDrop(event); });
-        }
-        sendTo<DragHandler>(pointer.dragTarget, [&](DragHandler& handler) { handler.onEndDrag(event); });
-    }
-}
-
-void UiSystem::physicsStep() {
-    std::erase_if(areas_, [](const auto& handle) { return !handle; });
-    std::vector<std::pair<TriggerArea2D*, core::Rect>> shown;
-    for (TriggerArea2D* area : areas_) {
-        if (area->isActiveAndEnabled()) shown.emplace_back(area, area->screenArea());
-    }
-    std::set<std::pair<std::uint64_t, std::uint64_t>> touching;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            if (shown[i].second.intersection(shown[j].second).isEmpty()) continue;
-            TriggerArea2D& a = *shown[i].first;
-            TriggerArea2D& b = *shown[j].first;
-            const std::pair key{std::min(a.object().id(), b.object().id()), std::max(a.object().id(), b.object().id())};
-            touching.insert(key);
-            if (contacts_.insert(key).second) {
-                sendTo<TriggerHandler2D>(&a.object(), [&](TriggerHandler2D& handler) { handler.onTriggerEnter2D(b); });
-                sendTo<TriggerHandler2D>(&b.object(), [&](TriggerHandler2D& handler) { handler.onTriggerEnter2D(a); });
-            }
-            sendTo<TriggerHandler2D>(&a.object(), [&](TriggerHandler2D& handler) { handler.onTriggerStay2D(b); });
-            sendTo<TriggerHandler2D>(&b.object(), [&](TriggerHandler2D& handler) { handler.onTriggerStay2D(a); });
-        }
-    }
-    for (auto contact = contacts_.begin(); contact != contacts_.end();) {
-        if (touching.contains(*contact)) {
-            ++contact;
-            continue;
-        }
-        TriggerArea2D* a = areasById_[contact->first];
-        TriggerArea2D* b = areasById_[contact->second];
-        contact = contacts_.erase(contact);
-        if (!a || !b) continue;
-        sendTo<TriggerHandler2D>(&a->object(), [&](TriggerHandler2D& handler) { handler.onTriggerExit2D(*b); });
-        sendTo<TriggerHandler2D>(&b->object(), [&](TriggerHandler2D& handler) { handler.onTriggerExit2D(*a); });
-    }
-}
+void UiSystem::physicsStep() { triggerAreas_.step(); }
 
 } // namespace ui

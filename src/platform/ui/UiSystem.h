@@ -4,17 +4,19 @@
 #include "platform/scene/System.h"
 #include "platform/text/Typesetter.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/TriggerAreas2D.h"
 
 #include <optional>
-#include <set>
 
 namespace scene {
 class Object;
 class World;
 } // namespace scene
 
-// The UI of the world: it lays out and draws every canvas into one overlay, and turns the fingers of `input::Input`
-// into pointer events on the controls under them, one pointer per finger.
+// The UI of the world: it lays out and draws every canvas into one overlay, hit-tests points against what the screen
+// shows, and hands the fingers of `input::Input` to its `PointerRouter`, which turns them into pointer events on the
+// controls under them, and the 2D trigger areas to its `TriggerAreas2D`.
 //
 // Data flow in a frame: before the updates, the fingers are hit-tested against what the screen shows and their events
 // are sent; at the frame's end, every canvas whose branch changed is laid out and drawn again, and the overlay is put
@@ -63,7 +65,6 @@ public:
     };
     const Counts& counts() const { return counts_; }
 
-    InputField* focus() const;
     void setFocus(InputField* field);
 
     void addCanvas(Canvas& canvas);
@@ -118,15 +119,6 @@ private:
         std::optional<DrawState> placed;
     };
 
-    struct Pointer {
-        input::FingerId id;
-        core::Handle<scene::Object> pressed;
-        core::Handle<scene::Object> dragTarget;
-        core::Vec2 pressPosition;
-        core::Vec2 last;
-        bool dragging = false;
-    };
-
     core::IVec2 screenSize() const;
     void refresh();
     bool isCurrent(const CanvasCache& cache, core::IVec2 screen);
@@ -138,11 +130,6 @@ private:
     void appendLayers(const CanvasCache& cache, std::vector<const Layer*>& layers);
     std::vector<const Layer*> layersInOrder();
     void buildDebugLayer();
-
-    void handleFingers();
-    void press(const input::Finger& finger);
-    void move(Pointer& pointer, const input::Finger& finger);
-    void release(Pointer& pointer, const input::Finger& finger);
 
     scene::World& world_;
     text::Typesetter typesetter_;
@@ -165,12 +152,9 @@ private:
     std::uint64_t nextStamp_ = 1;
     Counts counts_;
 
-    std::vector<Pointer> pointers_;
+    PointerRouter pointers_;
     core::Handle<InputField> focus_;
-
-    std::vector<core::Handle<TriggerArea2D>> areas_;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> contacts_;
-    std::map<std::uint64_t, core::Handle<TriggerArea2D>> areasById_;
+    TriggerAreas2D triggerAreas_;
 };
 
 } // namespace ui

@@ -11,10 +11,6 @@
 
 namespace rewards::cases {
 
-std::string_view WeaponCardButtonInCase::modelNameOf(const weapons::WeaponGenerated& weapon) {
-    return core::nameOf(weapon.modelOfWeapon);
-}
-
 void WeaponCardButtonInCase::createTheCard(int numInAllCases, int numInAllWeaponsInCase, float percentToWin) {
     numInAllCasesList = numInAllCases;
     numInAllWeaponsInCaseArr = numInAllWeaponsInCase;

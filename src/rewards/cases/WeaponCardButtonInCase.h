@@ -19,9 +19,6 @@ public:
     int numInAllWeaponsInCaseArr = 0;
     float percentageToWinFromThatCase = 0;
 
-    // The name a card gives a weapon's model: the model's, so knives read "Melee".
-    static std::string_view modelNameOf(const weapons::WeaponGenerated& weapon);
-
     void createTheCard(int numInAllCases, int numInAllWeaponsInCase, float percentToWin);
     void onWeaponCardClicked();
 };

@@ -19,11 +19,6 @@ void DropDown::choose(int index) {
     if (changed) onChanged.raise(index);
 }
 
-bool DropDown::isOpen() const {
-    const scene::Object* list = list_;
-    return list && list->isActiveSelf();
-}
-
 void DropDown::toggleOpen() {
     if (scene::Object* list = list_) list->setActive(!list->isActiveSelf());
 }

@@ -19,7 +19,6 @@ public:
 
     int chosen() const { return chosen_; }
     void choose(int index);
-    bool isOpen() const;
     void toggleOpen();
     void close();
 

@@ -1,6 +1,5 @@
 #include "localization/LocalizeTextField.h"
 #include "menus/CustomPopUpMenuController.h"
-#include "platform/core/NumberText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/StackLayout.h"

@@ -1,4 +1,3 @@
-#include "platform/core/Assets.h"
 #include "platform/core/Strings.h"
 #include "platform/model/ModelFile.h"
 #include "platform/model/Silhouette.h"

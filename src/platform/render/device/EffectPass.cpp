@@ -1,0 +1,51 @@
+#include "platform/render/device/EffectPass.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/device/DrawCall.h"
+#include "platform/render/device/ProgramSet.h"
+#include "platform/render/device/TextureCache.h"
+
+namespace render::device {
+
+EffectPass::EffectPass() {
+    stream_.describe<EffectVertex>(3);
+    glBindVertexArray(0);
+}
+
+void EffectPass::draw(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, ProgramSet& programs,
+                      TextureCache& textures, FrameStats& stats) {
+    effects_.clear();
+    const scene::Object& eye = camera.object();
+    const EffectView view{eye.position(), eye.right(), eye.up(), eye.forward()};
+    for (Effect* effect : graphics.effects()) {
+        if (camera.cullingMask & (scene::LayerMask{1} << effect->object().layer())) effect->build(effects_, view);
+    }
+    if (effects_.indices().empty()) return;
+    std::ranges::stable_sort(effects_.runs(), std::ranges::greater{}, &EffectGeometry::Run::distance);
+    programs.use(programs.effect(), graphics, viewProjection, view.position);
+    stream_.bind();
+    stream_.upload(effects_.vertices(), effects_.indices());
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const EffectGeometry::Run& run : effects_.runs()) {
+        if (run.indexCount == 0) continue;
+        textures.bind(run.texture, kMainUnit);
+        if (run.blend == Blend::Additive) {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        } else {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        if (run.depthOffset) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(-1, -4);
+        }
+        drawTriangles(static_cast<GLsizei>(run.indexCount), run.firstIndex, stats);
+        if (run.depthOffset) glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+} // namespace render::device

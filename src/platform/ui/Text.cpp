@@ -47,6 +47,13 @@ void Text::setWraps(bool wraps) {
     setSettings(settings);
 }
 
+void Text::setBestFit(bool bestFit, float minSize) {
+    auto settings = settings_;
+    settings.bestFit = bestFit;
+    settings.minSize = minSize;
+    setSettings(settings);
+}
+
 void Text::setRichText(bool rich) {
     auto settings = settings_;
     settings.richText = rich;

@@ -26,6 +26,7 @@ public:
     void setBold(bool bold);
     void setAlignment(text::HorizontalAlign horizontal, text::VerticalAlign vertical);
     void setWraps(bool wraps);
+    void setBestFit(bool bestFit, float minSize);
     void setRichText(bool rich);
 
     // As of the last drawing: the size it was set in, and whether it fitted.

@@ -137,8 +137,12 @@ void Image::paintSliced(Painter& painter, const core::Rect& rect) {
 void Image::paintShape(Painter& painter, const core::Rect& rect) {
     const core::Color color = shownColor();
     const bool radial = type_ == Type::Filled && fillMethod_ == FillMethod::Radial;
+    // A long shape with corners less round than its ends keeps its outline; a square or a sweeping fill is a circle.
+    const float shorterHalf = std::min(rect.size().x, rect.size().y) / 2;
+    if (ringWidth_ > 0 && !radial && rect.size().x != rect.size().y && cornerRadius_ < shorterHalf)
+        return painter.roundedRectOutline(rect, cornerRadius_, ringWidth_, color);
     if (ringWidth_ > 0) {
-        const float outer = std::min(rect.size().x, rect.size().y) / 2;
+        const float outer = shorterHalf;
         painter.ring(rect.centre(), outer, outer - ringWidth_, 0, radial ? 360 * fillAmount_ : 360, color);
         return;
     }

@@ -30,7 +30,8 @@ public:
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float radius);
 
-    // Above 0 makes a shape without a sprite a ring of that width inside the rectangle.
+    // Above 0 makes a shape without a sprite a ring of that width inside the rectangle: a circle in a square, and
+    // in a longer rectangle the outline of its rounded corners.
     float ringWidth() const { return ringWidth_; }
     void setRingWidth(float width);
 

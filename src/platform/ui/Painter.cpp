@@ -345,6 +345,14 @@ void Painter::strokeScreen(std::span<const core::Vec2> points, float width, core
     }
 }
 
+void Painter::roundedRectOutline(const core::Rect& area, float radius, float width, core::Color color) {
+    const float inset = width / 2;
+    const core::Rect inner{area.min + inset, area.max - inset};
+    if (inner.isEmpty()) return roundedRect(area, radius, color);
+    const std::vector<core::Vec2> points = roundedRectPoints(inner, std::max(0.0f, radius - inset));
+    stroke(points, width, color, true);
+}
+
 void Painter::cameraView(const core::Rect& area, const core::Handle<render::Camera>& camera) {
     const core::Vec2 a = toScreen(area.min);
     const core::Vec2 b = toScreen(area.max);

@@ -37,6 +37,7 @@ public:
 
     // Lines of a width, open or closed.
     void stroke(std::span<const core::Vec2> points, float width, core::Color color, bool closed = false);
+    void roundedRectOutline(const core::Rect& area, float radius, float width, core::Color color);
 
     // Triangles with their own texture coordinates, in local units.
     struct Point {

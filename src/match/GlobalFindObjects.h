@@ -16,19 +16,20 @@ class PlayerDamageReceiver;
 
 // The match's singletons, filled by the objects themselves when they start and cleared when they go: the player
 // object and its hub, the HUD root, the camera, the crosshair and the player's damage handling. Weak handles, so an
-// entry reads as empty once its object is gone.
+// entry reads as empty once its object is gone. They are defined beside their reset on restart, so that every program
+// that reads them links the reset too.
 namespace match {
 
 class RootUI_Controller;
 
 struct GlobalFindObjects {
-    static inline core::Handle<scene::Object> playerGameObjectInst;
-    static inline core::Handle<first_person::PlayerEventHub> playerFPPlayerEventHandlerInst;
-    static inline core::Handle<RootUI_Controller> RootUI_ControllerInst;
-    static inline core::Handle<first_person::PlayerCamera> zr_FPCameraInst;
-    static inline core::Handle<combat::CrosshairController> CrosshairControllerInst;
-    static inline core::Handle<combat::PlayerDamageReceiver> zr_FPPlayerDamageHandlerInst;
-    static inline core::Handle<scene::Object> minimapInst;
+    static core::Handle<scene::Object> playerGameObjectInst;
+    static core::Handle<first_person::PlayerEventHub> playerFPPlayerEventHandlerInst;
+    static core::Handle<RootUI_Controller> RootUI_ControllerInst;
+    static core::Handle<first_person::PlayerCamera> zr_FPCameraInst;
+    static core::Handle<combat::CrosshairController> CrosshairControllerInst;
+    static core::Handle<combat::PlayerDamageReceiver> zr_FPPlayerDamageHandlerInst;
+    static core::Handle<scene::Object> minimapInst;
 
     static void clear();
 };

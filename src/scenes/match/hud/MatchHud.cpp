@@ -188,7 +188,9 @@ void weaponPicker(scene::Object& canvas, scene::Object& player) {
         plate.setCornerRadius(10);
         plate.setColor(kPlate);
         plate.setPointerTarget(false);
-        controlLabel(item, ::weapons::AllWeaponsVisualData::shownNameOf(name), 20);
+        // The knife's object is named for its slot; the player reads the kind they carry, as in the collection.
+        const std::string shown = name == "Knife" ? ::match::RepresentPlayerInventory::knifeKindInUse() : name;
+        controlLabel(item, ::weapons::AllWeaponsVisualData::shownNameOf(shown), 20);
         item.setActive(false);
         items.push_back({name, &item});
     }

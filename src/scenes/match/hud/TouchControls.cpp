@@ -148,7 +148,9 @@ first_person::TouchLookArea& lookPadAndMoveStick(scene::Object& canvas) {
     auto& look = pad.add<first_person::TouchLookArea>();
     pad.add<combat::TouchPadScrollRectController>().zr_UITouchLookInst = &look;
 
-    scene::Object& stickArea = touchArea(canvas, "MoveStick", {0, 0}, {0.4f, 0.75f});
+    // The stick rests at the middle of its area, which starts a little in from the corner so that the resting ring
+    // stands clear of the run and the small fire buttons at their default places.
+    scene::Object& stickArea = touchArea(canvas, "MoveStick", {0.04f, 0.05f}, {0.4f, 0.75f});
     auto& stick = stickArea.add<first_person::TouchMoveStick>();
     stick.floating = true;
     scene::Object& base = uiBox(stickArea, "Base", {0.5f, 0.5f}, {}, {kStickBase, kStickBase});

@@ -257,7 +257,10 @@ void dailyRewardPopup(scene::Object& root) {
 void missionCompleteNotice(scene::Object& root) {
     kit::screenCanvas(root, kNoticeSortOrder);
     scene::Object& plate = kit::uiObject(root, "Plate");
-    kit::placeAt(plate, {0.5f, 1}, {0, -kit::kTopBarHeight - Theme::space(2)}, kNoticeSize);
+    // Under the menus' top bar; over a match, where the results fill the middle, at the screen's top edge.
+    const bool underTopBar = root.world().findByName("TopBar") != nullptr;
+    const float fromTop = (underTopBar ? kit::kTopBarHeight : 0) + Theme::space(underTopBar ? 2 : 1);
+    kit::placeAt(plate, {0.5f, 1}, {0, -fromTop}, kNoticeSize);
     kit::panel(plate, true);
     plate.get<ui::Image>()->setPointerTarget(false);
     scene::Object& tick = kit::uiObject(plate, "Tick");

@@ -106,7 +106,7 @@ LevelBadgeParts levelBadge(scene::Object& parent, std::string_view level, float 
 }
 
 TopBarParts topBar(scene::Object& canvas, std::string_view title) {
-    scene::Object& object = uiObject(canvas, "TopBar");
+    scene::Object& object = uiObject(canvas, kTopBarName);
     alongTop(object, kTopBarHeight);
     shape(object, Theme::panel, 0);
     scene::Object& rule = uiObject(object, "Rule");

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // The frame of a menu screen: the top bar (level, title, wallet and settings), the side bar of pages on the left, and
@@ -12,6 +13,8 @@
 namespace scenes::kit {
 
 inline constexpr float kTopBarHeight = 72;
+// The top bar's object, which screens over a menu look for to stand clear of it.
+inline constexpr std::string_view kTopBarName = "TopBar";
 inline constexpr float kSideBarWidth = 120;
 inline constexpr float kSideTabHeight = 80;
 inline constexpr float kTabWidth = 168;

@@ -258,7 +258,7 @@ void missionCompleteNotice(scene::Object& root) {
     kit::screenCanvas(root, kNoticeSortOrder);
     scene::Object& plate = kit::uiObject(root, "Plate");
     // Under the menus' top bar; over a match, where the results fill the middle, at the screen's top edge.
-    const bool underTopBar = root.world().findByName("TopBar") != nullptr;
+    const bool underTopBar = root.world().findByName(kit::kTopBarName) != nullptr;
     const float fromTop = (underTopBar ? kit::kTopBarHeight : 0) + Theme::space(underTopBar ? 2 : 1);
     kit::placeAt(plate, {0.5f, 1}, {0, -fromTop}, kNoticeSize);
     kit::panel(plate, true);

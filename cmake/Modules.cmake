@@ -42,7 +42,9 @@ function(talmorix_module name)
     list(REMOVE_DUPLICATES visible)
 
     set(checked ${CMAKE_CURRENT_BINARY_DIR}/${name}.layers)
-    file(CONFIGURE OUTPUT ${checked}.cmake CONTENT "set(files \"${files}\")\nset(visible \"${visible}\")\n")
+    set(roots "${PROJECT_SOURCE_DIR}/src;${PROJECT_SOURCE_DIR}/tools")
+    file(CONFIGURE OUTPUT ${checked}.cmake
+         CONTENT "set(files \"${files}\")\nset(visible \"${visible}\")\nset(roots \"${roots}\")\n")
     add_custom_command(
         OUTPUT ${checked}
         COMMAND ${CMAKE_COMMAND} -DSTAMP=${checked} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake

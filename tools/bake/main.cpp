@@ -1,17 +1,18 @@
 // talmorix-bake [--out FOLDER] [--threads N] [MAP...]: bakes the light and the navigation meshes of the maps (all of
-// them by default) into the folder (share/talmorix/baked beside the program by default). The build runs it.
+// them by default) into the folder (share/talmorix/baked beside the program by default). The build runs it, and it
+// bakes on as many threads as the build runs jobs unless --threads says otherwise.
 #include "bake/BakeRun.h"
+#include "bake/BuildJobs.h"
 #include "platform/core/Assets.h"
 #include "platform/level/MapFile.h"
 
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 int main(int argc, char** argv) {
     std::filesystem::path folder = core::sharedFolder() / "baked";
     bake::BakeSettings settings;
-    settings.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+    settings.threads = bake::buildParallelLevel();
     std::vector<std::string> maps;
     for (int at = 1; at < argc; ++at) {
         const std::string_view argument = argv[at];
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const bake::BakeOutcome outcome = bake::bakeMaps(maps, folder, settings, std::cout);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << fmt::format("{} baked, {} up to date, {} failed, in {:.1f} s\n", outcome.baked, outcome.upToDate,
-                             outcome.failed, seconds);
+    std::cout << fmt::format("{} baked, {} up to date, {} failed, in {:.1f} s on {} threads\n", outcome.baked,
+                             outcome.upToDate, outcome.failed, seconds, settings.threads);
     return outcome.failed == 0 ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "platform/character/ClipMaker.h"
+#include "clips/ClipMaker.h"
 
 #include "platform/character/LimbSolver.h"
 
@@ -8,8 +8,10 @@
 #include <map>
 #include <optional>
 
-namespace character {
+namespace clips {
 namespace {
+
+using namespace character;
 
 using core::Quat;
 using core::Vec3;
@@ -497,7 +499,7 @@ std::vector<MadeClip> weaponClips() {
 
 } // namespace
 
-std::vector<MadeClip> makeSoldierClips(const Skeleton& skeleton) {
+std::vector<MadeClip> makeSoldierClips(const character::Skeleton& skeleton) {
     const PoseSolver solver{skeleton};
     std::vector<MadeClip> made;
     for (const ClipPlan& plan : plans())
@@ -507,4 +509,4 @@ std::vector<MadeClip> makeSoldierClips(const Skeleton& skeleton) {
     return made;
 }
 
-} // namespace character
+} // namespace clips

@@ -12,13 +12,13 @@
 //
 // Each locomotion clip carries its "naturalSpeed", in m/s: the speed over the ground at which it plays at speed 1.
 // The body's state machine plays it at the soldier's speed divided by that.
-namespace character {
+namespace clips {
 
 struct MadeClip {
     std::string file; // Its name under the folder, such as "walk_forward.json".
     std::string text;
 };
 
-std::vector<MadeClip> makeSoldierClips(const Skeleton& skeleton);
+std::vector<MadeClip> makeSoldierClips(const character::Skeleton& skeleton);
 
-} // namespace character
+} // namespace clips

@@ -26,16 +26,69 @@ constexpr std::string_view kSocialSeparator = "#@#@#";
 // A copy asks for no more cases of a tier than this: each is fifteen freshly drawn weapons.
 constexpr int kMostCloudCasesOfATier = 1000;
 
+// One statistic that a copy carries: its name in the JSON text, how it is read and how a copy restores it.
+struct CopiedStatistic {
+    std::string_view name;
+    int (*read)(const Statistics&);
+    void (*restore)(Statistics&, int);
+};
+
+using S = StatisticsFields;
+
+template <auto Field>
+int readStatistic(const Statistics& statistics) {
+    return statistics.*Field;
+}
+
+// Assigned as a match assigns it, with the counter's event.
+template <auto Field>
+CopiedStatistic assigned(std::string_view name) {
+    return {name, &readStatistic<Field>, [](Statistics& statistics, int value) { statistics.*Field = value; }};
+}
+
+// Kills are restored as counts: no battle points, no weapon kill, no event.
+template <auto Field>
+CopiedStatistic restored(std::string_view name) {
+    return {name, &readStatistic<Field>, [](Statistics& statistics, int value) { (statistics.*Field).raw() = value; }};
+}
+
+// In the order of the JSON text.
+const CopiedStatistic kCopiedStatistics[] = {
+    restored<&S::TerroristsKilled>("TerroristsKilled"),
+    restored<&S::CounterTerroristsKilled>("CounterTerroristsKilled"),
+    assigned<&S::DeathsAsTerrorist>("DeathsAsTerrorist"),
+    assigned<&S::DeathsAsCounterTerrorist>("DeathsAsCounterTerrorist"),
+    assigned<&S::DeathMatchGamesPlayed>("DeathMatchGamesPlayed"),
+    assigned<&S::TeamGamesPlayed>("TeamGamesPlayed"),
+    assigned<&S::TeamGamesWon>("TeamGamesWon"),
+    assigned<&S::GamesPlayedEasyMode>("GamesPlayedEasyMode"),
+    assigned<&S::GamesPlayedMediumMode>("GamesPlayedMediumMode"),
+    assigned<&S::GamesPlayedHardMode>("GamesPlayedHardMode"),
+    assigned<&S::GamesPlayedAsTerrorist>("GamesPlayedAsTerrorist"),
+    assigned<&S::GamesPlayedAsCounterTerrorist>("GamesPlayedAsCounterTerrorist"),
+    restored<&S::KillsWithHeadshot>("KillsWithHeadshot"),
+    assigned<&S::MP_KillsWithHeadshot>("MP_KillsWithHeadshot"),
+    restored<&S::MP_TerroristsKilled>("MP_TerroristsKilled"),
+    restored<&S::MP_CounterTerroristsKilled>("MP_CounterTerroristsKilled"),
+    assigned<&S::MP_DeathsAsTerrorist>("MP_DeathsAsTerrorist"),
+    assigned<&S::MP_DeathsAsCounterTerrorist>("MP_DeathsAsCounterTerrorist"),
+    assigned<&S::MP_DeathMatchGamesPlayed>("MP_DeathMatchGamesPlayed"),
+    assigned<&S::MP_DeathMatchGamesWon>("MP_DeathMatchGamesWon"),
+    assigned<&S::MP_DeathMatchGamesDraw>("MP_DeathMatchGamesDraw"),
+    assigned<&S::MP_GamesPlayedAsTerrorist>("MP_GamesPlayedAsTerrorist"),
+    assigned<&S::MP_GamesPlayedAsCounterTerrorist>("MP_GamesPlayedAsCounterTerrorist"),
+    assigned<&S::MP_DefuseBombGamesPlayed>("MP_DefuseBombGamesPlayed"),
+    assigned<&S::MP_DefuseBombGamesWon>("MP_DefuseBombGamesWon"),
+    assigned<&S::MP_GunGamesPlayed>("MP_GunGamesPlayed"),
+    assigned<&S::MP_GunGamesWon>("MP_GunGamesWon"),
+};
+
+// The main record. Its statistics follow `kCopiedStatistics`; the free-for-all ones came with version 1 and are
+// restored only where they count.
 struct CloudDataJsonFormat {
     bool isGameRatedWithRateBox = false;
-    int GameLaunchedNum = 0, TerroristsKilled = 0, CounterTerroristsKilled = 0, DeathsAsTerrorist = 0,
-        DeathsAsCounterTerrorist = 0, DeathMatchGamesPlayed = 0, TeamGamesPlayed = 0, TeamGamesWon = 0,
-        GamesPlayedEasyMode = 0, GamesPlayedMediumMode = 0, GamesPlayedHardMode = 0, GamesPlayedAsTerrorist = 0,
-        GamesPlayedAsCounterTerrorist = 0, KillsWithHeadshot = 0, MP_KillsWithHeadshot = 0, MP_TerroristsKilled = 0,
-        MP_CounterTerroristsKilled = 0, MP_DeathsAsTerrorist = 0, MP_DeathsAsCounterTerrorist = 0,
-        MP_DeathMatchGamesPlayed = 0, MP_DeathMatchGamesWon = 0, MP_DeathMatchGamesDraw = 0,
-        MP_GamesPlayedAsTerrorist = 0, MP_GamesPlayedAsCounterTerrorist = 0, MP_DefuseBombGamesPlayed = 0,
-        MP_DefuseBombGamesWon = 0, MP_GunGamesPlayed = 0, MP_GunGamesWon = 0;
+    int GameLaunchedNum = 0;
+    std::array<int, std::size(kCopiedStatistics)> statistics{};
     int cloudSaveJsonVersionNum = 1;
     int MP_FFAKilled = 0, MP_DeathsAsFFA = 0;
     std::string PlayerCurrentLevel_BattlePointsSystem, PlayerCurrentBattlePoints, CommonKeysCurrent_Last,
@@ -52,37 +105,14 @@ struct CloudDataJsonFormat {
 using C = CloudDataJsonFormat;
 using Member = std::variant<int C::*, bool C::*, std::string C::*>;
 
-// In declaration order, which is the order of the JSON text.
-const std::pair<std::string_view, Member> kMembers[] = {
+// The members before the statistics, in the order of the JSON text.
+const std::pair<std::string_view, Member> kMembersBefore[] = {
     {"isGameRatedWithRateBox", &C::isGameRatedWithRateBox},
     {"GameLaunchedNum", &C::GameLaunchedNum},
-    {"TerroristsKilled", &C::TerroristsKilled},
-    {"CounterTerroristsKilled", &C::CounterTerroristsKilled},
-    {"DeathsAsTerrorist", &C::DeathsAsTerrorist},
-    {"DeathsAsCounterTerrorist", &C::DeathsAsCounterTerrorist},
-    {"DeathMatchGamesPlayed", &C::DeathMatchGamesPlayed},
-    {"TeamGamesPlayed", &C::TeamGamesPlayed},
-    {"TeamGamesWon", &C::TeamGamesWon},
-    {"GamesPlayedEasyMode", &C::GamesPlayedEasyMode},
-    {"GamesPlayedMediumMode", &C::GamesPlayedMediumMode},
-    {"GamesPlayedHardMode", &C::GamesPlayedHardMode},
-    {"GamesPlayedAsTerrorist", &C::GamesPlayedAsTerrorist},
-    {"GamesPlayedAsCounterTerrorist", &C::GamesPlayedAsCounterTerrorist},
-    {"KillsWithHeadshot", &C::KillsWithHeadshot},
-    {"MP_KillsWithHeadshot", &C::MP_KillsWithHeadshot},
-    {"MP_TerroristsKilled", &C::MP_TerroristsKilled},
-    {"MP_CounterTerroristsKilled", &C::MP_CounterTerroristsKilled},
-    {"MP_DeathsAsTerrorist", &C::MP_DeathsAsTerrorist},
-    {"MP_DeathsAsCounterTerrorist", &C::MP_DeathsAsCounterTerrorist},
-    {"MP_DeathMatchGamesPlayed", &C::MP_DeathMatchGamesPlayed},
-    {"MP_DeathMatchGamesWon", &C::MP_DeathMatchGamesWon},
-    {"MP_DeathMatchGamesDraw", &C::MP_DeathMatchGamesDraw},
-    {"MP_GamesPlayedAsTerrorist", &C::MP_GamesPlayedAsTerrorist},
-    {"MP_GamesPlayedAsCounterTerrorist", &C::MP_GamesPlayedAsCounterTerrorist},
-    {"MP_DefuseBombGamesPlayed", &C::MP_DefuseBombGamesPlayed},
-    {"MP_DefuseBombGamesWon", &C::MP_DefuseBombGamesWon},
-    {"MP_GunGamesPlayed", &C::MP_GunGamesPlayed},
-    {"MP_GunGamesWon", &C::MP_GunGamesWon},
+};
+
+// The members after the statistics, in the order of the JSON text.
+const std::pair<std::string_view, Member> kMembersAfter[] = {
     {"cloudSaveJsonVersionNum", &C::cloudSaveJsonVersionNum},
     {"MP_FFAKilled", &C::MP_FFAKilled},
     {"MP_DeathsAsFFA", &C::MP_DeathsAsFFA},
@@ -117,10 +147,20 @@ const std::pair<std::string_view, Member> kMembers[] = {
     {"rewardedStickerAdsWatchedHomeMenu", &C::rewardedStickerAdsWatchedHomeMenu},
 };
 
+// Visits every member of the record in the order of the JSON text: its name and a reference to its value.
+template <class Record, class Visit>
+void forEachMember(Record& record, Visit visit) {
+    for (const auto& [name, member] : kMembersBefore)
+        std::visit([&](auto pointer) { visit(name, record.*pointer); }, member);
+    for (std::size_t at = 0; at < std::size(kCopiedStatistics); ++at)
+        visit(kCopiedStatistics[at].name, record.statistics[at]);
+    for (const auto& [name, member] : kMembersAfter)
+        std::visit([&](auto pointer) { visit(name, record.*pointer); }, member);
+}
+
 std::string toJson(const C& record) {
     core::DataWriter writer;
-    for (const auto& member : kMembers)
-        std::visit([&](auto pointer) { writer.set(member.first, record.*pointer); }, member.second);
+    forEachMember(record, [&](std::string_view name, const auto& value) { writer.set(name, value); });
     return writer.text();
 }
 
@@ -128,15 +168,10 @@ std::string toJson(const C& record) {
 std::optional<C> fromJson(std::string_view text) {
     const core::Data data = core::Data::parse(text, "the cloud copy");
     C record;
-    for (const auto& member : kMembers) {
-        std::visit(
-            [&](auto pointer) {
-                using T = std::decay_t<decltype(record.*pointer)>;
-                const core::Data value = data.exists() ? data[member.first] : data;
-                if (value.exists()) record.*pointer = value.as<T>();
-            },
-            member.second);
-    }
+    forEachMember(record, [&](std::string_view name, auto& field) {
+        const core::Data value = data.exists() ? data[name] : data;
+        if (value.exists()) field = value.as<std::decay_t<decltype(field)>>();
+    });
     if (!data.exists() || !data.isSound()) return std::nullopt;
     return record;
 }
@@ -173,34 +208,8 @@ bool isApplicable(const C& record) {
 }
 
 void applyStatistics(const C& record) {
-    Statistics& s = PlayerSaveData;
-    s.TerroristsKilled_SetFromCloud(record.TerroristsKilled);
-    s.CounterTerroristsKilled_SetFromCloud(record.CounterTerroristsKilled);
-    s.DeathsAsTerrorist = record.DeathsAsTerrorist;
-    s.DeathsAsCounterTerrorist = record.DeathsAsCounterTerrorist;
-    s.DeathMatchGamesPlayed = record.DeathMatchGamesPlayed;
-    s.TeamGamesPlayed = record.TeamGamesPlayed;
-    s.TeamGamesWon = record.TeamGamesWon;
-    s.GamesPlayedEasyMode = record.GamesPlayedEasyMode;
-    s.GamesPlayedMediumMode = record.GamesPlayedMediumMode;
-    s.GamesPlayedHardMode = record.GamesPlayedHardMode;
-    s.GamesPlayedAsTerrorist = record.GamesPlayedAsTerrorist;
-    s.GamesPlayedAsCounterTerrorist = record.GamesPlayedAsCounterTerrorist;
-    s.KillsWithHeadshot.raw() = record.KillsWithHeadshot;
-    s.MP_KillsWithHeadshot = record.MP_KillsWithHeadshot;
-    s.MP_TerroristsKilled_SetFromCloud(record.MP_TerroristsKilled);
-    s.MP_CounterTerroristsKilled_SetFromCloud(record.MP_CounterTerroristsKilled);
-    s.MP_DeathsAsTerrorist = record.MP_DeathsAsTerrorist;
-    s.MP_DeathsAsCounterTerrorist = record.MP_DeathsAsCounterTerrorist;
-    s.MP_DeathMatchGamesPlayed = record.MP_DeathMatchGamesPlayed;
-    s.MP_DeathMatchGamesWon = record.MP_DeathMatchGamesWon;
-    s.MP_DeathMatchGamesDraw = record.MP_DeathMatchGamesDraw;
-    s.MP_GamesPlayedAsTerrorist = record.MP_GamesPlayedAsTerrorist;
-    s.MP_GamesPlayedAsCounterTerrorist = record.MP_GamesPlayedAsCounterTerrorist;
-    s.MP_DefuseBombGamesPlayed = record.MP_DefuseBombGamesPlayed;
-    s.MP_DefuseBombGamesWon = record.MP_DefuseBombGamesWon;
-    s.MP_GunGamesPlayed = record.MP_GunGamesPlayed;
-    s.MP_GunGamesWon = record.MP_GunGamesWon;
+    for (std::size_t at = 0; at < std::size(kCopiedStatistics); ++at)
+        kCopiedStatistics[at].restore(PlayerSaveData, record.statistics[at]);
 }
 
 void replaceWhenGiven(std::string& field, const std::string& value) {
@@ -308,33 +317,8 @@ CloudSavePayload SaveDataForCloud::generateSaveDataForCloud() {
     record.isGameRatedWithRateBox = GlobalVars.isGameRatedWithRateBox;
     record.GameLaunchedNum = GlobalVars.GameLaunchedNum;
     const Statistics& s = PlayerSaveData;
-    record.TerroristsKilled = s.TerroristsKilled;
-    record.CounterTerroristsKilled = s.CounterTerroristsKilled;
-    record.DeathsAsTerrorist = s.DeathsAsTerrorist;
-    record.DeathsAsCounterTerrorist = s.DeathsAsCounterTerrorist;
-    record.DeathMatchGamesPlayed = s.DeathMatchGamesPlayed;
-    record.TeamGamesPlayed = s.TeamGamesPlayed;
-    record.TeamGamesWon = s.TeamGamesWon;
-    record.GamesPlayedEasyMode = s.GamesPlayedEasyMode;
-    record.GamesPlayedMediumMode = s.GamesPlayedMediumMode;
-    record.GamesPlayedHardMode = s.GamesPlayedHardMode;
-    record.GamesPlayedAsTerrorist = s.GamesPlayedAsTerrorist;
-    record.GamesPlayedAsCounterTerrorist = s.GamesPlayedAsCounterTerrorist;
-    record.KillsWithHeadshot = s.KillsWithHeadshot;
-    record.MP_KillsWithHeadshot = s.MP_KillsWithHeadshot;
-    record.MP_TerroristsKilled = s.MP_TerroristsKilled;
-    record.MP_CounterTerroristsKilled = s.MP_CounterTerroristsKilled;
-    record.MP_DeathsAsTerrorist = s.MP_DeathsAsTerrorist;
-    record.MP_DeathsAsCounterTerrorist = s.MP_DeathsAsCounterTerrorist;
-    record.MP_DeathMatchGamesPlayed = s.MP_DeathMatchGamesPlayed;
-    record.MP_DeathMatchGamesWon = s.MP_DeathMatchGamesWon;
-    record.MP_DeathMatchGamesDraw = s.MP_DeathMatchGamesDraw;
-    record.MP_GamesPlayedAsTerrorist = s.MP_GamesPlayedAsTerrorist;
-    record.MP_GamesPlayedAsCounterTerrorist = s.MP_GamesPlayedAsCounterTerrorist;
-    record.MP_DefuseBombGamesPlayed = s.MP_DefuseBombGamesPlayed;
-    record.MP_DefuseBombGamesWon = s.MP_DefuseBombGamesWon;
-    record.MP_GunGamesPlayed = s.MP_GunGamesPlayed;
-    record.MP_GunGamesWon = s.MP_GunGamesWon;
+    for (std::size_t at = 0; at < std::size(kCopiedStatistics); ++at)
+        record.statistics[at] = kCopiedStatistics[at].read(s);
     record.MP_FFAKilled = s.MP_FFAKilled;
     record.MP_DeathsAsFFA = s.MP_DeathsAsFFA;
     record.PlayerCurrentLevel_BattlePointsSystem =

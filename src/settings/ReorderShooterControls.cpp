@@ -53,9 +53,9 @@ void ReorderShooterControls::ResetControls() {
     const auto& specs = TouchLayout::buttons();
     for (std::size_t i = 0; i < specs.size(); ++i) {
         if (!buttons[i]) continue;
-        buttons[i]->setAnchoredPosition(specs[i].defaultPosition);
+        buttons[i]->setAnchoredPosition(TouchLayout::defaultPosition(specs[i]));
         if (!specs[i].size) continue;
-        const float size = specs[i].defaultSize;
+        const float size = TouchLayout::defaultSize(specs[i]);
         buttons[i]->object().setLocalScale({size, size, size});
         setAlpha(buttons[i]->object(), TouchLayout::kOpaqueAlpha);
         // The sliders remember what they last gave each button; after a reset that is the default, or the next tap

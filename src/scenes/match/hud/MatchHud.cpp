@@ -291,7 +291,7 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
         const auto* spec = ::settings::TouchLayout::find(button.name);
         if (!spec) continue;
         scene::Object& made = touchButton(controls, spec->name, spec->words, button.action, spec->anchor,
-                                          spec->defaultPosition, spec->extent);
+                                          ::settings::TouchLayout::defaultPosition(*spec), spec->extent);
         layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
         if (button.action == Action::Zoom) root.zoomButtonInst = &made;
         if (button.action == Action::Weapon4)

@@ -13,13 +13,13 @@ namespace blueprints::market {
 
 namespace {
 
-constexpr int kGreenBelowSeconds = 3600;
+constexpr int kMinutesToRefresh = 1440, kGreenBelowSeconds = 3600;
 constexpr double kWeek = 604800, kDay = 86400;
 
 } // namespace
 
 BlackMarketRefreshTimer::BlackMarketRefreshTimer()
-    : countdown_(state::GlobalVars.blackMarketTimerLastTime, kGreenBelowSeconds) {}
+    : DealTimer(state::GlobalVars.blackMarketTimerLastTime, kMinutesToRefresh, kGreenBelowSeconds) {}
 
 RefreshPeriod BlackMarketRefreshTimer::period() const {
     return {.periodSeconds = minutesToRefresh * 60,
@@ -28,7 +28,7 @@ RefreshPeriod BlackMarketRefreshTimer::period() const {
             .catchUpStepSeconds = kDay};
 }
 
-void BlackMarketRefreshTimer::ask(bool anew) {
+void BlackMarketRefreshTimer::deal(bool anew) {
     if (!BlackMarketControllerInst) {
         core::logWarning("BlackMarketControllerInst is null");
         return;
@@ -37,13 +37,6 @@ void BlackMarketRefreshTimer::ask(bool anew) {
         BlackMarketControllerInst->refreshTheBlackMarket();
     else
         BlackMarketControllerInst->LoadBlackMarketObjToSell();
-}
-
-void BlackMarketRefreshTimer::CallStart() { ask(countdown_.start(period(), TextComponent)); }
-
-void BlackMarketRefreshTimer::refreshTime() {
-    countdown_.restart(TextComponent);
-    ask(true);
 }
 
 bool BlackMarketRefreshTimer::refreshTimeClicked() {
@@ -61,15 +54,9 @@ bool BlackMarketRefreshTimer::refreshTimeClicked() {
     return true;
 }
 
-void BlackMarketRefreshTimer::onUpdate() {
-    const std::optional<int> left = countdown_.secondsLeft(period(), TextComponent);
-    if (!left) return;
-    const int hours = *left >= 3600 ? *left / 3600 : 0, rest = *left - 3600 * hours;
-    if (TextComponent) TextComponent->setText(fmt::format("{:02}:{:02}:{:02}", hours, rest / 60, rest % 60));
-    if (*left <= 0) {
-        core::logInfo("Time is Over");
-        refreshTime();
-    }
+std::string BlackMarketRefreshTimer::leftText(int secondsLeft) const {
+    const int hours = secondsLeft >= 3600 ? secondsLeft / 3600 : 0, rest = secondsLeft - 3600 * hours;
+    return fmt::format("{:02}:{:02}:{:02}", hours, rest / 60, rest % 60);
 }
 
 } // namespace blueprints::market

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "blueprints/DealCountdown.h"
-#include "blueprints/RefreshPeriod.h"
-#include "platform/scene/Behaviour.h"
-#include "platform/ui/Text.h"
+#include "blueprints/DealTimer.h"
 
 // When the black market draws new offers: one period on the device's UTC clock, its start kept in the player's
 // state and caught up in whole days. The countdown shows hours, minutes and seconds, green in the last hour;
@@ -12,28 +9,21 @@ namespace blueprints::market {
 
 class BlackMarketController;
 
-class BlackMarketRefreshTimer : public scene::Behaviour {
+class BlackMarketRefreshTimer : public DealTimer {
 public:
     BlackMarketRefreshTimer();
 
-    int minutesToRefresh = 1440;
     int refreshTimerDiamondsCost = 20;
     BlackMarketController* BlackMarketControllerInst = nullptr; // Set by the market, which holds this timer.
-    core::Handle<ui::Text> TextComponent;
     core::Handle<scene::Object> NotEnoughDiamondsPopUpInst;
 
-    void CallStart();
-    void refreshTime();
     // False, and nothing paid, when the wallet is short or the market is closed.
     bool refreshTimeClicked();
-    RefreshPeriod period() const;
+    RefreshPeriod period() const override;
 
 protected:
-    void onUpdate() override;
-
-private:
-    void ask(bool anew);
-    DealCountdown countdown_;
+    void deal(bool anew) override;
+    std::string leftText(int secondsLeft) const override;
 };
 
 } // namespace blueprints::market

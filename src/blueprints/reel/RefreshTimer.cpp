@@ -14,12 +14,13 @@ namespace blueprints::reel {
 
 namespace {
 
-constexpr int kGreenBelowSeconds = 30;
+constexpr int kMinutesToRefresh = 10, kGreenBelowSeconds = 30;
 constexpr float kSpinDiscount = 0.2f;
 
 } // namespace
 
-RefreshTimer::RefreshTimer() : countdown_(state::GlobalVars.blueprintsTimerLastTime, kGreenBelowSeconds) {}
+RefreshTimer::RefreshTimer()
+    : DealTimer(state::GlobalVars.blueprintsTimerLastTime, kMinutesToRefresh, kGreenBelowSeconds) {}
 
 RefreshPeriod RefreshTimer::period() const {
     return {.periodSeconds = minutesToRefresh * 60,
@@ -28,7 +29,7 @@ RefreshPeriod RefreshTimer::period() const {
             .catchUpStepSeconds = 60};
 }
 
-void RefreshTimer::askForDeal(bool anew) {
+void RefreshTimer::deal(bool anew) {
     if (!SlotMachineReelInst) {
         core::logWarning("SlotMachineReelInst is null");
         return;
@@ -37,13 +38,6 @@ void RefreshTimer::askForDeal(bool anew) {
         SlotMachineReelInst->GenerateBlueprints();
     else
         SlotMachineReelInst->LoadBlueprints();
-}
-
-void RefreshTimer::CallStart() { askForDeal(countdown_.start(period(), TextComponent)); }
-
-void RefreshTimer::refreshTime() {
-    countdown_.restart(TextComponent);
-    askForDeal(true);
 }
 
 void RefreshTimer::refreshTimeClicked() {
@@ -60,14 +54,8 @@ void RefreshTimer::refreshTimeClicked() {
     state::GlobalVars.SaveGameData();
 }
 
-void RefreshTimer::onUpdate() {
-    const std::optional<int> left = countdown_.secondsLeft(period(), TextComponent);
-    if (!left) return;
-    if (TextComponent) TextComponent->setText(fmt::format("{:02}:{:02}", *left / 60, std::abs(*left % 60)));
-    if (*left <= 0) {
-        core::logInfo("Time is Over");
-        refreshTime();
-    }
+std::string RefreshTimer::leftText(int secondsLeft) const {
+    return fmt::format("{:02}:{:02}", secondsLeft / 60, std::abs(secondsLeft % 60));
 }
 
 void BuySpins::onStart() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "blueprints/DealCountdown.h"
-#include "blueprints/RefreshPeriod.h"
+#include "blueprints/DealTimer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
 
@@ -11,27 +10,20 @@ namespace blueprints::reel {
 
 class SlotMachineReel;
 
-class RefreshTimer : public scene::Behaviour {
+class RefreshTimer : public DealTimer {
 public:
     RefreshTimer();
 
-    int minutesToRefresh = 10;
     int refreshTimerGoldCost = 1000;
     SlotMachineReel* SlotMachineReelInst = nullptr; // Set by the reel, which holds this timer.
-    core::Handle<ui::Text> TextComponent;
     core::Handle<scene::Object> NotEnoughGoldPopUpInst;
 
-    void CallStart();
-    void refreshTime();
     void refreshTimeClicked();
-    RefreshPeriod period() const;
+    RefreshPeriod period() const override;
 
 protected:
-    void onUpdate() override;
-
-private:
-    void askForDeal(bool anew);
-    DealCountdown countdown_;
+    void deal(bool anew) override;
+    std::string leftText(int secondsLeft) const override;
 };
 
 // Sells reel spins for gold.

@@ -33,6 +33,16 @@ struct Frustum {
     }
 };
 
+// The light map keeps its light on the curve by which eyes see it (the 2.2 root), which lifts the dim light in a
+// doorway or a shed well above black. A probe holds its light as a plain share of the open sky; it goes through the
+// same curve, so that a soldier indoors reads as bright as the wall beside him, and in the open nothing changes.
+constexpr float kSeenLight = 1 / 2.2f;
+
+core::Vec4 asSeen(core::Vec4 probe) {
+    const core::Vec4 share = glm::clamp(probe, core::Vec4{0}, core::Vec4{1});
+    return glm::pow(share, core::Vec4{kSeenLight});
+}
+
 } // namespace
 
 DrawList::DrawList() { glGenBuffers(1, &pieceIndices_); }
@@ -80,7 +90,7 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
         const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
         // What moves takes the baked light of where it stands, read once a frame at the middle of its bounds.
         const core::Vec4 probe =
-            moves && !(variant & (kLightmapped | kUnlit)) ? graphics.lightAt(bounds.centre()) : core::Vec4{1};
+            moves && !(variant & (kLightmapped | kUnlit)) ? asSeen(graphics.lightAt(bounds.centre())) : core::Vec4{1};
         const bool isOpaque = material.blend == Blend::Opaque;
         const std::uint64_t key = isOpaque
                                       ? (static_cast<std::uint64_t>(variant) << 58) | (depthBucket(nearest, 6) << 52) |

@@ -47,6 +47,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
+#include "platform/render/MuzzleFlash.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
@@ -78,6 +79,11 @@ constexpr int kPooledBullets = 24;
 // nobody takes it (a full stock refuses it).
 constexpr float kAmmunitionReach = 1.0f;
 constexpr float kAmmunitionLifetime = 2.0f;
+// The flash reaches this far along the barrel, metres; each shot turns it about the barrel and sizes it anew, within
+// these shares, so that a burst flickers instead of showing the same picture.
+constexpr float kFlashLength = 0.16f;
+constexpr float kFlashSmallest = 0.8f;
+constexpr float kFlashLargest = 1.2f;
 // A health kit is taken from a step away, and is back in half a minute.
 constexpr float kHealthKitReach = 0.8f;
 constexpr float kHealthKitReturnSeconds = 30;
@@ -242,6 +248,18 @@ private:
     std::string shown_;
 };
 
+// Each time the flash shows, it stands at a new turn and size. Only what is seen draws from this random source.
+class FlashTurn : public scene::Behaviour {
+protected:
+    void onEnable() override {
+        object().setLocalEulerAngles({0, 0, random_.range(0.0f, 360.0f)});
+        object().setLocalScale(Vec3{random_.range(kFlashSmallest, kFlashLargest)});
+    }
+
+private:
+    core::Random random_{0xF1A5};
+};
+
 // The hands of a side, or of both sides when the side is not known yet (an empty name), shown as chosen.
 void addSideHands(scene::Object& holder, const model::ModelMesh& gun, bool twoHanded, const std::string& team) {
     if (!team.empty()) return addHands(holder, gun, twoHanded, team);
@@ -273,12 +291,10 @@ void buildModel(scene::Object& holder, first_person::WeaponViewModel& viewModel,
     if (scene::Object* muzzle = findNamed(*built.root, muzzleMount)) {
         scene::Object& flash = muzzle->addChild("MuzzleFlash");
         auto& renderer = flash.add<render::MeshRenderer>();
-        renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::sphere(0.035f, 10, 6)));
-        auto look = std::make_shared<render::Material>();
-        look->shading = render::Shading::Unlit;
-        look->blend = render::Blend::Additive;
-        look->color = Color::fromHex(0xFFD27A);
-        renderer.setSharedMaterial(look);
+        static const render::MeshPtr flame = std::make_shared<render::Mesh>(render::muzzleFlashMesh(kFlashLength));
+        renderer.setMesh(flame);
+        renderer.setSharedMaterial(render::muzzleFlashMaterial());
+        flash.add<FlashTurn>();
         flash.setActive(false);
         viewModel.muzzlePoint = muzzle;
         viewModel.muzzleFlash = &flash;

@@ -4,6 +4,8 @@
 #include "combat/fire/BulletTrailerSpawnPoint.h"
 #include "match/GlobalFindObjects.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/bots/BotHealth.h"
+#include "platform/bots/BotHitZone.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/physics/Collider.h"
@@ -198,8 +200,11 @@ void zr_Bullet::TryDamage() {
     // The hit marker is the shooter's: only the local player's bullets raise it.
     const bool byThePlayer = owner_ && first_person::PlayerEventHub::of(owner_->root());
     if (byThePlayer && hitObject_ && (hitObject_->layer() == CollisionLayers::Enemy || hitsBody())) {
+        // A target of the game's keeps its health above the collider; a bot's hit zone hands on to the bot's own.
         const DamageReceiver* struck = hitObject_->getInParents<DamageReceiver>();
-        bodyHit.raise(*hitObject_, struck && struck->isDead());
+        const auto* zone = hitObject_->get<bots::BotHitZone>();
+        const bots::BotHealth* bot = zone ? zone->healthManager.get() : nullptr;
+        bodyHit.raise(*hitObject_, (struck && struck->isDead()) || (bot && bot->isDead()));
     }
 }
 

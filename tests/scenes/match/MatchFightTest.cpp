@@ -1,8 +1,13 @@
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "match/AI_DataClass_Component.h"
 #include "platform/bots/BotWeapon.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/match/hud/HudCrosshair.h"
 #include "state/PlayerSaveData.h"
 #include "support/GameTest.h"
+#include "support/Pictures.h"
 #include "support/Sparring.h"
 
 namespace scenes::match {
@@ -54,6 +59,76 @@ TEST_F(MatchFight, ThePlayersShotsKillABotAndCreditThePlayer) {
     EXPECT_TRUE(enemy.isDead());
     EXPECT_EQ(record->fragsMade, 1) << "the kill is the player's";
     EXPECT_EQ(state::PlayerSaveData.TerroristsKilled, killsBefore + 1);
+}
+
+// The fire button pressed and held for two frames: the shot has met the bot and the marker has landed.
+constexpr std::string_view kShotLanded = R"(down 3 885 433
+frames 2
+)";
+constexpr std::string_view kMarkerGone = R"(up 3
+wait 0.4
+)";
+
+// What the player sees of the hit marker: the strokes that show, their size on the screen and their colour.
+struct SeenMarker {
+    int shown = 0;
+    float shortest = 1e9f; // The smallest stroke's long side, in screen pixels.
+    core::Color colour;
+};
+
+SeenMarker seenMarker(scene::World& world) {
+    SeenMarker seen;
+    auto* crosshair = world.find<hud::HudCrosshair>();
+    if (!crosshair) return seen;
+    for (const auto& marker : crosshair->markers) {
+        if (!marker.edge || !marker.stroke || !marker.edge->object().isActive()) continue;
+        ++seen.shown;
+        seen.shortest = std::min(seen.shortest, marker.edge->object().get<ui::RectTransform>()->size().x);
+        seen.colour = marker.stroke->color();
+    }
+    return seen;
+}
+
+void savePictureOf(scene::World& world, const std::string& name) {
+    support::savePicture(name, [&] {
+        std::string why;
+        auto context = render::OffscreenContext::create({1280, 720}, why);
+        if (!context) return render::Image{};
+        render::FrameRenderer renderer;
+        renderer.draw(world, context->target());
+        return renderer.capture(context->target());
+    });
+}
+
+// A hit shows four white strokes round the crosshair and a kill four red ones, each large enough to read on a phone
+// held at arm's length; they go again when the moment has passed.
+TEST_F(MatchFight, AHitAndAKillShowMarkersThatReadAtAGlance) {
+    // A stroke at least this long, in pixels of a 1280 x 720 screen.
+    constexpr float kReadable = 14;
+    ASSERT_TRUE(play(kShotLanded));
+    SeenMarker hit = seenMarker(world());
+    savePictureOf(world(), "hit-marker.png");
+    EXPECT_EQ(hit.shown, 4) << "the shot hit";
+    EXPECT_GE(hit.shortest, kReadable);
+    EXPECT_GT(std::min({hit.colour.r, hit.colour.g, hit.colour.b}), 0.9f) << "a hit is white";
+    ASSERT_TRUE(play(kMarkerGone));
+    EXPECT_EQ(seenMarker(world()).shown, 0);
+
+    SeenMarker kill;
+    for (int shot = 0; shot < 12 && !enemy.isDead(); ++shot) {
+        enemy.standBeforeThePlayer();
+        ASSERT_TRUE(play(kShotLanded));
+        kill = seenMarker(world());
+        if (!enemy.isDead()) {
+            ASSERT_TRUE(play(kMarkerGone));
+        }
+    }
+    ASSERT_TRUE(enemy.isDead());
+    savePictureOf(world(), "kill-marker.png");
+    EXPECT_EQ(kill.shown, 4);
+    EXPECT_GT(kill.shortest, hit.shortest) << "a kill's strokes stand out more than a hit's";
+    EXPECT_GT(kill.colour.r, 0.9f);
+    EXPECT_LT(kill.colour.g, 0.3f) << "a kill is red";
 }
 
 TEST_F(MatchFight, ABotsShotHurtsThePlayer) {

@@ -15,26 +15,22 @@
 namespace scenes::match::hud {
 namespace {
 
-// A tick is never drawn smaller than a pixel.
-constexpr float kSmallest = 1;
-// The hit marker's ticks sit on the diagonals, beyond the bars.
-constexpr float kTickSize = 4;
-constexpr float kTickDistance = 12;
-constexpr core::Color kHitColor{1, 1, 1, 1};
-constexpr core::Color kKillColor{1, 0, 0, 1};
+// The hit marker's strokes lie on the diagonals beyond the bars, in canvas units: a kill's are longer, thicker and
+// stand further out. The edge is this much wider than its stroke all round.
+struct MarkerLook {
+    float length, thickness, distance;
+    core::Color colour;
+};
+constexpr MarkerLook kHit{14, 4, 19, {1, 1, 1, 1}};
+constexpr MarkerLook kKill{20, 6, 23, {1, 0.16f, 0.12f, 1}};
+constexpr float kEdge = 1.5f;
+constexpr core::Color kMarkerEdge{0, 0, 0, 0.6f};
+// A marker lands this much larger and settles to its size within this share of its time.
+constexpr float kLandingGrowth = 0.35f;
+constexpr float kLandingShare = 0.35f;
 // The dynamic centre grows by a tenth for each unit the arms stand apart.
 constexpr float kCentreGrowth = 0.1f;
 constexpr core::Color kOnEnemyColor{1, 0, 0, 1};
-
-void place(ui::Image* image, core::Vec2 at, core::Vec2 size, core::Color color, bool shown) {
-    if (!image) return;
-    if (auto* rect = image->object().get<ui::RectTransform>()) {
-        rect->setAnchoredPosition(at);
-        rect->setSizeDelta(glm::max(size, core::Vec2{kSmallest}));
-    }
-    image->setColor(color);
-    image->setEnabled(shown);
-}
 
 } // namespace
 
@@ -50,17 +46,40 @@ void HudCrosshair::restyle() {
 
 void HudCrosshair::activateHitMarker(bool isActivated, bool isKill) {
     markerLeft_ = isActivated ? markerSeconds : 0;
+    markerKill_ = isActivated && isKill;
+    for (const Marker& marker : markers) {
+        if (marker.stroke) {
+            marker.stroke->setColor(markerKill_ ? kKill.colour : kHit.colour);
+            if (auto* rect = marker.stroke->object().get<ui::RectTransform>())
+                rect->setOffsets(core::Vec2{kEdge}, core::Vec2{-kEdge});
+        }
+        if (marker.edge) {
+            marker.edge->setColor(kMarkerEdge);
+            marker.edge->object().setActive(isActivated);
+        }
+    }
+    placeMarker(isActivated ? kLandingGrowth : 0);
+}
+
+void HudCrosshair::placeMarker(float grown) {
+    const MarkerLook& look = markerKill_ ? kKill : kHit;
     const std::array<core::Vec2, 4> corners{core::Vec2{-1, 1}, core::Vec2{1, 1}, core::Vec2{-1, -1}, core::Vec2{1, -1}};
-    for (std::size_t index = 0; index < ticks.size(); ++index)
-        place(ticks[index].get(), corners[index] * kTickDistance, core::Vec2{kTickSize},
-              isKill ? kKillColor : kHitColor, isActivated);
+    for (std::size_t index = 0; index < markers.size(); ++index) {
+        if (!markers[index].edge) continue;
+        scene::Object& edge = markers[index].edge->object();
+        const core::Vec2 along = glm::normalize(corners[index]);
+        if (auto* rect = edge.get<ui::RectTransform>()) {
+            rect->setAnchoredPosition(along * look.distance * (1 + grown));
+            rect->setSizeDelta(core::Vec2{look.length, look.thickness} * (1 + grown) + 2 * kEdge);
+        }
+        edge.setLocalEulerAngles({0, 0, glm::degrees(std::atan2(along.y, along.x))});
+    }
 }
 
 void HudCrosshair::onEnable() {
     ::settings::ReorderShooterControls::setAlpha(object(), state::GlobalVars.crosshairButtonAlpha);
     restyle();
-    for (const auto& tick : ticks)
-        if (tick) tick->setEnabled(false);
+    deactivateHitMarker();
     combat::zr_Bullet::bodyHit.subscribe(this, [this](scene::Object&, bool killed) { showHit(killed); });
 }
 
@@ -68,9 +87,7 @@ void HudCrosshair::onDisable() {
     combat::zr_Bullet::bodyHit.unsubscribe(this);
     // Back at rest; a transition still running carries the arms on when the crosshair comes back.
     spreadShown_ = 0;
-    markerLeft_ = 0;
-    for (const auto& tick : ticks)
-        if (tick) tick->setEnabled(false);
+    deactivateHitMarker();
     restyle();
 }
 
@@ -102,7 +119,9 @@ void HudCrosshair::onUpdate() {
     restyle();
     if (markerLeft_ <= 0) return;
     markerLeft_ -= time().delta();
-    if (markerLeft_ <= 0) deactivateHitMarker();
+    if (markerLeft_ <= 0) return deactivateHitMarker();
+    const float landed = core::clamp01((markerSeconds - markerLeft_) / (markerSeconds * kLandingShare));
+    placeMarker(kLandingGrowth * (1 - landed) * (1 - landed));
 }
 
 } // namespace scenes::match::hud

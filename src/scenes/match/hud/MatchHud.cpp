@@ -138,15 +138,23 @@ combat::CrosshairController& crosshair(scene::Object& canvas, scene::Object& pla
     // The control sits on the canvas, so that it runs while it hides the crosshair.
     shown.aim = canvas.get<combat::CrosshairController>();
     shown.aim->baseCrosshair = &middle;
-    const auto mark = [&](std::string_view name) -> ui::Image* {
-        auto& image = uiBox(middle, name, {0.5f, 0.5f}, {}, {1, 1}).add<ui::Image>();
-        image.setPointerTarget(false);
-        return &image;
+    // Each stroke of the hit marker is a dark edge with the stroke inside it; the crosshair places and colours them.
+    const auto mark = [&](std::string_view name) -> HudCrosshair::Marker {
+        scene::Object& marker = uiBox(middle, name, {0.5f, 0.5f}, {}, {1, 1});
+        auto& edge = marker.add<ui::Image>();
+        edge.setCornerRadius(2);
+        edge.setPointerTarget(false);
+        scene::Object& inside = marker.addChild("Stroke");
+        inside.add<ui::RectTransform>().fillParent();
+        auto& stroke = inside.add<ui::Image>();
+        stroke.setCornerRadius(1);
+        stroke.setPointerTarget(false);
+        return {&edge, &stroke};
     };
     scene::Object& pieces = uiBox(middle, "Shape", {0.5f, 0.5f}, {}, {0, 0});
     shown.shape = &pieces;
-    for (std::size_t index = 0; index < shown.ticks.size(); ++index)
-        shown.ticks[index] = mark(fmt::format("HitMarker {}", index + 1));
+    for (std::size_t index = 0; index < shown.markers.size(); ++index)
+        shown.markers[index] = mark(fmt::format("HitMarker {}", index + 1));
     return *shown.aim;
 }
 

@@ -249,9 +249,10 @@ protected:
 void buildRoundBanners(MatchHud& hud) {
     scene::Object& shelf = kit::uiObject(*hud.root, "RoundBanners");
     kit::fill(shelf);
-    // Under the score, over the readouts that matter no more once the round is decided.
+    // Between the readouts under the score and the crosshair: health, ammunition and the weapon in hand still count
+    // while the round's last seconds run, and the kill feed and the minimap keep their corners.
     const auto banner = [&](std::string_view name, std::string_view words, core::Color colour) -> scene::Object& {
-        scene::Object& plate = hudPanel(shelf, name, {0.5f, 1}, {0, -72}, {520, 64});
+        scene::Object& plate = hudPanel(shelf, name, {0.5f, 1}, {0, -200}, {400, 64});
         localized(kit::labelChild(plate, "Text", words, titleStyle(TypeSize::Title, colour)));
         plate.setActive(false);
         return plate;

@@ -28,6 +28,7 @@
 #include "scenes/match/hud/HudCrosshair.h"
 #include "scenes/match/hud/ScopeOverlay.h"
 #include "scenes/match/hud/TouchControls.h"
+#include "scenes/match/hud/TouchControlsByLastInput.h"
 #include "scenes/match/hud/zr_SimpleHUDMobile_modified.h"
 #include "settings/GetSetGlobalVars.h"
 #include "settings/ReorderShooterControls.h"
@@ -290,7 +291,12 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     // A player who chose to watch the match sees it without the death picture.
     overlay.hidesDeathPicture = [] { return state::GlobalVars.isSpectatorChoosed; };
 
-    lookPadAndMoveStick(controls);
+    // What only a finger uses stands on a layer of its own, which keys and the mouse put away.
+    scene::Object& touch = controls.addChild("TouchControls");
+    touch.add<ui::RectTransform>().fillParent();
+    controls.add<TouchControlsByLastInput>().touchControls = &touch;
+
+    lookPadAndMoveStick(touch);
     controls.add<StickMode>().stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
 
     auto& layout = controls.add<::settings::ReorderShooterControls>();
@@ -298,7 +304,7 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     for (const LaidOutButton& button : kLaidOutButtons) {
         const auto* spec = ::settings::TouchLayout::find(button.name);
         if (!spec) continue;
-        scene::Object& made = touchButton(controls, spec->name, spec->words, button.action, spec->anchor,
+        scene::Object& made = touchButton(touch, spec->name, spec->words, button.action, spec->anchor,
                                           ::settings::TouchLayout::defaultPosition(*spec), spec->extent);
         layout.buttons[static_cast<std::size_t>(spec - specs.data())] = made.get<ui::RectTransform>();
         if (button.action == Action::Zoom) root.zoomButtonInst = &made;
@@ -311,8 +317,8 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     }
     // Dropping and swapping are not in the stored layout; they stand in one row with the grenade above the fire
     // button, dropping where the bomb button would be in a mode that has a bomb.
-    scene::Object& drop = touchButton(controls, "DropButton", "DROP", Action::Drop, {1, 0.5f}, {-83, 98}, {88, 88});
-    scene::Object& swap = touchButton(controls, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
+    scene::Object& drop = touchButton(touch, "DropButton", "DROP", Action::Drop, {1, 0.5f}, {-83, 98}, {88, 88});
+    scene::Object& swap = touchButton(touch, "SwapButton", "SWAP", Action::Swap, {1, 0.5f}, {-335, 98}, {88, 88});
 
     combat::CrosshairController& aim = crosshair(controls, player);
     // Every look pad, the big one and those over buttons, follows the sensitivities the settings store (the scope's
@@ -336,7 +342,7 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
         carousel->currentWeaponBP_txt = &controlLabel(points, "", 17, kBattlePoints);
         // Beside the weapon in hand, the weapons before and after it in the ring; a tap takes one up.
         const auto side = [&](std::string_view name, Action action, float x) {
-            scene::Object& button = touchButton(controls, name, "", action, {0.5f, 1}, {x, -132}, kSideWeapon);
+            scene::Object& button = touchButton(touch, name, "", action, {0.5f, 1}, {x, -132}, kSideWeapon);
             button.get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
             // On the plate of the weapon in hand, so that the names read over the sky as well.
             if (auto* tap = button.get<combat::zr_UITouchButton_modified>()) {

@@ -10,15 +10,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VectorShape.h"
 #include "scenes/kit/ButtonLook.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Icons.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/kit/Theme.h"
+#include "scenes/kit/WeaponPictureSlot.h"
 #include "scenes/main_menu/MapPicture.h"
 #include "scenes/match/MatchHud.h"
 #include "state/GlobalVars.h"
+#include "weapons/WeaponPictures.h"
 
 #include <cstdlib>
 
@@ -35,9 +38,12 @@ using localization::localized;
 constexpr int kRowsPerSide = 5;
 constexpr float kRowHeight = 44;
 
-// The buy menu's wares stand in two columns under its five tabs, all 32 units in from the frame's edges.
+// The buy menu's wares stand as tiles in three columns under its five tabs, all 32 units in from the frame's edges:
+// the gun's picture over its name and price.
 constexpr float kShelfWidth = Theme::widestPanel - 2 * Theme::space(4);
-constexpr float kWareWidth = (kShelfWidth - Theme::space(1)) / 2;
+constexpr float kWareWidth = (kShelfWidth - 2 * Theme::space(1)) / 3;
+constexpr float kWareHeight = Theme::space(22);
+constexpr float kWareCaption = Theme::space(5);
 constexpr float kTabWidth = (kShelfWidth - 4 * Theme::space(1)) / 5;
 
 // The scoreboard's two columns, side by side with 24 units between them and beside them.
@@ -77,6 +83,8 @@ struct Shelf {
 };
 
 constexpr std::string_view kShopFile = "match/shop.json";
+// The in-match number of the grenade, whose model the slot table leaves out.
+constexpr int kGrenadeNumber = 23;
 
 // The shop as its file gives it. A faulty file is logged with what is wrong, and its sound wares stay on sale; a ware
 // without a price or a name is left out, so that nothing is ever sold for nothing.
@@ -103,6 +111,50 @@ const std::vector<Shelf>& shelves() {
     return read;
 }
 
+// The gun on sale as the cards show it, its muzzle to the right, over the base tier's colour as a card of the base
+// tier shows it (dark metal reads against it), above the tile's caption; kevlar, which has no model, as a vest's
+// outline. The picture dims with the tile when the player cannot afford it.
+void warePicture(kit::ButtonParts& tile, int weaponNum) {
+    const ui::Padding insets{
+        .left = Theme::space(1), .right = Theme::space(1), .top = Theme::space(1), .bottom = kWareCaption};
+    scene::Object& plate = kit::uiObject(tile.object, "PicturePlate");
+    kit::fill(plate, insets);
+    kit::shape(plate, Theme::tier(kit::Tier::Base)).setPointerTarget(false);
+    plate.setSiblingIndex(0);
+    const ui::Padding inside{.left = Theme::space(2),
+                             .right = Theme::space(2),
+                             .top = Theme::space(2),
+                             .bottom = kWareCaption + Theme::space(1)};
+    if (weaponNum == 0) {
+        scene::Object& vest = kit::uiObject(tile.object, "WeaponPicture");
+        kit::fill(vest, inside);
+        // Dark as the guns' metal: two halves meeting under a low neck, the shoulder straps, a belt of pouches.
+        auto& shape = vest.add<ui::VectorShape>();
+        shape.setColor(Theme::ground);
+        shape.addPolygon({{0.27f, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.6f}, {0.3f, 0.7f}, {0.25f, 0.55f}});
+        shape.addPolygon({{0.5f, 0.1f}, {0.73f, 0.1f}, {0.75f, 0.55f}, {0.7f, 0.7f}, {0.5f, 0.6f}});
+        shape.addPolygon({{0.3f, 0.68f}, {0.39f, 0.64f}, {0.41f, 0.93f}, {0.33f, 0.93f}});
+        shape.addPolygon({{0.61f, 0.64f}, {0.7f, 0.68f}, {0.67f, 0.93f}, {0.59f, 0.93f}});
+        scene::Object& belt = kit::uiObject(vest, "Pouches");
+        kit::fill(belt);
+        auto& pouches = belt.add<ui::VectorShape>();
+        pouches.setColor(Theme::line);
+        for (const float left : {0.3f, 0.45f, 0.6f})
+            pouches.addRoundedRect({{left, 0.15f}, {left + 0.1f, 0.3f}}, 0.02f);
+        return;
+    }
+    const auto found = state::GlobalVars.IndexToWeaponURL.find(weaponNum);
+    const state::WeaponModel model = weaponNum == kGrenadeNumber ? state::WeaponModel::FragGrenade
+                                     : found != state::GlobalVars.IndexToWeaponURL.end() ? found->second
+                                                                                         : state::WeaponModel::None;
+    if (model == state::WeaponModel::None) return;
+    weapons::WeaponPictureImage& picture = kit::weaponPictureSlot(tile.object, inside);
+    // The slot stands first among the tile's parts; the plate goes behind it.
+    plate.setSiblingIndex(0);
+    picture.show([model](weapons::WeaponPictures& pictures) { return pictures.icon(model); });
+    if (auto* image = picture.object().get<ui::Image>()) tile.look.addContent(*image);
+}
+
 void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPlayerMoney& money,
            ::match::BuyMenuController::Category& category) {
     scene::Object& list = kit::uiObject(frame, fmt::format("{}List", shelf.category));
@@ -111,15 +163,23 @@ void shelf(scene::Object& frame, const Shelf& shelf, ::match::BuyMenuRepresentPl
     check.moneyInst = &money;
     int index = 0;
     for (const Ware& ware : shelf.wares) {
-        const auto [rowIndex, columnIndex] = std::div(index, 2);
+        const auto [rowIndex, columnIndex] = std::div(index, 3);
         const auto column = static_cast<float>(columnIndex);
         const auto row = static_cast<float>(rowIndex);
         ++index;
         kit::ButtonParts button = kit::secondaryButton(list, ware.name, ware.name, std::nullopt, kWareWidth);
-        kit::placeAt(button.object, {0, 1}, {column * (kWareWidth + Theme::space(1)), -row * 88}, {kWareWidth, 72});
-        if (button.label) button.label->setAlignment(text::HorizontalAlign::Left, text::VerticalAlign::Middle);
+        kit::placeAt(button.object, {0, 1},
+                     {column * (kWareWidth + Theme::space(1)), -row * (kWareHeight + Theme::space(1))},
+                     {kWareWidth, kWareHeight});
+        if (button.label) {
+            kit::placeAt(button.label->object(), {0, 0}, {Theme::space(2), Theme::space(1)},
+                         {kWareWidth - Theme::space(18), kWareCaption - Theme::space(1)});
+            button.label->setAlignment(text::HorizontalAlign::Left, text::VerticalAlign::Middle);
+        }
+        warePicture(button, ware.weaponNum);
         scene::Object& price = kit::uiObject(button.object, "weaponPrice");
-        kit::placeAt(price, {1, 0.5f}, {-16, 0}, {120, 40});
+        kit::placeAt(price, {1, 0}, {-Theme::space(2), Theme::space(1)},
+                     {Theme::space(15), kWareCaption - Theme::space(1)});
         ui::Text& priceText = kit::label(price, "", style(TypeSize::Body, Theme::good, text::HorizontalAlign::Right));
         // A price passes through as it is; "(Owned)" is a word.
         priceText.object().add<localization::LocalizeDynamicTextField>();

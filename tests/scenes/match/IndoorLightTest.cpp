@@ -55,7 +55,7 @@ TEST_F(IndoorLight, ASoldierAndTheGunInHandReadInsideTheShed) {
 
     render::FrameRenderer renderer;
     renderer.draw(world(), context->target());
-    const render::Image frame = renderer.capture(context->target());
+    render::Image frame = renderer.capture(context->target());
     support::savePicture("indoor-light.png", [&] { return frame; });
     EXPECT_GT(meanOf(frame, kChest), kLeastSeen) << "the soldier's chest";
     EXPECT_GT(meanOf(frame, kGun), kLeastSeen) << "the gun in hand";

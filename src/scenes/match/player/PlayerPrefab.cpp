@@ -112,7 +112,11 @@ render::MaterialPtr paint(Color color, float specular = 0) {
 
 // A bullet of the pool: invisible until it proves to leave a hole, with dust and blood to show.
 void bulletTemplate(scene::Object& bullet) {
-    bullet.add<audio::AudioSource>().spatialBlend = 1;
+    // A hit near by is as loud as the shot that made it.
+    bullet.addConfigured<audio::AudioSource>([](audio::AudioSource& source) {
+        source.spatialBlend = 1;
+        source.minDistance = 4;
+    });
     auto& shot = bullet.add<combat::zr_Bullet>();
     scene::Object& hole = bullet.addChild("Hole");
     hole.setLocalScale(Vec3{0.06f});

@@ -54,7 +54,7 @@ float Soundscape::fader() const {
     return source ? core::clamp01(source->volume) * (source->mute ? 0.0f : 1.0f) : 1.0f;
 }
 
-void Soundscape::onStart() {
+void Soundscape::onCreate() {
     const core::Data data = core::Data::loadAsset(pathOf(scape));
     if (!data.exists()) {
         core::logError("the soundscape {} is missing, so it stays silent", scape);
@@ -75,6 +75,7 @@ void Soundscape::onStart() {
                 source.loop = true;
                 source.priority = 200;
                 source.volume = 0;
+                source.playOnAwake = false;
             });
         beds_.push_back(std::move(bed));
     }
@@ -85,6 +86,9 @@ void Soundscape::onStart() {
         call.volume = rangeOf(entry["volume"], 0.5f);
         call.pitch = rangeOf(entry["pitch"], 1);
         call.next = random_.range(call.every.x, call.every.y);
+        // Made now, with the scene, rather than in the middle of play.
+        for (const std::string& sound : call.sounds)
+            SoundLibrary::clip(sound);
         if (!call.sounds.empty()) calls_.push_back(std::move(call));
     }
     if (!data.isSound()) core::logError("the soundscape {} has faults; what is sound of it plays", scape);
@@ -96,6 +100,9 @@ void Soundscape::onStart() {
             source.priority = 190;
         });
     }
+}
+
+void Soundscape::onStart() {
     onUpdate();
     for (const Bed& bed : beds_) {
         if (bed.source) bed.source->play();

@@ -38,6 +38,7 @@ public:
     static std::string pathOf(std::string_view scape);
 
 protected:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 

@@ -5,7 +5,10 @@
 
 namespace audio {
 
-float Recording::seconds() const { return static_cast<float>(stereo.size() / 2) / AudioSystem::kLoopbackRate; }
+float Recording::seconds() const {
+    const std::size_t frames = stereo.size() / 2;
+    return static_cast<float>(frames) / AudioSystem::kLoopbackRate;
+}
 
 void Recording::clear() {
     stereo.clear();

@@ -31,6 +31,7 @@
 #include "match/hud/OnEnableWeaponScript.h"
 #include "match/props/SetPlayerName.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/Spawn.h"
 #include "platform/first_person/CollisionLayers.h"
@@ -436,6 +437,8 @@ scene::Object& spectator(scene::World& world) {
     eye.setTag(render::kMainCameraTag);
     eye.add<render::Camera>().cullingMask = ~scene::layerMask(CollisionLayers::Weapon, CollisionLayers::LocalPlayer);
     eye.add<first_person::SpectatorCamera>();
+    // And it hears from where it watches, while the player's own ears are off with the player.
+    eye.add<audio::AudioListener>();
     // The keys and the mouse steer it while the player, who holds them otherwise, is switched off.
     eye.add<first_person::KeyboardMouseInput>();
     eye.setActive(false);

@@ -230,7 +230,7 @@ TEST(Synthesiser, AFaultyRecipeIsReportedWithItsFieldAndGivesSilenceOrWhatIsSoun
          {Case{R"({"layers": [{"wave": "buzz"}]})", "layers[0].wave"},
           Case{R"({"layers": [{"frequency": -3}]})", "layers[0].frequency"},
           Case{R"({"tempo": 90, "beats": 4, "tracks": [{"instrument": {}, "pattern": "A4 H2"}]})", "H2"},
-          Case{R"({})", "needs layers"}}) {
+          Case{R"({"rate": 8000, "layers": [{"wave": "sine"}]})", "rate"}, Case{R"({})", "needs layers"}}) {
         const core::Data data = core::Data::parse(test.recipe, "sounds/broken.json");
         const SoundClip clip = synthesise(data, "broken");
         EXPECT_FALSE(data.isSound());

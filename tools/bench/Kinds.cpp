@@ -6,6 +6,7 @@
 #include "bench/LoadBench.h"
 #include "bench/SceneBench.h"
 #include "bench/SimBench.h"
+#include "bench/SoundBench.h"
 
 #include <array>
 
@@ -15,6 +16,7 @@ std::span<const Kind> kinds() {
     static constexpr std::array kAll{
         Kind{"scene", measureScene}, Kind{"frame", measureFrame}, Kind{"load", measureLoad},
         Kind{"bots", measureBots},   Kind{"dress", measureDress}, Kind{"sim", measureSim},
+        Kind{"sound", measureSound},
     };
     return kAll;
 }

@@ -31,6 +31,7 @@
 #include "match/hud/OnEnableWeaponScript.h"
 #include "match/props/SetPlayerName.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/Spawn.h"
 #include "platform/first_person/CollisionLayers.h"
@@ -118,7 +119,11 @@ render::MaterialPtr paint(Color color, float specular = 0) {
 
 // A bullet of the pool: invisible until it proves to leave a hole, with dust and blood to show.
 void bulletTemplate(scene::Object& bullet) {
-    bullet.add<audio::AudioSource>().spatialBlend = 1;
+    // A hit near by is as loud as the shot that made it.
+    bullet.addConfigured<audio::AudioSource>([](audio::AudioSource& source) {
+        source.spatialBlend = 1;
+        source.minDistance = 4;
+    });
     auto& shot = bullet.add<combat::zr_Bullet>();
     scene::Object& hole = bullet.addChild("Hole");
     hole.setLocalScale(Vec3{0.06f});
@@ -448,6 +453,8 @@ scene::Object& spectator(scene::World& world) {
     eye.setTag(render::kMainCameraTag);
     eye.add<render::Camera>().cullingMask = ~scene::layerMask(CollisionLayers::Weapon, CollisionLayers::LocalPlayer);
     eye.add<first_person::SpectatorCamera>();
+    // And it hears from where it watches, while the player's own ears are off with the player.
+    eye.add<audio::AudioListener>();
     // The keys and the mouse steer it while the player, who holds them otherwise, is switched off.
     eye.add<first_person::KeyboardMouseInput>();
     eye.setActive(false);

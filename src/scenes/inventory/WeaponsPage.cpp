@@ -86,7 +86,7 @@ game::WeaponCardButtonController* makeCard(scene::Object& holder) {
     kit::iconChild(rented, Icon::Timer, Theme::mainAction, kMark);
 
     auto& controller = card.object.addConfigured<game::WeaponCardButtonController>([&](auto& c) {
-        c.weaponModelNameText = card.name;
+        c.weaponModelNameText = localization::verbatim(card.name);
         c.weaponSkinNameText = card.quality;
         c.bpMultiplierSP = practice;
         c.bpMultiplierMP = online;

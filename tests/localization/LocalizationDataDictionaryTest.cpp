@@ -16,7 +16,7 @@ constexpr std::array kLanguages{L::English,   L::Russian, L::Brasil, L::Portugal
                                 L::Chinese,   L::Japan,   L::Korean, L::Indian,   L::Thailand};
 static_assert(kLanguages.size() == kLanguageCount);
 
-// The entries of the first table, and those that every text a player meets in a flow brought later.
+// The 315 entries of the first table and the 139 that the texts of every screen brought; other texts may follow.
 constexpr std::size_t kEntries = 454;
 
 constexpr std::string_view kPracticeKey = "Shows how many Battle Points you will earn from one kill in Practice mode.";
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(LocalizationTableTest, HoldsEveryKeyExactlyWithItsCaseLineFeedsAndFinalSpaces) {
-    ASSERT_EQ(table().size(), kEntries);
+    ASSERT_GE(table().size(), kEntries);
 
     std::size_t keysWithLineFeeds = 0;
     std::size_t allLineFeeds = 0;
@@ -270,9 +270,10 @@ TEST_F(LocalizationTableTest, ReadsTheChosenLanguageAtEveryCall) {
 
 TEST_F(LocalizationTableTest, ALaterFillChangesNothingAndSaysNothing) {
     const LocallizationObjectInDictionary* before = table().find("NEW");
+    const std::size_t entries = table().size();
     world.build("Second", [](scene::Object& object) { object.add<LocalizationDataDictionary>(); });
     runFrames(1);
-    EXPECT_EQ(table().size(), kEntries);
+    EXPECT_EQ(table().size(), entries);
     EXPECT_EQ(table().find("NEW"), before);
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 

@@ -93,7 +93,7 @@ tap WEAPONS
 wait 1
 tap Assault
 wait 1
-tap AK47
+tap "AK-47"
 wait 1
 expect text "{0}"
 tap "{0}"

@@ -6,6 +6,7 @@
 #include "drive/FirstPersonCommands.h"
 #include "drive/MatchYard.h"
 #include "drive/SoundCommands.h"
+#include "drive/TableCommands.h"
 #include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
 #include "drive/gallery/GalleryScenes.h"
@@ -29,6 +30,7 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     addFirstPersonCommands(*this);
     addAdCommands(*this);
     addSoundCommands(*this);
+    addTableCommands(*this);
     runFrames(1);
 }
 

@@ -42,9 +42,7 @@ void FragsMenu::setUp() {
     if (setUpOnce_ && roster.playersList.size() == setUpFor_) return;
     setUpOnce_ = true;
     setUpFor_ = roster.playersList.size();
-    if (mapNameText)
-        mapNameText->setText(fmt::format("{}{}", localization::LocalizationDataDictionary::GetLocalizedText("MAP: "),
-                                         GlobalVars.mapChoosed));
+    if (mapNameText) mapNameText->setText(localization::formatLocalized("MAP: {}", GlobalVars.mapChoosed));
     CT_Number = T_Number = 0;
     for (const auto& record : roster.playersList)
         ++(record->ai_Team == 1 ? CT_Number : T_Number);

@@ -16,6 +16,7 @@
 #include "scenes/kit/Card.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
+#include "weapons/AllWeaponsVisualData.h"
 
 namespace scenes::inventory {
 namespace {
@@ -85,7 +86,7 @@ game::WeaponCardButtonController* makeCard(scene::Object& holder) {
     kit::iconChild(rented, Icon::Timer, Theme::mainAction, kMark);
 
     auto& controller = card.object.addConfigured<game::WeaponCardButtonController>([&](auto& c) {
-        c.weaponModelNameText = card.name;
+        c.weaponModelNameText = localization::verbatim(card.name);
         c.weaponSkinNameText = card.quality;
         c.bpMultiplierSP = practice;
         c.bpMultiplierMP = online;
@@ -123,9 +124,10 @@ void filterRow(scene::Object& content, game::WeaponsMenuController& menu, kit::T
     scroll.setContent(&rect);
     std::vector<std::pair<core::Handle<scene::Object>, int>> byTab;
     for (const game::ModelFilter& filter : game::kModelFilters) {
+        // A chip names its weapon as the cards, the shop and the HUD do.
         kit::ButtonParts chip =
-            kit::makeButton(chips, filter.title, filter.title, std::nullopt, {kFilterChipWidth, Theme::touchTarget},
-                            kit::secondaryStyle(), TypeSize::Body);
+            kit::makeButton(chips, filter.title, weapons::AllWeaponsVisualData::shownNameOf(filter.title), std::nullopt,
+                            {kFilterChipWidth, Theme::touchTarget}, kit::secondaryStyle(), TypeSize::Body);
         kit::setPreferredSize(chip.object, chip.size);
         chip.button.onClick.subscribe(&menu, [&menu, &filter] { menu.showModel(filter); });
         byTab.emplace_back(chip.object, game::categoryTabOf(filter.category));

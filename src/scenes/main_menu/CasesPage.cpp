@@ -1,6 +1,7 @@
 #include "scenes/main_menu/CasesPage.h"
 #include "scenes/main_menu/RewardLooks.h"
 
+#include "localization/LocalizeTextField.h"
 #include "menus/ContentWithTabsController.h"
 #include "menus/OnlineLinks.h"
 #include "menus/PopUpMenuController.h"
@@ -269,7 +270,7 @@ void weaponCardInCase(scene::Object& root) {
     kit::fill(card.object);
     weapons::WeaponPictureImage& picture = kit::weaponPictureSlot(card.picture);
     auto& button = root.add<cases::WeaponCardButtonInCase>();
-    button.weaponModelNameText = card.name;
+    button.weaponModelNameText = localization::verbatim(card.name);
     button.weaponSkinNameText = card.quality;
     scene::Object& chance = kit::uiObject(card.picture, "Chance");
     kit::placeAt(chance, {1, 1}, {-4, -4}, {Theme::space(9), Theme::space(3)});

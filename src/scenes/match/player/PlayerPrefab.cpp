@@ -23,6 +23,7 @@
 #include "combat/weapons/WeaponSwitcherControl_SinglePlayer.h"
 #include "combat/weapons/WeaponTuning.h"
 #include "combat/weapons/zr_FPWeaponReloader.h"
+#include "localization/LocalizationDataDictionary.h"
 #include "match/AI_DataClass_Component.h"
 #include "match/GlobalFindObjects.h"
 #include "match/RepresentPlayerInventory.h"
@@ -57,6 +58,7 @@
 #include "scenes/match/player/PlayerActions.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 #include "weapons/SetSkinOnGun.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponModelBuilder.h"
@@ -374,9 +376,14 @@ first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::We
     if (tuning->magazine > 0) {
         auto ammo = std::make_shared<first_person::AmmoKind>();
         const bool thrown = tuning->kind == "Grenade";
-        ammo->DisplayName = thrown ? "grenade" : tuning->name + " round";
+        // Named as the weapon is shown everywhere else, in the chosen language, which stays as it is for the match.
+        const std::string shownName = weapons::AllWeaponsVisualData::shownNameOf(tuning->name);
+        ammo->DisplayName = thrown ? std::string{localization::LocalizationDataDictionary::GetLocalizedText("grenade")}
+                                   : localization::formatLocalized("{} round", shownName);
         ammo->IndefiniteArticle = "a";
-        ammo->DisplayNameFull = thrown ? "a grenade" : "a box of " + tuning->name + " rounds";
+        ammo->DisplayNameFull =
+            thrown ? std::string{localization::LocalizationDataDictionary::GetLocalizedText("a grenade")}
+                   : localization::formatLocalized("a box of {} rounds", shownName);
         ammo->StockCapacity = std::max(tuning->spare, 1);
         auto magazine = std::make_shared<first_person::MagazineKind>();
         magazine->UnitType = ammo;

@@ -7,6 +7,7 @@
 #include "platform/character/Soldier.h"
 #include "platform/character/Spawn.h"
 #include "platform/scene/World.h"
+#include "scenes/match/player/PlayerPrefab.h"
 #include "weapons/BotGunSkin.h"
 #include "weapons/SetSkinOnBotGun.h"
 #include "weapons/WeaponDressers.h"
@@ -108,6 +109,12 @@ void SoldierBotModel::dressGun(scene::Object& root) {
 
     auto& skin = weapon->object().getOrAdd<weapons::BotGunSkin>();
     skin.weaponModelsArr.resize(weapon->weaponModelsArr.size());
+    // The gun falls as the same thrown weapon the player's own throw makes, which becomes a pick-up a moment later.
+    skin.weaponsToSpawn.resize(weapon->weaponModelsArr.size());
+    if (std::string thrown = player::thrownTemplate(weapon->weaponToSpawnName);
+        root.world().registry().findTemplate(thrown))
+        skin.weaponsToSpawn[index] = std::move(thrown);
+    weapon->dropHandler = &SoldierBotModel::dropGun;
     if (!skin.weaponModelsArr[index]) {
         // Only the weapons a bot is given are built, once each: a bot carries one gun at a time.
         const weapons::BuiltWeaponModel made = weapons::buildWeaponModel(*slot, kind, {.withClips = false});
@@ -129,6 +136,22 @@ void SoldierBotModel::dressGun(scene::Object& root) {
     skin.setSkinOnBotGun();
     weapon->skinChoosedName = skin.skinChoosedName;
     weapon->weaponURL = skin.weaponURL;
+}
+
+void SoldierBotModel::dropGun(bots::BotWeapon& weapon) {
+    auto* skin = weapon.object().get<weapons::BotGunSkin>();
+    if (!skin) return;
+    scene::Object& root = weapon.object().root();
+    auto* model = root.getInChildren<SoldierBotModel>(scene::Inactive::Include);
+    character::Soldier* body = model ? model->soldier.get() : nullptr;
+    // The hands let go of the model they held: the dropped copy takes its place, where the hands held it.
+    if (scene::Object* held = body ? body->weapon() : nullptr) {
+        weapon.object().setPosition(held->position());
+        held->setActive(false);
+        body->dropWeapon();
+        held->destroy();
+    }
+    skin->Drop();
 }
 
 void SoldierBotModel::show(const bots::BotPose& pose) {

@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+namespace bots {
+class BotWeapon;
+}
 namespace character {
 class Soldier;
 }
@@ -39,6 +42,10 @@ public:
     // Builds the model of the weapon that the bot's gun now shows, with its dresser, and starts its dressing. Without
     // a model of that weapon the plain one stays.
     static void dressGun(scene::Object& root);
+
+    // The bot's gun at its death: the held model gives way to a dressed thrown copy of the weapon where the hands held
+    // it, which the player can take once it has become a pick-up.
+    static void dropGun(bots::BotWeapon& weapon);
 
 protected:
     void onUpdate() override;

@@ -131,6 +131,28 @@ TEST_F(MatchFight, AHitAndAKillShowMarkersThatReadAtAGlance) {
     EXPECT_LT(kill.colour.g, 0.3f) << "a kill is red";
 }
 
+// A dead bot's gun falls where it was held and becomes a pick-up; the player who walks onto it takes it, and the HUD
+// names the enemy's weapon in hand. The bot's starting money buys it a UMP-45, which the player does not carry.
+TEST_F(MatchFight, ThePlayerTakesTheGunOfABotTheyKilled) {
+    auto* gun = enemy.bot->getInChildren<bots::BotWeapon>(scene::Inactive::Include);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->weaponToSpawnName, "UMP45");
+    for (int shot = 0; shot < 14 && !enemy.isDead(); ++shot) {
+        enemy.standBeforeThePlayer();
+        ASSERT_TRUE(play(kOneShot));
+    }
+    ASSERT_TRUE(enemy.isDead());
+    ASSERT_TRUE(play(R"(wait 2
+expect no text "UMP-45"
+down 1 200 500
+move 1 200 380
+wait 3
+up 1
+wait 1
+expect text "UMP-45"
+)"));
+}
+
 TEST_F(MatchFight, ABotsShotHurtsThePlayer) {
     auto* health = enemy.player->get<combat::PlayerDamageReceiver>();
     ASSERT_NE(health, nullptr);

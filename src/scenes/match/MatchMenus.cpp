@@ -74,8 +74,12 @@ std::vector<core::Handle<scene::Object>> teamIcons(scene::Object& parent, std::s
     return icons;
 }
 
+// Which of the spawn manager's participant icons a header carries: the fight's, the spectator's, or none for the
+// freeze countdown, over which the manager counts nobody yet.
+enum class HeaderIcons { Fight, Spectator, None };
+
 // The round score or the clock at the top middle, with each side's living members beside it.
-void header(MatchHud& hud, scene::Object& menu, bool forSpectator) {
+void header(MatchHud& hud, scene::Object& menu, HeaderIcons icons) {
     scene::Object& bar = hudPanel(menu, "Header", {0.5f, 1}, {0, -8}, {360, 48});
     scene::Object& rounds = kit::uiObject(bar, "Rounds");
     kit::fill(rounds);
@@ -92,12 +96,15 @@ void header(MatchHud& hud, scene::Object& menu, bool forSpectator) {
     const bool deathMatch = state::GlobalVars.gameModeChoosed == "DeathMatch";
     rounds.setActive(!deathMatch);
     clock.setActive(deathMatch);
-    auto team1 = teamIcons(bar, "Team1Members", {0, 0.5f}, -1, Theme::team1);
-    auto team2 = teamIcons(bar, "Team2Members", {1, 0.5f}, 1, Theme::team2);
-    auto& side1 = hud.manager->team1;
-    auto& side2 = hud.manager->team2;
-    (forSpectator ? side1.SpecMenu_RepresentPlayersHolderInst_Childs : side1.RepresentPlayersHolderInst_Childs) = team1;
-    (forSpectator ? side2.SpecMenu_RepresentPlayersHolderInst_Childs : side2.RepresentPlayersHolderInst_Childs) = team2;
+    if (icons != HeaderIcons::None) {
+        const bool spectator = icons == HeaderIcons::Spectator;
+        for (auto* side : {&hud.manager->team1, &hud.manager->team2}) {
+            const bool first = side == &hud.manager->team1;
+            (spectator ? side->SpecMenu_RepresentPlayersHolderInst_Childs : side->RepresentPlayersHolderInst_Childs) =
+                teamIcons(bar, first ? "Team1Members" : "Team2Members", {first ? 0.0f : 1.0f, 0.5f},
+                          first ? -1.0f : 1.0f, first ? Theme::team1 : Theme::team2);
+        }
+    }
 
     // The round score follows the roster every frame.
     struct RoundScore : scene::Behaviour {
@@ -206,7 +213,7 @@ scene::Object& menuObject(MatchHud& hud, std::string_view name) {
 scene::Object& buildInGameMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "InGameMenu");
     hud::addFightControls(menu, *hud.player);
-    header(hud, menu, false);
+    header(hud, menu, HeaderIcons::Fight);
     moneyReadout(menu);
     frameTimePanel(hud, menu);
     killFeed(hud, menu);
@@ -267,7 +274,7 @@ void buildRoundBanners(MatchHud& hud) {
 
 scene::Object& buildSpectatorMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "SpectatorMenu");
-    header(hud, menu, true);
+    header(hud, menu, HeaderIcons::Spectator);
     scene::Object& banner = hudPanel(menu, "DeadBanner", {0.5f, 0}, {0, 96}, {440, 64});
     localized(kit::labelChild(banner, "Text", "YOU ARE DOWN", titleStyle(TypeSize::Title, Theme::bad)));
     // The same two buttons in the same order as over the fight, where the money stands before them.
@@ -361,7 +368,7 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
 
 scene::Object& buildFreezeTimeMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "FreezeTimeMenu");
-    header(hud, menu, false);
+    header(hud, menu, HeaderIcons::None);
     moneyReadout(menu);
     scene::Object& panel = hudPanel(menu, "Countdown", {0.5f, 0.5f}, {0, 120}, {320, 150});
     localized(centredLabel(panel, "Caption", "ROUND STARTS IN", {0.5f, 1}, {0, -12}, {300, 28},

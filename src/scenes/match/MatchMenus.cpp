@@ -141,6 +141,23 @@ void frameTimePanel(MatchHud& hud, scene::Object& menu) {
     hud.info = &info;
 }
 
+// Shows a shelf of the HUD that stands beside the menus while any of the named menus is shown (`whileShown`), or
+// while none of them is.
+class ShownWithMenus : public scene::Behaviour {
+public:
+    core::Handle<::match::zr_VexaMobileDemo> menus;
+    core::Handle<scene::Object> shelf;
+    std::vector<std::string_view> names;
+    bool whileShown = true;
+
+protected:
+    void onLateUpdate() override {
+        if (!menus || !shelf) return;
+        const bool any = std::ranges::any_of(names, [&](std::string_view menu) { return menus->isMenuShown(menu); });
+        if (shelf->isActiveSelf() != (any == whileShown)) shelf->setActive(any == whileShown);
+    }
+};
+
 // A kill feed row's plate: the killer's side, darkened far enough that the names, which are in their sides' colours,
 // read on it over sky and snow alike.
 core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).withAlpha(0.72f); }
@@ -150,9 +167,16 @@ core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).with
 constexpr int kFeedRows = 4;
 constexpr float kFeedTop = 158, kFeedRowStep = 34, kFeedWidth = 420;
 
-void killFeed(MatchHud& hud, scene::Object& menu) {
+void killFeed(MatchHud& hud) {
     auto* feed = hud.root->get<::match::FragsGUI>();
-    scene::Object& column = kit::uiObject(menu, "KillFeed");
+    // The feed stands over the fight and over the view of a player who is down, who learns so who killed them and
+    // how the round goes on.
+    scene::Object& column = kit::uiObject(*hud.root, "KillFeed");
+    auto& shown = hud.root->add<ShownWithMenus>();
+    shown.menus = hud.menus;
+    shown.shelf = &column;
+    shown.names = {"InGameMenu", "SpectatorMenu"};
+    column.setActive(false);
     kit::placeAt(column, {0, 1}, {16, -kFeedTop}, {kFeedWidth, kFeedRows * kFeedRowStep});
     column.add<::match::FragsHolderController>();
     for (int i = 0; i < kFeedRows; ++i) {
@@ -216,7 +240,7 @@ scene::Object& buildInGameMenu(MatchHud& hud) {
     header(hud, menu, HeaderIcons::Fight);
     moneyReadout(menu);
     frameTimePanel(hud, menu);
-    killFeed(hud, menu);
+    killFeed(hud);
     auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {184, -8});
     pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
     auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {248, -8});
@@ -229,29 +253,6 @@ scene::Object& buildInGameMenu(MatchHud& hud) {
     buy.object.setActive(state::GlobalVars.gameModeChoosed == "DeathMatch");
     return menu;
 }
-
-namespace {
-
-// The round's result stands over the fight, the freeze countdown and the scoreboard; the pause, buy, side and result
-// screens take the place where it would stand, so it gives way to them.
-class RoundBannerShelf : public scene::Behaviour {
-public:
-    static constexpr std::array<std::string_view, 6> kCovering{"OptionsMenu", "SettingsMenu", "AdjustControlsMenu",
-                                                               "BuyMenu",     "ChooseTeam",   "GameOverStatistics"};
-
-    core::Handle<::match::zr_VexaMobileDemo> menus;
-    core::Handle<scene::Object> shelf;
-
-protected:
-    void onLateUpdate() override {
-        if (!menus || !shelf) return;
-        const bool covered =
-            std::ranges::any_of(kCovering, [&](std::string_view menu) { return menus->isMenuShown(menu); });
-        if (shelf->isActiveSelf() == covered) shelf->setActive(!covered);
-    }
-};
-
-} // namespace
 
 void buildRoundBanners(MatchHud& hud) {
     scene::Object& shelf = kit::uiObject(*hud.root, "RoundBanners");
@@ -267,9 +268,13 @@ void buildRoundBanners(MatchHud& hud) {
     hud.menus->CounterTerroristsWinLabel = &banner("CounterTerroristsWin", "Counter Terrorists win!", Theme::team1);
     hud.menus->TerroristsWinLabel = &banner("TerroristsWin", "Terrorists win!", Theme::team2);
     hud.menus->TimeHasEndedLabel = &banner("TimeHasEnded", "Time Has Ended!", Theme::mainAction);
-    auto& shown = hud.root->add<RoundBannerShelf>();
+    // The round's result stands over the fight, the freeze countdown and the scoreboard; the pause, buy, side and
+    // result screens take the place where it would stand, so it gives way to them.
+    auto& shown = hud.root->add<ShownWithMenus>();
     shown.menus = hud.menus;
     shown.shelf = &shelf;
+    shown.names = {"OptionsMenu", "SettingsMenu", "AdjustControlsMenu", "BuyMenu", "ChooseTeam", "GameOverStatistics"};
+    shown.whileShown = false;
 }
 
 scene::Object& buildSpectatorMenu(MatchHud& hud) {

@@ -32,5 +32,22 @@ TEST_F(MatchHeader, ShowsEachSidesParticipantsInADeathmatch) {
     EXPECT_GT(shownIcons(world(), "Team2"), 0);
 }
 
+class KillFeed : public support::GameTest {};
+
+// A player who is down in a round still sees the feed: their own death stands in it, and so does every kill while
+// they watch the round go on.
+TEST_F(KillFeed, StandsOverTheViewOfAPlayerWhoIsDown) {
+    ASSERT_TRUE(play(R"(scene MatchYardRounds
+wait 1
+tap "Team1"
+wait 6
+expect no text "☠"
+hurt player 1.5
+wait 1
+expect text "YOU ARE DOWN"
+expect text "☠"
+)"));
+}
+
 } // namespace
 } // namespace scenes::match

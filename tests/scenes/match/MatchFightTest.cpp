@@ -194,3 +194,38 @@ TEST_F(MatchSides, ThePlayerWearsTheChosenSidesHands) {
 
 } // namespace
 } // namespace scenes::match
+
+namespace scenes::match {
+namespace {
+
+// The field of view the player sees through, after a few frames for the scope to settle.
+class Scope : public support::GameTest {
+protected:
+    float fieldOfView() {
+        EXPECT_TRUE(play("wait 0.2"));
+        const auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
+        return camera ? camera->RenderingFieldOfView() : 0;
+    }
+};
+
+// One tap on the zoom button steps one level: the sniper rifle's two levels and back out, the rifle's one and out.
+TEST_F(Scope, EachTapOnTheZoomButtonStepsOneLevel) {
+    ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team1\"\nwait 2"));
+    const auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
+    ASSERT_NE(camera, nullptr);
+    const float base = camera->BaseFieldOfView;
+    struct Case {
+        int weapon;
+        std::vector<float> afterEachTap;
+    };
+    for (const Case& scoped : {Case{21, {28, 12, base}}, Case{15, {40, base}}}) {
+        ASSERT_TRUE(play(fmt::format("give weapon {}\nwait 1", scoped.weapon)));
+        for (const float expected : scoped.afterEachTap) {
+            ASSERT_TRUE(play("tap \"zoomButton\""));
+            EXPECT_FLOAT_EQ(fieldOfView(), expected) << "weapon " << scoped.weapon;
+        }
+    }
+}
+
+} // namespace
+} // namespace scenes::match

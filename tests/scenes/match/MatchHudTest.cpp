@@ -1,4 +1,6 @@
+#include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
+#include "platform/window/Application.h"
 #include "support/GameTest.h"
 
 namespace scenes::match {
@@ -47,6 +49,46 @@ wait 1
 expect text "YOU ARE DOWN"
 expect text "☠"
 )"));
+}
+
+class ScreenScale : public support::GameTest {
+protected:
+    core::IVec2 drawn() { return world().system<render::Graphics>().resolution(); }
+    core::IVec2 screen() { return world().system<window::Application>().screenSize(); }
+};
+
+// The screen scale, turned down to 70 % on the match's settings page, draws the next match's fight at 70 % of the
+// screen's resolution under a HUD of full size, and the main menu is drawn at the full resolution again.
+TEST_F(ScreenScale, DrawsTheFightSmallerAndLeavesTheScreenAndTheMenuWhole) {
+    const std::string_view minus = "down 1 216 644\nup 1\nwait 0.2\n";
+    ASSERT_TRUE(play(fmt::format(R"(until scene SplashScreenMenu 3
+scene MatchYardDeathMatch
+wait 1
+tap "Team2"
+wait 0.5
+tap PauseButton
+wait 0.5
+tap SettingsButton
+wait 0.5
+tap "Controls"
+wait 0.5
+{0}{0}{0}expect text "70"
+tap Close
+wait 0.5
+tap "LEAVE MATCH"
+until scene MainMenu 10
+scene MatchYardDeathMatch
+wait 1
+tap "Team2"
+wait 1
+)",
+                                 minus)));
+    const core::IVec2 full = screen();
+    EXPECT_EQ(full, (core::IVec2{1280, 720}));
+    EXPECT_EQ(drawn(), (core::IVec2{896, 504}));
+    ASSERT_TRUE(play("tap PauseButton\nwait 0.5\ntap \"LEAVE MATCH\"\nuntil scene MainMenu 10\nwait 1"));
+    EXPECT_EQ(screen(), full);
+    EXPECT_EQ(drawn(), (core::IVec2{0, 0})) << "the menu follows the screen";
 }
 
 } // namespace

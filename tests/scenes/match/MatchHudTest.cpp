@@ -1,3 +1,4 @@
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/window/Application.h"
@@ -49,6 +50,32 @@ wait 1
 expect text "YOU ARE DOWN"
 expect text "☠"
 )"));
+}
+
+class RoundSounds : public support::GameTest {};
+
+// A player who is down hears the round's result announced, through the spectator's ears. At hard, where the bots
+// fight the round out among themselves.
+TEST_F(RoundSounds, AnnounceTheRoundsResultToAPlayerWhoIsDown) {
+    ASSERT_TRUE(play(R"(scene MatchYardRounds
+wait 1
+down 1 740 296
+up 1
+down 1 740 296
+up 1
+expect text "hard"
+tap "Team1"
+wait 6
+hurt player 1.5
+wait 2
+)"));
+    scene::Object* spectator = world().findByName("SpectatorPlayer");
+    ASSERT_TRUE(spectator && spectator->isActive()) << "the player watches the round";
+    auto* ears = spectator->get<audio::AudioSource>();
+    ASSERT_NE(ears, nullptr);
+    EXPECT_FALSE(ears->isPlaying());
+    ASSERT_TRUE(play("until text \"win!\" 300"));
+    EXPECT_TRUE(ears->isPlaying());
 }
 
 class ScreenScale : public support::GameTest {

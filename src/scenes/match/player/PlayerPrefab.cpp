@@ -464,6 +464,8 @@ scene::Object& spectator(scene::World& world) {
     eye.add<audio::AudioListener>();
     // The keys and the mouse steer it while the player, who holds them otherwise, is switched off.
     eye.add<first_person::KeyboardMouseInput>();
+    // The round's result is announced through it while the player is out of the round.
+    eye.add<audio::AudioSource>();
     eye.setActive(false);
     return eye;
 }

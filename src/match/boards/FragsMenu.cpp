@@ -30,7 +30,12 @@ void FragsMenu::onCreate() {
         });
 }
 
-void FragsMenu::onEnable() { setUp(); }
+// Filled as it opens: a board opened after the frame's updates, as the one at the match's end is, never shows a frame of
+// empty rows.
+void FragsMenu::onEnable() {
+    setUp();
+    refresh();
+}
 
 void FragsMenu::setUp() {
     if (!LevelDataComponentInst) {

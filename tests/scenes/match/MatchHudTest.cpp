@@ -52,6 +52,18 @@ expect text "☠"
 )"));
 }
 
+class EndBoard : public support::GameTest {};
+
+// The board at a deathmatch's end names every participant from the moment it stands.
+TEST_F(EndBoard, NamesTheParticipantsFromItsFirstFrame) {
+    ASSERT_TRUE(play(R"(scene MatchYardDeathMatch
+wait 1
+tap "Team1"
+until text "Close the board to see your results" 400
+expect text "PlayerName"
+)"));
+}
+
 class RoundSounds : public support::GameTest {};
 
 // A player who is down hears the round's result announced, through the spectator's ears. At hard, where the bots

@@ -11,6 +11,7 @@
 #include "match/hud/PlayerCurrentMoneyInGameDefuse.h"
 #include "match/spawn/ChooseTeamMenuGestures.h"
 #include "match/spawn/NumberSelectorComponent.h"
+#include "platform/first_person/TouchUiManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,8 @@
 #include "scenes/kit/Theme.h"
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/hud/MatchHud.h"
+#include "scenes/match/hud/TouchControls.h"
+#include "scenes/match/hud/TouchControlsByLastInput.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match {
@@ -279,6 +282,15 @@ void buildRoundBanners(MatchHud& hud) {
 
 scene::Object& buildSpectatorMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "SpectatorMenu");
+    // The watcher flies and looks round with the same stick and pad as the fight's, shown to a player who plays by
+    // touch as the fight's are.
+    scene::Object& controls = kit::uiObject(menu, "WatchControls");
+    kit::fill(controls);
+    scene::Object& touch = kit::uiObject(controls, "Touch");
+    kit::fill(touch);
+    touch.add<first_person::TouchUiManager>();
+    hud::lookPadAndMoveStick(touch);
+    controls.add<hud::TouchControlsByLastInput>().touchControls = &touch;
     header(hud, menu, HeaderIcons::Spectator);
     scene::Object& banner = hudPanel(menu, "DeadBanner", {0.5f, 0}, {0, 96}, {440, 64});
     localized(kit::labelChild(banner, "Text", "YOU ARE DOWN", titleStyle(TypeSize::Title, Theme::bad)));

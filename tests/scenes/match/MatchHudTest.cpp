@@ -90,6 +90,43 @@ wait 2
     EXPECT_TRUE(ears->isPlaying());
 }
 
+class Watching : public support::GameTest {};
+
+// A player who is down in a round watches from where their eyes were, and turns and flies the view by touch with the
+// fight's look pad and move stick.
+TEST_F(Watching, ThePlayerWhoIsDownLooksRoundAndFliesByTouch) {
+    ASSERT_TRUE(play(R"(scene MatchYardRounds
+wait 1
+tap "Team1"
+wait 6
+)"));
+    scene::Object* player = world().findByName("AdvancedPlayerMobile");
+    ASSERT_NE(player, nullptr);
+    const float feet = player->position().y;
+    ASSERT_TRUE(play("hurt player 1.5\nwait 2.5"));
+    scene::Object* spectator = world().findByName("SpectatorPlayer");
+    ASSERT_TRUE(spectator && spectator->isActive());
+    EXPECT_GT(spectator->position().y, feet + 1) << "at eye height, not at the feet";
+    const core::Vec3 from = spectator->position();
+    const core::Vec3 facing = spectator->forward();
+    ASSERT_TRUE(play(R"(down 2 900 360
+wait 0.05
+move 2 950 360
+wait 0.05
+move 2 1000 360
+wait 0.05
+move 2 1050 360
+wait 0.05
+up 2
+down 1 250 450
+move 1 250 350
+wait 1
+up 1
+)"));
+    EXPECT_LT(glm::dot(spectator->forward(), facing), 0.99f) << "the drag on the pad turned the view";
+    EXPECT_GT(glm::distance(spectator->position(), from), 1.0f) << "the stick flew it";
+}
+
 class ScreenScale : public support::GameTest {
 protected:
     core::IVec2 drawn() { return world().system<render::Graphics>().resolution(); }

@@ -20,11 +20,20 @@ int shownIcons(scene::World& world, std::string_view side) {
     return shown;
 }
 
+// The side chosen in a game of rounds, and the first round's fight under way after its freeze time. At hard the bots
+// fight a round out among themselves; at easy they hardly hurt each other.
+std::string intoARoundsFight(bool hard = false) {
+    return fmt::format("scene MatchYardRounds\nwait 1\n{}tap \"Team1\"\nwait 6\n",
+                       hard ? "down 1 740 296\nup 1\ndown 1 740 296\nup 1\nexpect text \"hard\"\n" : "");
+}
+
+constexpr std::string_view kGoDown = "hurt player 1.5\nwait 2.5\n";
+
 class MatchHeader : public support::GameTest {};
 
 // Once the round's fight starts, both sides' members stand beside the score.
 TEST_F(MatchHeader, ShowsEachSidesParticipantsInTheRoundsFight) {
-    ASSERT_TRUE(play("scene MatchYardRounds\nwait 1\ntap \"Team1\"\nwait 6\nexpect no text \"ROUND STARTS IN\""));
+    ASSERT_TRUE(play(intoARoundsFight() + "expect no text \"ROUND STARTS IN\""));
     EXPECT_GT(shownIcons(world(), "Team1"), 0);
     EXPECT_GT(shownIcons(world(), "Team2"), 0);
 }
@@ -40,16 +49,8 @@ class KillFeed : public support::GameTest {};
 // A player who is down in a round still sees the feed: their own death stands in it, and so does every kill while
 // they watch the round go on.
 TEST_F(KillFeed, StandsOverTheViewOfAPlayerWhoIsDown) {
-    ASSERT_TRUE(play(R"(scene MatchYardRounds
-wait 1
-tap "Team1"
-wait 6
-expect no text "☠"
-hurt player 1.5
-wait 1
-expect text "YOU ARE DOWN"
-expect text "☠"
-)"));
+    ASSERT_TRUE(play(intoARoundsFight() + "expect no text \"☠\"\n" + std::string{kGoDown} +
+                     "expect text \"YOU ARE DOWN\"\nexpect text \"☠\""));
 }
 
 class EndBoard : public support::GameTest {};
@@ -66,21 +67,9 @@ expect text "PlayerName"
 
 class RoundSounds : public support::GameTest {};
 
-// A player who is down hears the round's result announced, through the spectator's ears. At hard, where the bots
-// fight the round out among themselves.
+// A player who is down hears the round's result announced, through the spectator's ears.
 TEST_F(RoundSounds, AnnounceTheRoundsResultToAPlayerWhoIsDown) {
-    ASSERT_TRUE(play(R"(scene MatchYardRounds
-wait 1
-down 1 740 296
-up 1
-down 1 740 296
-up 1
-expect text "hard"
-tap "Team1"
-wait 6
-hurt player 1.5
-wait 2
-)"));
+    ASSERT_TRUE(play(intoARoundsFight(true) + std::string{kGoDown}));
     scene::Object* spectator = world().findByName("SpectatorPlayer");
     ASSERT_TRUE(spectator && spectator->isActive()) << "the player watches the round";
     auto* ears = spectator->get<audio::AudioSource>();
@@ -95,15 +84,11 @@ class Watching : public support::GameTest {};
 // A player who is down in a round watches from where their eyes were, and turns and flies the view by touch with the
 // fight's look pad and move stick.
 TEST_F(Watching, ThePlayerWhoIsDownLooksRoundAndFliesByTouch) {
-    ASSERT_TRUE(play(R"(scene MatchYardRounds
-wait 1
-tap "Team1"
-wait 6
-)"));
+    ASSERT_TRUE(play(intoARoundsFight()));
     scene::Object* player = world().findByName("AdvancedPlayerMobile");
     ASSERT_NE(player, nullptr);
     const float feet = player->position().y;
-    ASSERT_TRUE(play("hurt player 1.5\nwait 2.5"));
+    ASSERT_TRUE(play(kGoDown));
     scene::Object* spectator = world().findByName("SpectatorPlayer");
     ASSERT_TRUE(spectator && spectator->isActive());
     EXPECT_GT(spectator->position().y, feet + 1) << "at eye height, not at the feet";

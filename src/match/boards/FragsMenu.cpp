@@ -30,8 +30,8 @@ void FragsMenu::onCreate() {
         });
 }
 
-// Filled as it opens: a board opened after the frame's updates, as the one at the match's end is, never shows a frame of
-// empty rows.
+// Filled as it opens: a board opened after the frame's updates, as the one at the match's end is, never shows a frame
+// of empty rows.
 void FragsMenu::onEnable() {
     setUp();
     refresh();

@@ -5,6 +5,7 @@
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
 #include "match/FragsHolderController.h"
+#include "match/InGameMenu.h"
 #include "match/LevelData.h"
 #include "match/boards/MatchExit.h"
 #include "match/hud/InGameInfoPopUpController.h"
@@ -96,6 +97,13 @@ void header(MatchHud& hud, scene::Object& menu, HeaderIcons icons) {
     ui::Text& time = centredLabel(clock, "Clock", "05:00", {0.5f, 0.5f}, {0, 0}, {160, 40}, titleStyle());
     hud.clock->timerTextFields.emplace_back(&time);
 
+    // The header shows the round score in a game of rounds and the clock in a deathmatch.
+    auto& shows = bar.add<::match::InGameMenu>();
+    shows.CT_RoundsWonText = &ct;
+    shows.T_RoundsWonText = &t;
+    shows.RoundsHolderInst = &rounds;
+    shows.TimeHolderInst = &clock;
+    shows.LevelDataComponentInst = hud.roster;
     const bool deathMatch = state::GlobalVars.gameModeChoosed == "DeathMatch";
     rounds.setActive(!deathMatch);
     clock.setActive(deathMatch);
@@ -108,21 +116,6 @@ void header(MatchHud& hud, scene::Object& menu, HeaderIcons icons) {
                           first ? -1.0f : 1.0f, first ? Theme::team1 : Theme::team2);
         }
     }
-
-    // The round score follows the roster every frame.
-    struct RoundScore : scene::Behaviour {
-        core::Handle<ui::Text> ct, t;
-        core::Handle<::match::LevelData> roster;
-        void onUpdate() override {
-            if (!roster) return;
-            if (ct) ct->setText(fmt::format("{}", roster->CT_Wins));
-            if (t) t->setText(fmt::format("{}", roster->T_Wins));
-        }
-    };
-    auto& score = rounds.add<RoundScore>();
-    score.ct = &ct;
-    score.t = &t;
-    score.roster = hud.roster;
 }
 
 // The player's money at the top left, as the buy menu spends it.

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Text.h"
 #include "platform/window/Application.h"
 #include "support/GameTest.h"
 
@@ -36,6 +37,18 @@ TEST_F(MatchHeader, ShowsEachSidesParticipantsInTheRoundsFight) {
     ASSERT_TRUE(play(intoARoundsFight() + "expect no text \"ROUND STARTS IN\""));
     EXPECT_GT(shownIcons(world(), "Team1"), 0);
     EXPECT_GT(shownIcons(world(), "Team2"), 0);
+}
+
+// The round score beside the members counts the rounds won, over the view of a player who is down too.
+TEST_F(MatchHeader, CountsTheRoundsWon) {
+    ASSERT_TRUE(play(intoARoundsFight(true) + std::string{kGoDown} + "until text \"win!\" 300\nwait 0.5"));
+    int won = 0;
+    world().findByName("RootUI")->walk(scene::Inactive::Skip, [&](scene::Object& object) {
+        if (object.name() == "CT_RoundsWon" || object.name() == "T_RoundsWon")
+            if (auto* text = object.get<ui::Text>()) won += std::stoi(text->text());
+        return true;
+    });
+    EXPECT_EQ(won, 1);
 }
 
 TEST_F(MatchHeader, ShowsEachSidesParticipantsInADeathmatch) {

@@ -26,6 +26,8 @@ constexpr float kAttackSeconds = 0.15f;    // A shot's recoil shows this long; a
 constexpr float kParameterStep = 0.02f;    // Smaller changes are not worth the state machine's lookups.
 constexpr float kDeathPush = 2.5f;         // m/s given to the limbs along the killing shot.
 constexpr float kDroppedGunSeconds = 10;   // A dropped gun lies as long as the body it fell from.
+constexpr float kFlashSeconds = 0.05f;     // A muzzle flash shows for about three frames.
+constexpr float kFlashScale = 2;           // Times the player's own flash.
 
 // A head hurts most, the limbs least; the chest and the stomach take the gun's own damage.
 float damageFactor(character::HitZone::Kind kind) {
@@ -120,6 +122,8 @@ void SoldierBotModel::dressGun(scene::Object& root) {
         const weapons::BuiltWeaponModel made = weapons::buildWeaponModel(*slot, kind, {.withClips = false});
         if (!made.root) return;
         weapons::addBotGunDresser(made, kind);
+        // Seen from across the map, not from behind the gun, so larger than the player's own.
+        player::addMuzzleFlash(*made.root, kFlashScale);
         made.root->setLayerWithChildren(slot->layer());
         if (scene::Object* plain = slot->findChild("Shape")) plain->setActive(false);
         skin.weaponModelsArr[index] = made.root;
@@ -173,6 +177,19 @@ void SoldierBotModel::show(const bots::BotPose& pose) {
 
 void SoldierBotModel::fire() {
     attackingUntil_ = time().now() + kAttackSeconds;
+    // The flash at the muzzle of the gun in hand shows where the shot comes from.
+    const character::Soldier* body = soldier.get();
+    if (scene::Object* held = body ? body->weapon() : nullptr) {
+        // The flash rests hidden at the muzzle of the shown model.
+        flash_ = nullptr;
+        held->walk(scene::Inactive::Skip, [&](scene::Object& part) {
+            for (scene::Object* child : part.children())
+                if (child->name() == player::kMuzzleFlash) flash_ = child;
+            return !flash_;
+        });
+        if (scene::Object* shown = flash_.get()) shown->setActive(true);
+        flashUntil_ = time().now() + kFlashSeconds;
+    }
     if (attacking_) return;
     attacking_ = true;
     if (animation::Animator* clips = animator.get()) clips->setBool("IsAttacking", true);
@@ -183,6 +200,8 @@ void SoldierBotModel::reload() {
 }
 
 void SoldierBotModel::onUpdate() {
+    if (scene::Object* shown = flash_.get(); shown && shown->isActiveSelf() && time().now() >= flashUntil_)
+        shown->setActive(false);
     if (!attacking_ || time().now() < attackingUntil_) return;
     attacking_ = false;
     if (animation::Animator* clips = animator.get()) clips->setBool("IsAttacking", false);

@@ -52,6 +52,8 @@ protected:
 
 private:
     float attackingUntil_ = -1;
+    float flashUntil_ = -1;
+    core::Handle<scene::Object> flash_;
     bool attacking_ = false;
 };
 

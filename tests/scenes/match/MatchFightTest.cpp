@@ -1,5 +1,6 @@
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "match/AI_DataClass_Component.h"
+#include "platform/bots/BotBrain.h"
 #include "platform/bots/BotWeapon.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/OffscreenContext.h"
@@ -151,6 +152,30 @@ up 1
 wait 1
 expect text "UMP-45"
 )"));
+}
+
+// A bot that shoots at the player shows a flash at its gun's muzzle, so that the player sees where the shot came from.
+TEST_F(MatchFight, ABotsShotFlashesAtItsMuzzle) {
+    auto* brain = enemy.bot->getInChildren<bots::BotBrain>(scene::Inactive::Include);
+    ASSERT_NE(brain, nullptr);
+    brain->setEnabled(true);
+    const auto flashing = [&] {
+        bool shown = false;
+        enemy.bot->walk(scene::Inactive::Skip, [&](scene::Object& part) {
+            shown = part.name() == "MuzzleFlash";
+            return !shown;
+        });
+        return shown;
+    };
+    bool seen = false;
+    for (int step = 0; step < 300 && !seen; ++step) {
+        ASSERT_TRUE(play("frames 1"));
+        seen = flashing();
+    }
+    EXPECT_TRUE(seen);
+    brain->setEnabled(false);
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_FALSE(flashing()) << "a flash is gone a moment after its shot";
 }
 
 TEST_F(MatchFight, ABotsShotHurtsThePlayer) {

@@ -257,10 +257,13 @@ private:
 
 // Each time the flash shows, it stands at a new turn and size. Only what is seen draws from this random source.
 class FlashTurn : public scene::Behaviour {
+public:
+    float size = 1; // Times the first-person flash.
+
 protected:
     void onEnable() override {
         object().setLocalEulerAngles({0, 0, random_.range(0.0f, 360.0f)});
-        object().setLocalScale(Vec3{random_.range(kFlashSmallest, kFlashLargest)});
+        object().setLocalScale(Vec3{size * random_.range(kFlashSmallest, kFlashLargest)});
     }
 
 private:
@@ -294,17 +297,9 @@ void buildModel(scene::Object& holder, first_person::WeaponViewModel& viewModel,
     if (*model != state::WeaponModel::Melee) shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model));
     if (shape) addSideHands(holder, shape->model, tuning.kind != "Knife" && tuning.kind != "Grenade", team);
 
-    const std::string muzzleMount = std::string{"muzzle"} + std::string{weapons::kMountSuffix};
-    if (scene::Object* muzzle = findNamed(*built.root, muzzleMount)) {
-        scene::Object& flash = muzzle->addChild("MuzzleFlash");
-        auto& renderer = flash.add<render::MeshRenderer>();
-        static const render::MeshPtr flame = std::make_shared<render::Mesh>(render::muzzleFlashMesh(kFlashLength));
-        renderer.setMesh(flame);
-        renderer.setSharedMaterial(render::muzzleFlashMaterial());
-        flash.add<FlashTurn>();
-        flash.setActive(false);
-        viewModel.muzzlePoint = muzzle;
-        viewModel.muzzleFlash = &flash;
+    if (scene::Object* flash = addMuzzleFlash(*built.root)) {
+        viewModel.muzzlePoint = flash->parent();
+        viewModel.muzzleFlash = flash;
     }
     const std::string ejectionMount = std::string{"ejection"} + std::string{weapons::kMountSuffix};
     if (scene::Object* ejection = findNamed(*built.root, ejectionMount)) viewModel.shellPoint = ejection;
@@ -471,6 +466,21 @@ scene::Object& spectator(scene::World& world) {
 }
 
 } // namespace
+
+scene::Object* addMuzzleFlash(scene::Object& gun, float size) {
+    const std::string muzzleMount = std::string{"muzzle"} + std::string{weapons::kMountSuffix};
+    scene::Object* muzzle = findNamed(gun, muzzleMount);
+    if (!muzzle) return nullptr;
+    scene::Object& flash = muzzle->addChild(kMuzzleFlash);
+    auto& renderer = flash.add<render::MeshRenderer>();
+    static const render::MeshPtr star = std::make_shared<render::Mesh>(render::muzzleFlashMesh(kFlashLength));
+    renderer.setMesh(star);
+    renderer.setSharedMaterial(render::muzzleFlashMaterial());
+    flash.add<FlashTurn>().size = size;
+    flash.setLayer(gun.layer());
+    flash.setActive(false);
+    return &flash;
+}
 
 std::string pickUpTemplate(std::string_view gunName) { return "Match/PickUp/" + std::string{gunName}; }
 std::string thrownTemplate(std::string_view gunName) { return "Match/Thrown/" + std::string{gunName}; }

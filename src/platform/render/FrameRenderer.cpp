@@ -332,6 +332,8 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     device.meshes.collect(device.frame);
     ++device.frame;
     graphics.stats = device.stats;
+    // To the rasterizer at once, so that it draws while the caller goes on with the next update.
+    glFlush();
 }
 
 Image FrameRenderer::capture(DrawTarget target) const {

@@ -39,6 +39,8 @@ public:
     // Whether every program has been compiled and drawn with once.
     bool isWarm() const;
 
+    // Hands the frame to the device without waiting for it: the rasterizer goes on while the caller does other work,
+    // until the picture is shown or read.
     void draw(scene::World& world, DrawTarget target);
 
     // What the target shows now, row 0 at the top.

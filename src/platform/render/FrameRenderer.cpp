@@ -60,9 +60,10 @@ struct FrameRenderer::Device {
     Device();
     ~Device();
 
-    // Compiles the next program and draws with it once into a small framebuffer of its own; then the window's
-    // framebuffer is bound again.
-    void warmUpNext();
+    // Compiles the program of that number in the order of warming up and draws with it once into a small framebuffer
+    // of its own; then the window's framebuffer is bound again.
+    void warmUp(std::size_t index);
+    void warmUpNext() { warmUp(warmed++); }
 
     // Which of a camera's draws to make: all, or its solid surfaces and then the rest in a later call.
     enum class Part { All, Solid, Rest };
@@ -85,8 +86,8 @@ FrameRenderer::Device::~Device() {
     glDeleteRenderbuffers(1, &warmUpColor);
 }
 
-void FrameRenderer::Device::warmUpNext() {
-    if (warmed >= device::ProgramSet::warmUpCount()) return;
+void FrameRenderer::Device::warmUp(std::size_t index) {
+    if (index >= device::ProgramSet::warmUpCount()) return;
     if (!warmUpFramebuffer) {
         glGenFramebuffers(1, &warmUpFramebuffer);
         glGenRenderbuffers(1, &warmUpColor);
@@ -103,47 +104,54 @@ void FrameRenderer::Device::warmUpNext() {
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     // A drawer compiles the last of a program at its first draw, so each one draws a triangle here.
-    drawBareTriangle(programs.warmUpProgram(warmed++));
+    drawBareTriangle(programs.warmUpProgram(index));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// The thread that compiles every program in a context of its own, counting those it has finished. Each is finished
-// (drawn with and waited for) before it is counted, so that the driver has it by the time the frames ask for it.
+// The threads that compile every program, each in a context of its own, marking those they have finished. Each is
+// finished (drawn with and waited for) before it is marked, so that the driver has it by the time the frames ask for
+// it. A compile is one thread's work, so a few go at once; more would crowd out the frames shown meanwhile.
 class FrameRenderer::Background {
 public:
-    Background() : thread_([this] { run(); }) {}
+    static constexpr int kThreads = 3;
+
+    Background() : finished_(device::ProgramSet::warmUpCount()) {
+        for (std::thread& thread : threads_)
+            thread = std::thread{[this] { run(); }};
+    }
     ~Background() {
         stopping_ = true;
-        thread_.join();
+        for (std::thread& thread : threads_)
+            thread.join();
     }
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
 
-    std::size_t finished() const { return finished_; }
-    // Whether the thread has no context to work in, or has stopped working.
-    bool hasFailed() const { return failed_; }
-    bool isDone() const { return finished_ == device::ProgramSet::warmUpCount(); }
+    bool hasFinished(std::size_t index) const { return index < finished_.size() && finished_[index]; }
+    // Whether no thread could make a context to work in.
+    bool hasFailed() const { return failed_ == kThreads; }
 
 private:
     void run() {
         std::string why;
         const std::unique_ptr<OffscreenContext> context = OffscreenContext::create({4, 4}, why);
         if (!context) {
-            failed_ = true;
+            ++failed_;
             return;
         }
         FrameRenderer renderer;
-        while (!stopping_ && !isDone()) {
-            renderer.device_->warmUpNext();
+        for (std::size_t index = next_++; !stopping_ && index < finished_.size(); index = next_++) {
+            renderer.device_->warmUp(index);
             glFinish();
-            ++finished_;
+            finished_[index] = true;
         }
     }
 
-    std::atomic<std::size_t> finished_{0};
-    std::atomic<bool> failed_{false};
+    std::vector<std::atomic<bool>> finished_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<int> failed_{0};
     std::atomic<bool> stopping_{false};
-    std::thread thread_;
+    std::array<std::thread, kThreads> threads_;
 };
 
 void FrameRenderer::Device::drawBareTriangle(const Program& program) {
@@ -215,7 +223,7 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
 FrameRenderer::FrameRenderer() : device_(std::make_unique<Device>()) {}
 FrameRenderer::~FrameRenderer() = default;
 
-bool FrameRenderer::isWarm() const { return device_->warmed == device::ProgramSet::warmUpCount(); }
+bool FrameRenderer::isWarm() const { return device_->warmed >= device::ProgramSet::warmUpCount(); }
 
 int FrameRenderer::mostSamples() const { return device_->mostSamples; }
 
@@ -233,10 +241,13 @@ void FrameRenderer::warmUpInBackground() {
 void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     Device& device = *device_;
     if (background_) {
-        // What the thread has finished comes out of the driver's cache; without its help one program a frame.
-        const std::size_t ready = background_->hasFailed() ? device.warmed + 1 : background_->finished();
-        while (device.warmed < ready && !isWarm())
+        // What the threads have finished comes out of the driver's cache; without their help one program a frame.
+        if (background_->hasFailed()) {
             device.warmUpNext();
+        } else {
+            while (background_->hasFinished(device.warmed))
+                device.warmUpNext();
+        }
         if (isWarm()) background_.reset();
     }
     Graphics& graphics = world.system<Graphics>();

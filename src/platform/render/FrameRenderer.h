@@ -30,9 +30,9 @@ public:
     // Call it behind a loading screen.
     void warmUp();
 
-    // The same without waiting: a thread of its own compiles every program in a drawing context of its own, which
-    // fills the driver's shader cache, and each frame drawn from now on takes in the programs it has finished, which
-    // are then quick to make again. The first frames can show at once, with the one program they need. Where no
+    // The same without waiting: a few threads compile every program, each in a drawing context of its own, which
+    // fills the driver's shader cache, and each frame drawn from now on takes in the programs they have finished,
+    // which are then quick to make again. The first frames can show at once, with the one program they need. Where no
     // second context can be had, each frame compiles one program itself.
     void warmUpInBackground();
 

@@ -65,10 +65,7 @@ struct FrameRenderer::Device {
     void warmUp(std::size_t index);
     void warmUpNext() { warmUp(warmed++); }
 
-    // Which of a camera's draws to make: all, or its solid surfaces and then the rest in a later call.
-    enum class Part { All, Solid, Rest };
-    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {},
-                    Part part = Part::All);
+    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {});
     void drawSky(const Graphics& graphics, const core::Mat4& viewProjection);
     // Draws with the program a single triangle that its vertex shader places, from no vertices.
     void drawBareTriangle(const Program& program);
@@ -179,7 +176,7 @@ void FrameRenderer::Device::drawSky(const Graphics& graphics, const core::Mat4& 
 }
 
 void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY,
-                                       device::DepthSlice slice, Part part) {
+                                       device::DepthSlice slice) {
     programs.beginCamera();
     const float aspect = static_cast<float>(area.x) / static_cast<float>(std::max(area.y, 1));
     core::Mat4 projection = camera.projectionMatrix(aspect);
@@ -188,34 +185,25 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
     const core::Mat4 viewProjection = projection * camera.viewMatrix();
     const core::Vec3 eye = camera.object().position();
 
-    const GLbitfield depth = slice.clears ? GL_DEPTH_BUFFER_BIT : 0;
-    switch (part == Part::Rest ? ClearFlags::Nothing : camera.clearFlags) {
-    case ClearFlags::Sky:
-        if (depth) glClear(depth);
-        break;
+    switch (camera.clearFlags) {
+    case ClearFlags::Sky: glClear(GL_DEPTH_BUFFER_BIT); break;
     case ClearFlags::SolidColor:
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
-        glClear(GL_COLOR_BUFFER_BIT | depth);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     case ClearFlags::DepthOnly:
-        if (depth) glClear(depth);
+        if (slice.clears) glClear(GL_DEPTH_BUFFER_BIT);
         break;
     case ClearFlags::Nothing: break;
     }
     glDepthRangef(slice.near, slice.far);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    // The second part collects again, as the cameras in between had the list; what it leaves out is counted once.
-    FrameStats uncounted;
-    drawList.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes,
-                     part == Part::Rest ? uncounted : stats);
-    if (part != Part::Rest)
-        surfaces.draw(drawList.opaque(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
-    if (part != Part::Solid) {
-        if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
-        surfaces.draw(drawList.transparent(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
-        effects.draw(graphics, camera, viewProjection, programs, textures, stats);
-    }
+    drawList.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes, stats);
+    surfaces.draw(drawList.opaque(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
+    if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
+    surfaces.draw(drawList.transparent(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
+    effects.draw(graphics, camera, viewProjection, programs, textures, stats);
     glDepthRangef(0, 1);
     glFrontFace(GL_CW);
 }
@@ -296,31 +284,17 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
             !device::isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
             device.sceneCameras.push_back(*camera);
     }
-    std::vector<device::DepthSlice> slices = device::depthSlicesOf(device.sceneCameras);
-    const auto drawSceneCamera = [&](std::size_t index, Device::Part part) {
+    const std::vector<device::DepthSlice> slices = device::depthSlicesOf(device.sceneCameras);
+    for (std::size_t index = 0; index < device.sceneCameras.size(); ++index) {
         Camera& camera = *device.sceneCameras[index];
         const core::IVec2 origin{core::Vec2{sceneSize} * camera.viewport.min};
         const core::IVec2 area{core::Vec2{sceneSize} * camera.viewport.size()};
         glViewport(origin.x, origin.y, area.x, area.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, area.x, area.y);
-        device.drawCamera(graphics, camera, area, false, slices[index], part);
+        device.drawCamera(graphics, camera, area, false, slices[index]);
         glDisable(GL_SCISSOR_TEST);
-    };
-    // Where every later camera draws over a first one with a sky in a nearer slice, such as the gun in hand over the
-    // world, their solid surfaces come first: the world's pixels that they cover are then rejected by depth instead of
-    // shaded. The first camera's depth is the picture's, cleared above, and its sky clears no colour; the later
-    // cameras' transparent surfaces and effects still come after it, over what it drew.
-    const bool overFirst =
-        device.sceneCameras.size() > 1 && device.sceneCameras.front()->clearFlags == ClearFlags::Sky &&
-        std::all_of(slices.begin() + 1, slices.end(), [](const device::DepthSlice& slice) { return !slice.clears; });
-    if (overFirst) {
-        slices.front().clears = false;
-        for (std::size_t index = device.sceneCameras.size(); index-- > 1;)
-            drawSceneCamera(index, Device::Part::Solid);
     }
-    for (std::size_t index = 0; index < device.sceneCameras.size(); ++index)
-        drawSceneCamera(index, overFirst && index > 0 ? Device::Part::Rest : Device::Part::All);
     if (!direct) device.scenePicture.present(target.framebuffer, target.size);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);

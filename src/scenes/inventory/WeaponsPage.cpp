@@ -104,7 +104,7 @@ game::WeaponCardButtonController* makeCard(scene::Object& holder) {
 
 // The model filters in one row that scrolls sideways: all of them under the all-weapons tab, and those of the
 // category under a category's tab.
-void filterRow(scene::Object& content, game::WeaponsMenuController& menu, kit::TabBar& tabs) {
+void filterRow(scene::Object& content, game::WeaponsMenuController& menu) {
     scene::Object& row = kit::uiObject(content, "ModelFilters");
     kit::alongTop(row, kFilterRowHeight, 0, Theme::touchTarget + Theme::space(1));
     row.add<ui::Image>().setColor(core::kClear);
@@ -130,15 +130,19 @@ void filterRow(scene::Object& content, game::WeaponsMenuController& menu, kit::T
         chip.button.onClick.subscribe(&menu, [&menu, &filter] { menu.showModel(filter); });
         byTab.emplace_back(chip.object, game::categoryTabOf(filter.category));
     }
-    tabs.onSelected.subscribe(&scroll, [byTab, &scroll](int tab) {
+    // The chips follow the tab that the page shows, a tap's or the one that it comes back on.
+    menu.showSelectedTab = [showTab = std::move(menu.showSelectedTab), byTab,
+                            scroll = core::Handle<ui::ScrollRect>{scroll}](int tab) {
+        if (showTab) showTab(tab);
         for (const auto& [chip, chipTab] : byTab)
             if (chip) chip->setActive(tab == 0 || chipTab == tab);
-        scroll.stopMovement();
-        scroll.setHorizontalNormalizedPosition(0);
-    });
+        if (!scroll) return;
+        scroll->stopMovement();
+        scroll->setHorizontalNormalizedPosition(0);
+    };
 }
 
-kit::TabBar& categoryTabs(scene::Object& content, game::WeaponsMenuController& menu) {
+void categoryTabs(scene::Object& content, game::WeaponsMenuController& menu) {
     std::array<kit::TabSpec, game::kCategoryTabCount> specs;
     for (int tab = 0; tab < game::kCategoryTabCount; ++tab)
         specs[static_cast<std::size_t>(tab)] = {game::categoryTabTitle(tab), std::nullopt};
@@ -158,7 +162,6 @@ kit::TabBar& categoryTabs(scene::Object& content, game::WeaponsMenuController& m
         if (bar) bar->showSelected(tab);
     };
     tabs.bar.onSelected.subscribe(&menu, &game::WeaponsMenuController::showCategoryTab);
-    return tabs.bar;
 }
 
 ui::Text& tooltipLine(scene::Object& column, std::string_view name, std::string_view key, Icon icon) {
@@ -223,7 +226,8 @@ game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
 void weaponsPage(scene::Object& content) {
     scene::Object& page = *content.parent();
     auto& menu = page.add<game::WeaponsMenuController>();
-    filterRow(content, menu, categoryTabs(content, menu));
+    categoryTabs(content, menu);
+    filterRow(content, menu);
 
     scene::Object& cards = kit::uiObject(content, "AllContents");
     kit::fill(cards, {.top = 2 * Theme::touchTarget + Theme::space(3)});

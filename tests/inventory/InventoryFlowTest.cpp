@@ -3,6 +3,7 @@
 #include "inventory/EditWeaponMenuController.h"
 #include "inventory/InventoryRules.h"
 #include "inventory/ShowWeaponsMenu.h"
+#include "inventory/StickerCardController_EditWeaponMenu.h"
 #include "inventory/WeaponCardButtonController.h"
 #include "inventory/WeaponToolTipHolderController.h"
 #include "inventory/WeaponsMenuController.h"
@@ -39,8 +40,9 @@ wait 0.5
 
 class InventoryGame : public support::GameTest {
 protected:
-    // A Rare AK47 the player won at level 3, and two stickers of the kind listed first (the newest).
-    void giveCollection() {
+    // A Rare AK47 the player won at level 3, and two stickers of the kind listed first (the newest) unless the player
+    // is to keep a new player's stock.
+    void giveCollection(bool stickers = true) {
         const auto& rare = weapons::AllWeaponsVisualData::generatedList(WeaponTier::Rare);
         const auto found = std::ranges::find_if(
             rare, [](const weapons::WeaponVisualData* entry) { return entry->modelOfTheWeapon == WeaponModel::AK47; });
@@ -53,7 +55,7 @@ protected:
         weapon.killsMade = 7;
         // The stock is saved first: a save writes the owned weapons from the store as it stands.
         sticker = weapons::AllWeaponsVisualData::Instance()->stickerCount() - 1;
-        GlobalVars.addStickers({sticker, sticker});
+        if (stickers) GlobalVars.addStickers({sticker, sticker});
         GlobalVars.allWeaponsOwnedURL = {
             weapons::ReturnWeaponURLforCurrentWeapon::generateURLfromWeaponGeneratedData(weapon)};
         GlobalVars.rareWeaponsNum = state::scrambledCount<state::Kriptirane>(1);
@@ -198,6 +200,39 @@ wait 0.5)"));
     ASSERT_TRUE(target.isDead());
     EXPECT_EQ(inventory::battlePointsText(GlobalVars.battlePointsEarnedCurrentGame() - pointsBefore), promised)
         << "the match's battle points, paid at its end";
+}
+
+// A new player's sticker stock reads right the first time that the editor opens, not only after a placement.
+TEST_F(InventoryGame, TheStickerEditorShowsTheStockOfEachStickerWhenItFirstOpens) {
+    ASSERT_TRUE(play(kToMainMenu));
+    giveCollection(false);
+    ASSERT_TRUE(play(fmt::format(R"(
+tap WEAPONS
+wait 1
+tap Assault
+wait 1
+tap AK47
+wait 1
+tap "{0}"
+wait 0.5
+tap "Edit Weapon"
+wait 1
+expect text "Stickers Collection:"
+)",
+                                 skin)));
+    const int stickers = weapons::AllWeaponsVisualData::Instance()->stickerCount();
+    ASSERT_GT(stickers, 1);
+    std::vector<std::string> shown;
+    for (int number = 0; number < stickers; ++number) {
+        const scene::Object* card = world().findByName(fmt::format("Sticker{}", number));
+        ASSERT_NE(card, nullptr);
+        shown.push_back(card->get<inventory::StickerCardController_EditWeaponMenu>()->stickerNumber->text());
+    }
+    for (int number = 0; number < stickers; ++number) {
+        const bool owned = GlobalVars.checkIsThereSticker(number);
+        EXPECT_EQ(shown[static_cast<std::size_t>(number)], std::to_string(stickersOwned(number).value_or(-1)));
+        EXPECT_EQ(owned, shown[static_cast<std::size_t>(number)] != "0") << "sticker " << number;
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "inventory/WeaponToolTipHolderController.h"
 #include "inventory/WeaponsMenuController.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "state/GlobalVars.h"
 #include "state/Scrambler.h"
 #include "support/GameTest.h"
@@ -232,6 +234,38 @@ expect text "Stickers Collection:"
         const bool owned = GlobalVars.checkIsThereSticker(number);
         EXPECT_EQ(shown[static_cast<std::size_t>(number)], std::to_string(stickersOwned(number).value_or(-1)));
         EXPECT_EQ(owned, shown[static_cast<std::size_t>(number)] != "0") << "sticker " << number;
+    }
+}
+
+// The tooltip's arrow stands on the panel's side toward the touched card, level with the card's middle, on either half
+// of the screen.
+TEST_F(InventoryGame, TheTooltipsArrowPointsAtTheTouchedCard) {
+    ASSERT_TRUE(play(kToMainMenu));
+    ASSERT_TRUE(play("tap WEAPONS\nwait 1"));
+    for (const std::string_view weapon : {"Bayonet", "Tec-9", "MAC-10"}) {
+        ASSERT_TRUE(play(fmt::format("tap \"{}\"\nwait 1", weapon)));
+        const scene::Object* label = nullptr;
+        for (const ui::Text* text : world().findAll<ui::Text>())
+            if (text->object().isActive() && text->text() == weapon) label = &text->object();
+        ASSERT_NE(label, nullptr);
+        const scene::Object* card = label;
+        while (card && !card->get<inventory::WeaponCardButtonController>())
+            card = card->parent();
+        ASSERT_NE(card, nullptr);
+        const core::Rect cardBounds = card->get<ui::RectTransform>()->screenBounds();
+        const bool cardOnLeft = cardBounds.centre().x < 640;
+        const scene::Object* arrow = world().findByName(cardOnLeft ? "ArrowOnLeft" : "ArrowOnRight");
+        const scene::Object* other = world().findByName(cardOnLeft ? "ArrowOnRight" : "ArrowOnLeft");
+        ASSERT_NE(arrow, nullptr) << weapon;
+        ASSERT_TRUE(arrow->isActive()) << weapon;
+        EXPECT_FALSE(other && other->isActive()) << weapon;
+        const core::Rect arrowBounds = arrow->get<ui::RectTransform>()->screenBounds();
+        EXPECT_NEAR(arrowBounds.centre().y, cardBounds.centre().y, 2) << weapon;
+        if (cardOnLeft)
+            EXPECT_GE(arrowBounds.min.x, cardBounds.max.x) << weapon;
+        else
+            EXPECT_LE(arrowBounds.max.x, cardBounds.min.x) << weapon;
+        ASSERT_TRUE(play("tap CloseToolTip\nwait 0.5"));
     }
 }
 

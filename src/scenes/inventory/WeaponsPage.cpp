@@ -11,6 +11,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/StackLayout.h"
+#include "platform/ui/VectorShape.h"
 #include "scenes/inventory/InventoryPopups.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Card.h"
@@ -29,7 +30,8 @@ using kit::TypeSize;
 
 constexpr float kFilterRowHeight = Theme::touchTarget;
 constexpr float kFilterChipWidth = 136;
-constexpr core::Vec2 kTooltipSize{320, 312};
+constexpr core::Vec2 kTooltipSize{320, 352};
+constexpr core::Vec2 kTooltipArrowSize{game::WeaponToolTipHolderController::kGap - 2, Theme::space(4)};
 constexpr float kMark = 24;
 constexpr float kPictureShade = -0.45f; // As the kit's cards darken their tier's colour.
 
@@ -176,6 +178,21 @@ ui::Text& tooltipLine(scene::Object& column, std::string_view name, std::string_
                            {.left = kTooltipSize.x - Theme::space(4) - 104});
 }
 
+// A triangle outside the panel's edge, in the panel's border colour, pointing away from it toward the card.
+scene::Object& tooltipArrow(scene::Object& panel, std::string_view name, bool onLeft) {
+    scene::Object& arrow = kit::uiObject(panel, name);
+    auto& rect = kit::placeAt(arrow, {onLeft ? 0.0f : 1.0f, 0}, {}, kTooltipArrowSize);
+    rect.setPivot({onLeft ? 1.0f : 0.0f, 0.5f});
+    auto& shape = arrow.add<ui::VectorShape>();
+    shape.setColor(Theme::line);
+    if (onLeft)
+        shape.addPolygon({{0, 0.5f}, {1, 0}, {1, 1}});
+    else
+        shape.addPolygon({{1, 0.5f}, {0, 1}, {0, 0}});
+    arrow.setActive(false);
+    return arrow;
+}
+
 game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
     scene::Object& layer = kit::uiObject(page, "WeaponToolTip");
     kit::fill(layer);
@@ -191,11 +208,14 @@ game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
     scene::Object& panel = kit::uiObject(layer, "Panel");
     kit::placeAt(panel, {0, 0}, {}, kTooltipSize);
     kit::shape(panel, Theme::line).setPointerTarget(true);
+    scene::Object& arrowOnLeft = tooltipArrow(panel, "ArrowOnLeft", true);
+    scene::Object& arrowOnRight = tooltipArrow(panel, "ArrowOnRight", false);
     scene::Object& inner = kit::uiObject(panel, "Inner");
     kit::fill(inner, {1, 1, 1, 1});
     kit::panel(inner, true);
     auto& column = inner.add<ui::ColumnLayout>();
-    column.setPadding({Theme::space(2), Theme::space(2), Theme::space(2), Theme::space(2)});
+    // The close button stands in the top right corner, above the values.
+    column.setPadding({Theme::space(2), Theme::space(2), Theme::touchTarget, Theme::space(2)});
     column.setSpacing(Theme::space(1));
     ui::Text& practice = tooltipLine(inner, "Practice", "PRACTICE", Icon::Crosshair);
     ui::Text& online = tooltipLine(inner, "Multiplayer", "MULTIPLAYER", Icon::Person);
@@ -208,12 +228,18 @@ game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
         localized(*button->label);
     }
 
+    kit::ButtonParts close = kit::closeButton(panel, "CloseToolTip");
+    kit::placeAt(close.object, {1, 1}, {-Theme::space(1) / 2, -Theme::space(1) / 2}, close.size);
+
     auto& holder = layer.addConfigured<game::WeaponToolTipHolderController>([&](auto& h) {
         h.panel = panel;
+        h.arrowOnLeft = arrowOnLeft;
+        h.arrowOnRight = arrowOnRight;
         h.practiceText = practice;
         h.multiplayerText = online;
     });
     background.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::backgroundClickedToClosePopUp);
+    close.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::closeToolTip);
     select.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::selectWeaponClicked);
     edit.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::editWeaponClicked);
     catalog.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::WeaponCatalogClicked);

@@ -8,6 +8,7 @@
 #include "inventory/WeaponToolTipHolderController.h"
 #include "inventory/WeaponsMenuController.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/GlobalVars.h"
@@ -19,6 +20,7 @@
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
 #include "weapons/WeaponDressing.h"
+#include "weapons/WeaponPictures.h"
 #include "weapons/WeaponsOwnedData.h"
 
 namespace {
@@ -266,6 +268,24 @@ TEST_F(InventoryGame, TheTooltipsArrowPointsAtTheTouchedCard) {
         else
             EXPECT_LE(arrowBounds.max.x, cardBounds.min.x) << weapon;
         ASSERT_TRUE(play("tap CloseToolTip\nwait 0.5"));
+    }
+}
+
+// The catalogue popup shows the outline of the model whose skins it lists, and a model's own after another's.
+TEST_F(InventoryGame, TheCataloguePopupShowsTheModelsSilhouette) {
+    ASSERT_TRUE(play(kToMainMenu));
+    for (const auto& [card, model] :
+         {std::pair{"Glock 18", WeaponModel::Glock}, std::pair{"MAC-10", WeaponModel::Mac10}}) {
+        ASSERT_TRUE(
+            play(fmt::format("tap WEAPONS\nwait 1\ntap \"{}\"\nwait 0.5\ntap \"Weapon Catalog\"\nwait 1", card)));
+        const scene::Object* silhouette = world().findByName("Silhouette");
+        ASSERT_NE(silhouette, nullptr);
+        ASSERT_TRUE(silhouette->isActive());
+        const auto* image = silhouette->get<ui::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->sprite().texture, weapons::WeaponPictures::silhouette(model).texture) << card;
+        ASSERT_TRUE(image->sprite()) << card;
+        ASSERT_TRUE(play("tap Close\nwait 1"));
     }
 }
 

@@ -38,6 +38,7 @@ using kit::TypeSize;
 constexpr int kSortOrder = kit::kPopupSortOrder - 1;
 constexpr core::Vec2 kEditSize{920, 648};
 constexpr core::Vec2 kCatalogSize{920, 648};
+constexpr core::Vec2 kCatalogSilhouetteSize{192, Theme::space(5)};
 constexpr float kPreviewWidth = 400;
 constexpr core::Vec2 kStickerCell{128, 120};
 constexpr core::Vec2 kSkinCard{152, 184};
@@ -413,9 +414,22 @@ game::WeaponCatalogMenuController& weaponCatalogPopup(scene::World& world) {
         ->get<ui::RectTransform>()
         ->setOffsets({0, Theme::touchTarget + Theme::space(1)}, {0, Theme::touchTarget + Theme::space(5)});
     scene::Object& attachables = attachablesRow(popup.body, "Attachables", Theme::touchTarget);
+    // The model's outline in the head, between the title and the close button.
+    scene::Object& outline = kit::uiObject(*popup.title.object().parent(), "Silhouette");
+    kit::placeAt(outline, {1, 0.5f}, {-Theme::touchTarget - Theme::space(2), 0}, kCatalogSilhouetteSize);
+    auto& silhouette = outline.add<ui::Image>();
+    silhouette.setPreservesAspect(true);
+    silhouette.setPointerTarget(false);
+    silhouette.setColor(Theme::quietText);
 
     auto& menu = popup.root.addConfigured<game::WeaponCatalogMenuController>([&](game::WeaponCatalogMenuController& m) {
         m.catalogHeaderTxt = popup.title;
+        m.showSilhouette = [image = core::Handle<ui::Image>{silhouette}](weapons::WeaponModel model,
+                                                                         weapons::SubWeaponModel kind) {
+            // A model without an outline keeps the one shown before.
+            if (render::Sprite outline = weapons::WeaponPictures::silhouette(model, kind); image && outline)
+                image->setSprite(std::move(outline));
+        };
         m.skinsHolderInst = skins.content;
         m.attachablesHolderInst = attachables.findChild("Content");
         m.makeAttachableCard = attachableCard;

@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/kit/Card.h"
+#include "scenes/kit/DragToTurn.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/WeaponPictureSlot.h"
@@ -271,19 +272,7 @@ game::EditWeaponMenuController& weaponEditPopup(scene::World& world) {
     kit::shape(view, Theme::ground);
     scene::Object& picture = area(view, "Camera", {2, 2, 2, 2});
     picture.add<ui::CameraView>().setCamera(preview.camera);
-    // The drag area follows the finger, and the rotation reads its movement.
-    picture.add<ui::Image>().setColor(core::kClear);
-    auto& drag = picture.add<ui::ScrollRect>();
-    drag.setAxes(true, true);
-    drag.setInertia(false);
-    scene::Object& dragContent = kit::uiObject(picture, "DragContent");
-    kit::placeAt(dragContent, {0.5f, 0.5f}, {}, {0, 0});
-    drag.setContent(dragContent.get<ui::RectTransform>());
-    auto& rotation = picture.addConfigured<weapons::RotateObjectController>([&](weapons::RotateObjectController& r) {
-        r.scrollContentInst = dragContent;
-        r.rotationFactor = {0.25f, 0.25f};
-    });
-    drag.onValueChanged.subscribe(&rotation, [&rotation](core::Vec2) { rotation.OnDrag(); });
+    weapons::RotateObjectController& rotation = kit::dragToTurn(picture);
     scene::Object& noPreview = kit::uiObject(view, "NoPreview");
     kit::fill(noPreview);
     kit::iconChild(noPreview, Icon::Crosshair, Theme::line, 96);

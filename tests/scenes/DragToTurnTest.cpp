@@ -35,15 +35,19 @@ protected:
     }
 };
 
-TEST_F(DragToTurn, ADragTurnsTheRewardsCaseAndTheWeaponRevealedFromIt) {
-    ASSERT_TRUE(play(R"(until scene SplashScreenMenu 3
+// A first launch up to the daily reward's case, collected and shown.
+constexpr std::string_view kFirstLaunchToTheDailyCase = R"(until scene SplashScreenMenu 3
 until text "Deutsch" 7
 tap EN
 until scene MainMenu 2
 wait 1
 tap Collect
 wait 1.5
-expect text "1 Common Case with Key Collected!")"));
+expect text "1 Common Case with Key Collected!"
+)";
+
+TEST_F(DragToTurn, ADragTurnsTheRewardsCaseAndTheWeaponRevealedFromIt) {
+    ASSERT_TRUE(play(kFirstLaunchToTheDailyCase));
     weapons::RotateObjectController* reward = shownPreview();
     ASSERT_NE(reward, nullptr);
     EXPECT_GT(turnedByADrag(*reward), 15) << "the reward's case";
@@ -56,14 +60,8 @@ expect text "1 Common Case with Key Collected!")"));
 }
 
 TEST_F(DragToTurn, ADragTurnsTheWeaponInItsEditMenu) {
-    ASSERT_TRUE(play(R"(until scene SplashScreenMenu 3
-until text "Deutsch" 7
-tap EN
-until scene MainMenu 2
-wait 1
-tap Collect
-wait 1.5
-tap "GO TO CASES"
+    ASSERT_TRUE(play(kFirstLaunchToTheDailyCase));
+    ASSERT_TRUE(play(R"(tap "GO TO CASES"
 wait 1
 tap "Common Case"
 wait 1

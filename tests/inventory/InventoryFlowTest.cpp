@@ -46,7 +46,7 @@ class InventoryGame : public support::GameTest {
 protected:
     // A Rare AK47 the player won at level 3, and two stickers of the kind listed first (the newest) unless the player
     // is to keep a new player's stock.
-    void giveCollection(bool stickers = true) {
+    void giveCollection(bool stickers = true, std::string attachables = {}) {
         const auto& rare = weapons::AllWeaponsVisualData::generatedList(WeaponTier::Rare);
         const auto found = std::ranges::find_if(
             rare, [](const weapons::WeaponVisualData* entry) { return entry->modelOfTheWeapon == WeaponModel::AK47; });
@@ -57,6 +57,7 @@ protected:
         weapon.addBP_Multiplier = 1.5f;
         weapon.playerLvlWhenWeaponWon = 3;
         weapon.killsMade = 7;
+        weapon.attachablesOfWeaponUniqueName = std::move(attachables);
         // The stock is saved first: a save writes the owned weapons from the store as it stands.
         sticker = weapons::AllWeaponsVisualData::Instance()->stickerCount() - 1;
         if (stickers) GlobalVars.addStickers({sticker, sticker});
@@ -287,6 +288,29 @@ TEST_F(InventoryGame, TheCataloguePopupShowsTheModelsSilhouette) {
         ASSERT_TRUE(image->sprite()) << card;
         ASSERT_TRUE(play("tap Close\nwait 1"));
     }
+}
+
+// A card marks a weapon that carries attachables, as it marks one with stickers.
+TEST_F(InventoryGame, ACardMarksAWeaponThatCarriesAttachables) {
+    ASSERT_TRUE(play(kToMainMenu));
+    std::string combination;
+    for (const auto& entry : weapons::AllWeaponsVisualData::Instance()->weaponsAttachablesDataList)
+        if (entry.modelOfWeapon == WeaponModel::AK47 && !entry.weaponsAttachablesCombinationList.empty())
+            combination = entry.weaponsAttachablesCombinationList.front().uniqueNameOfAttachableCombination;
+    ASSERT_FALSE(combination.empty());
+    giveCollection(false, combination);
+    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap AK47\nwait 1"));
+    int marked = 0, cards = 0;
+    for (const inventory::WeaponCardButtonController* card : world().findAll<inventory::WeaponCardButtonController>()) {
+        if (!card->object().isActive() || !card->weapon()) continue;
+        ++cards;
+        const scene::Object* mark = card->object().findDescendant("HasAttachables");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->isActive(), !card->weapon()->attachablesOfWeaponUniqueName.empty());
+        marked += mark->isActive() ? 1 : 0;
+    }
+    EXPECT_EQ(cards, 2) << "the base AK47 and the one won";
+    EXPECT_EQ(marked, 1);
 }
 
 } // namespace

@@ -82,6 +82,11 @@ game::WeaponCardButtonController* makeCard(scene::Object& holder) {
     kit::placeAt(sticker, {1, 0}, {}, {kMark, kMark});
     kit::iconChild(sticker, Icon::Sticker, Theme::text, kMark);
 
+    // Beside the stickers' mark: the weapon carries a silencer or a kill tracker.
+    scene::Object& attachables = kit::uiObject(picture, "HasAttachables");
+    kit::placeAt(attachables, {1, 0}, {-kMark - Theme::space(1) / 2, 0}, {kMark, kMark});
+    kit::iconChild(attachables, Icon::Gear, Theme::text, kMark);
+
     scene::Object& rented = kit::uiObject(picture, "Rented");
     kit::placeAt(rented, {0, 0}, {}, {kMark, kMark});
     kit::iconChild(rented, Icon::Timer, Theme::mainAction, kMark);
@@ -93,6 +98,7 @@ game::WeaponCardButtonController* makeCard(scene::Object& holder) {
         c.bpMultiplierMP = online;
         c.isWeaponSelectedImage = chosen;
         c.stickersIconImage = sticker;
+        c.attachablesMark = attachables;
         c.rentedTimerHolder = rented;
         c.showLook = [object = core::Handle<scene::Object>{card.object},
                       quality = core::Handle<ui::Text>{card.quality}](weapons::WeaponTier tier,

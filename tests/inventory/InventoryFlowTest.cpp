@@ -216,7 +216,7 @@ tap WEAPONS
 wait 1
 tap Assault
 wait 1
-tap AK47
+tap "AK-47"
 wait 1
 tap "{0}"
 wait 0.5
@@ -245,7 +245,7 @@ expect text "Stickers Collection:"
 TEST_F(InventoryGame, TheTooltipsArrowPointsAtTheTouchedCard) {
     ASSERT_TRUE(play(kToMainMenu));
     ASSERT_TRUE(play("tap WEAPONS\nwait 1"));
-    for (const std::string_view weapon : {"Bayonet", "Tec-9", "MAC-10"}) {
+    for (const std::string_view weapon : {"Deagle", "Tec9", "Mac10"}) {
         ASSERT_TRUE(play(fmt::format("tap \"{}\"\nwait 1", weapon)));
         const scene::Object* label = nullptr;
         for (const ui::Text* text : world().findAll<ui::Text>())
@@ -275,8 +275,7 @@ TEST_F(InventoryGame, TheTooltipsArrowPointsAtTheTouchedCard) {
 // The catalogue popup shows the outline of the model whose skins it lists, and a model's own after another's.
 TEST_F(InventoryGame, TheCataloguePopupShowsTheModelsSilhouette) {
     ASSERT_TRUE(play(kToMainMenu));
-    for (const auto& [card, model] :
-         {std::pair{"Glock 18", WeaponModel::Glock}, std::pair{"MAC-10", WeaponModel::Mac10}}) {
+    for (const auto& [card, model] : {std::pair{"Glock", WeaponModel::Glock}, std::pair{"Mac10", WeaponModel::Mac10}}) {
         ASSERT_TRUE(
             play(fmt::format("tap WEAPONS\nwait 1\ntap \"{}\"\nwait 0.5\ntap \"Weapon Catalog\"\nwait 1", card)));
         const scene::Object* silhouette = world().findByName("Silhouette");
@@ -299,7 +298,7 @@ TEST_F(InventoryGame, ACardMarksAWeaponThatCarriesAttachables) {
             combination = entry.weaponsAttachablesCombinationList.front().uniqueNameOfAttachableCombination;
     ASSERT_FALSE(combination.empty());
     giveCollection(false, combination);
-    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap AK47\nwait 1"));
+    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap \"AK-47\"\nwait 1"));
     int marked = 0, cards = 0;
     for (const inventory::WeaponCardButtonController* card : world().findAll<inventory::WeaponCardButtonController>()) {
         if (!card->object().isActive() || !card->weapon()) continue;

@@ -62,8 +62,6 @@ public:
 
     // Seconds between thoughts.
     static constexpr float kThinkSeconds = 0.1f;
-    // A bot that heard or saw nothing of its enemies for this long follows its hunch.
-    static constexpr float kHunchAfterSeconds = 15;
     // Out of contact for this long, a dry bot restocks, which takes a moment crouched.
     static constexpr float kQuietToRestockSeconds = 3;
     static constexpr float kRestockSeconds = 2.5f;

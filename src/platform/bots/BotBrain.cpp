@@ -366,6 +366,7 @@ void BotBrain::roam(float now) {
             roamWay_.clear();
             lastContact_ = now - skill.hunchAfterSeconds * kHunchAgainShare;
             hunch = true;
+            onHunch_ = true;
         }
     }
     if (!hunch && now < holdUntil_) {
@@ -410,6 +411,7 @@ void BotBrain::roam(float now) {
             if (roamGoal_ && enemySide && glm::distance(*roamGoal_, *enemySide) < kSideReached + kRoamRadius)
                 reachedEnemySide_ = true;
             roamGoal_.reset();
+            onHunch_ = false;
         }
     }
     if (!roamGoal_) {
@@ -432,7 +434,7 @@ void BotBrain::roam(float now) {
         }
     }
     if (const std::optional<core::Vec3> next = roamWay_.empty() ? roamGoal_ : roamWay_.front()) {
-        motor.goTo(*next, aiSpeeds.defaultSpeed);
+        motor.goTo(*next, onHunch_ ? aiSpeeds.chaseSpeed : aiSpeeds.defaultSpeed);
         lookAt_.reset();
     }
 }

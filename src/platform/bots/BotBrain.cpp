@@ -293,10 +293,11 @@ void BotBrain::act(float now) {
     BotMotor* motor = motor_.get();
     if (!motor) return;
     if (motor->stuckCount() != stuckSeen_) {
-        // The legs could not get there: another goal.
+        // The legs could not get there: another goal, and a spot to hold that it cannot reach is where it stands.
         stuckSeen_ = motor->stuckCount();
         roamGoal_.reset();
         roamWay_.clear();
+        if (holdSpot_) holdSpot_ = object().position();
         if (mode_ == Mode::Search && motor->stuckCount() % kBlockedSearchesGivenUp == 0) searchAt_.reset();
     }
     switch (mode_) {
@@ -455,9 +456,10 @@ void BotBrain::strafe(float now) {
     core::Random& random = core::random();
     if (motor.wantsToMove()) {
         if (now < stepEnds_) return;
-        // A step that takes too long is blocked: it ends here and another is tried at once.
+        // A step that takes too long is blocked: it ends here, and the bot stands and fires a moment before it tries
+        // another rather than pushing on against what blocks it.
         motor.hold();
-        nextStrafe_ = std::min(nextStrafe_, now);
+        nextStrafe_ = std::min(nextStrafe_, now + random.range(skill.standShortest, skill.standLongest));
     } else if (stepping_) {
         // Stepped: it stands and fires a moment before the next step.
         nextStrafe_ = std::min(nextStrafe_, now + random.range(skill.standShortest, skill.standLongest));

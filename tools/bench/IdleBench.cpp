@@ -1,13 +1,11 @@
 #include "bench/IdleBench.h"
 
-#include "app/Game.h"
-#include "match/spawn/ChooseTeamMenuController.h"
+#include "bench/FreshMatch.h"
 #include "match/spawn/GenericSpawnManager_modified.h"
 #include "match/spawn/PlayerSeat.h"
 #include "platform/bots/BotBrain.h"
 #include "platform/bots/BotWeapon.h"
 #include "platform/bots/Navigator.h"
-#include "platform/core/TemporaryFolder.h"
 #include "platform/first_person/PlayerMotor.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
@@ -22,7 +20,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr float kFrameSeconds = 1.0f / 60;
-constexpr int kSettleFrames = 120;
 constexpr int kEnemies = 3;
 constexpr float kLongestWait = 120; // Game seconds: a player unfound this long counts as never found.
 // Anywhere that a walk from the spawn places reaches; roofs beyond the edge are islands of their own.
@@ -66,31 +63,22 @@ private:
 };
 
 std::optional<Waits> waitsAt(const Run& run, int difficulty, Clock::time_point until, std::string& why) {
-    // A data folder of its own, so that the choices stored by the last difficulty's match are not read back.
-    core::TemporaryFolder folder;
-    app::Environment environment = run.environment;
-    environment.dataFolder = folder.path();
-    app::Game game{environment};
-    scene::World& world = game.world();
-    state::GlobalVars.gameModeChoosed = "DeathMatch";
-    state::GlobalVars.mapChoosed = run.map.empty() ? std::string{kDefaultMap} : run.map;
-    state::GlobalVars.counterTerroristsTeamPlayersNum = 1;
-    state::GlobalVars.terroristsTeamPlayersNum = kEnemies;
-    state::GlobalVars.difficultyChoosed = difficulty;
-    state::GlobalVars.secondsToWin = std::numeric_limits<int>::max() / 2;
-    world.loadScene(state::GlobalVars.mapChoosed);
-    match::ChooseTeamMenuController* choice = nullptr;
-    for (int frame = 0; frame < kSettleFrames && !choice; ++frame) {
-        game.runFrame(kFrameSeconds);
-        choice = world.find<match::ChooseTeamMenuController>();
-    }
-    auto* manager = world.find<match::GenericSpawnManager_modified>();
+    FreshMatch fresh{run,
+                     run.environment.seed,
+                     {.mode = "DeathMatch",
+                      .map = run.map.empty() ? std::string{kDefaultMap} : run.map,
+                      .team1Size = 1,
+                      .team2Size = kEnemies,
+                      .difficulty = difficulty,
+                      .secondsToWin = std::numeric_limits<int>::max() / 2}};
+    app::Game& game = fresh.game();
+    scene::World& world = fresh.world();
+    auto* manager = fresh.manager();
     auto* navigator = world.findSystem<bots::Navigator>();
-    if (!choice || !manager || !navigator || !manager->playerInst || manager->team1.SpawnPositions.empty()) {
+    if (!manager || !navigator || !manager->playerInst || manager->team1.SpawnPositions.empty()) {
         why = "the map did not open a deathmatch";
         return std::nullopt;
     }
-    choice->changeTeam("Team1");
     scene::Object& player = *manager->playerInst;
     auto* seat = player.get<match::PlayerSeat>();
     auto* motor = player.get<first_person::PlayerMotor>();

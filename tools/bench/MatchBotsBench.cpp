@@ -2,14 +2,12 @@
 
 #include "bench/RoundReport.h"
 
-#include "app/Game.h"
+#include "bench/FreshMatch.h"
 #include "match/LevelData.h"
-#include "match/spawn/ChooseTeamMenuController.h"
 #include "match/spawn/GenericSpawnManager_modified.h"
 #include "match/spawn/PlayerSeat.h"
 #include "platform/bots/BotMotor.h"
 #include "platform/bots/DamageRecord.h"
-#include "platform/core/TemporaryFolder.h"
 #include "platform/scene/Message.h"
 #include "platform/scene/World.h"
 #include "state/GlobalVars.h"
@@ -24,7 +22,6 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrameSeconds = StuckMeter::kFrameSeconds;
 // Between rounds nobody fights, so the game is moved on in the longest frame it takes.
 constexpr float kBetweenRoundsFrameSeconds = 0.1f;
-constexpr int kSettleFrames = 120;
 constexpr int kSideSize = 4;
 constexpr int kHard = 3;
 constexpr float kLongestRound = 180; // Game seconds: a round this long is not going to end.
@@ -49,33 +46,24 @@ struct Tally {
 
 // One whole match, from the choice of side to a side's last win; false where the map does not open one.
 bool playMatch(const Run& run, std::uint64_t seed, std::string_view playerSide, Tally& tally, std::string& why) {
-    // A data folder of its own, so that nothing the last match stored is read back.
-    core::TemporaryFolder folder;
-    app::Environment environment = run.environment;
-    environment.dataFolder = folder.path();
-    environment.seed = seed;
-    app::Game game{environment};
-    scene::World& world = game.world();
-    state::GlobalVars.gameModeChoosed = "DefaultMatch";
-    state::GlobalVars.mapChoosed = run.map.empty() ? std::string{kDefaultMap} : run.map;
     // The player's seat is one of its side's places: four bots stand beside the player, who is dead.
     const bool onTeam1 = playerSide == "Team1";
-    state::GlobalVars.counterTerroristsTeamPlayersNum = kSideSize + (onTeam1 ? 1 : 0);
-    state::GlobalVars.terroristsTeamPlayersNum = kSideSize + (onTeam1 ? 0 : 1);
-    state::GlobalVars.difficultyChoosed = kHard;
-    world.loadScene(state::GlobalVars.mapChoosed);
-    match::ChooseTeamMenuController* choice = nullptr;
-    for (int frame = 0; frame < kSettleFrames && !choice; ++frame) {
-        game.runFrame(kFrameSeconds);
-        choice = world.find<match::ChooseTeamMenuController>();
-    }
-    auto* manager = world.find<match::GenericSpawnManager_modified>();
+    FreshMatch fresh{run,
+                     seed,
+                     {.mode = "DefaultMatch",
+                      .map = run.map.empty() ? std::string{kDefaultMap} : run.map,
+                      .team1Size = kSideSize + (onTeam1 ? 1 : 0),
+                      .team2Size = kSideSize + (onTeam1 ? 0 : 1),
+                      .difficulty = kHard,
+                      .playerSide = playerSide}};
+    app::Game& game = fresh.game();
+    scene::World& world = fresh.world();
+    auto* manager = fresh.manager();
     auto* level = world.find<match::LevelData>();
-    if (!choice || !manager || !level) {
+    if (!manager || !level) {
         why = "the map did not open a round game";
         return false;
     }
-    choice->changeTeam(playerSide);
 
     int ctWins = level->CT_Wins;
     int tWins = level->T_Wins;

@@ -116,8 +116,10 @@ Report measureMatchBots(const Run& run) {
     int matches = 0;
     while (run.hasTimeLeft(std::chrono::seconds{2}) && !tally.outOfRounds) {
         std::string why;
-        // The dead player's seat takes a place of each side in turn, so that it weighs on neither.
-        const std::string_view playerSide = matches % 2 == 0 ? "Team1" : "Team2";
+        // The dead player's seat takes a place of each side in turn, starting on a side that the seed chooses, so
+        // that over a few seeds it weighs on neither.
+        const std::string_view playerSide =
+            (static_cast<std::uint64_t>(matches) + run.environment.seed) % 2 == 0 ? "Team1" : "Team2";
         if (!playMatch(run, run.environment.seed * kMatchSeedStep + static_cast<std::uint64_t>(matches), playerSide,
                        tally, why))
             return Report{}.add("error", why);

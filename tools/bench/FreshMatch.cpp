@@ -1,5 +1,6 @@
 #include "bench/FreshMatch.h"
 
+#include "drive/MatchYard.h"
 #include "match/spawn/ChooseTeamMenuController.h"
 #include "match/spawn/GenericSpawnManager_modified.h"
 #include "platform/scene/World.h"
@@ -29,6 +30,7 @@ FreshMatch::FreshMatch(const Run& run, std::uint64_t seed, const MatchSetup& set
     state::GlobalVars.difficultyChoosed = setup.difficulty;
     if (setup.secondsToWin > 0) state::GlobalVars.secondsToWin = setup.secondsToWin;
     scene::World& world = game_.world();
+    drive::registerMatchYard(world.registry());
     world.loadScene(setup.map);
     match::ChooseTeamMenuController* choice = nullptr;
     for (int frame = 0; frame < kSettleFrames && !choice; ++frame) {

@@ -17,8 +17,8 @@ namespace bench {
 // How a bench's match is set up, as the choice of side would set it.
 struct MatchSetup {
     std::string_view mode; // "DeathMatch" or "DefaultMatch".
-    std::string map;
-    int team1Size = 1; // Each including the player where the player is on that side.
+    std::string map;       // A map, or one of the match yards of the drive tool.
+    int team1Size = 1;     // Each including the player where the player is on that side.
     int team2Size = 1;
     int difficulty = 3;
     std::string_view playerSide = "Team1";

@@ -49,7 +49,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/match/MapScenes.h"
 #include "scenes/match/hud/MatchHud.h"
-#include "scenes/match/player/PlayerPrefab.h"
+#include "scenes/match/player/PlayerTemplate.h"
 #include "state/GlobalVars.h"
 
 namespace drive {

@@ -24,7 +24,7 @@
 #include "scenes/kit/Parts.h"
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/hud/Minimap.h"
-#include "scenes/match/player/PlayerPrefab.h"
+#include "scenes/match/player/PlayerTemplate.h"
 #include "settings/EffectsAndDecalsChecker.h"
 #include "state/GlobalVars.h"
 

@@ -7,7 +7,7 @@
 #include "platform/character/Soldier.h"
 #include "platform/character/Spawn.h"
 #include "platform/scene/World.h"
-#include "scenes/match/player/PlayerPrefab.h"
+#include "scenes/match/player/PlayerTemplate.h"
 #include "weapons/BotGunSkin.h"
 #include "weapons/SetSkinOnBotGun.h"
 #include "weapons/WeaponDressers.h"

@@ -9,7 +9,7 @@
 #include "platform/first_person/PlayerEventHub.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Decal.h"
-#include "scenes/match/player/PlayerPrefab.h"
+#include "scenes/match/player/PlayerTemplate.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match {

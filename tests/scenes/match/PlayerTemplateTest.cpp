@@ -1,4 +1,4 @@
-#include "scenes/match/player/PlayerPrefab.h"
+#include "scenes/match/player/PlayerTemplate.h"
 #include "combat/aim/CrosshairController.h"
 #include "combat/body/qv_BodyAnimator.h"
 #include "combat/damage/DamageReceiver.h"
@@ -49,10 +49,10 @@ using core::Vec3;
 using input::Key;
 
 // The player built as a match builds it, on the floor 10 m before a target box that takes damage.
-class PlayerPrefab : public first_person::FirstPersonTest {
+class PlayerTemplate : public first_person::FirstPersonTest {
 protected:
-    explicit PlayerPrefab(bool poolReady = true,
-                          state::LanguagesAvailable language = state::LanguagesAvailable::English) {
+    explicit PlayerTemplate(bool poolReady = true,
+                            state::LanguagesAvailable language = state::LanguagesAvailable::English) {
         world.addSystem<animation::AnimationSystem>();
         world.addSystem<audio::AudioSystem>(audio::Output::Silent);
         // The first scene fills the table and the player has chosen the language before a match is built.
@@ -106,7 +106,7 @@ protected:
     core::Handle<combat::DamageReceiver> target;
 };
 
-TEST_F(PlayerPrefab, HoldsTheDressedRifleWithHandsAndAMuzzle) {
+TEST_F(PlayerTemplate, HoldsTheDressedRifleWithHandsAndAMuzzle) {
     first_person::WeaponViewModel* rifle = inHand();
     ASSERT_NE(rifle, nullptr);
     EXPECT_EQ(rifle->object().name(), "AK47");
@@ -125,7 +125,7 @@ TEST_F(PlayerPrefab, HoldsTheDressedRifleWithHandsAndAMuzzle) {
     EXPECT_NE(shake->weaponSelected, "AK47");
 }
 
-TEST_F(PlayerPrefab, ShotsGoWhereTheCameraLooksAndKillTheTarget) {
+TEST_F(PlayerTemplate, ShotsGoWhereTheCameraLooksAndKillTheTarget) {
     int hits = 0;
     bool killed = false;
     core::Tracked listener;
@@ -151,7 +151,7 @@ TEST_F(PlayerPrefab, ShotsGoWhereTheCameraLooksAndKillTheTarget) {
     EXPECT_TRUE(killed) << "and the one that killed";
 }
 
-TEST_F(PlayerPrefab, OneCrouchPressTogglesOnceHoweverLongItIsHeld) {
+TEST_F(PlayerTemplate, OneCrouchPressTogglesOnceHoweverLongItIsHeld) {
     for (const int frames : {1, 2, 7}) {
         const bool before = rig.hub->Crouch.isActive();
         press(Key::Ctrl, frames);
@@ -183,7 +183,7 @@ public:
     std::vector<std::string> seen;
 };
 
-TEST_F(PlayerPrefab, PickUpsGiveAndSaySoAndADeadPlayerTakesNothing) {
+TEST_F(PlayerTemplate, PickUpsGiveAndSaySoAndADeadPlayerTakesNothing) {
     HudTexts texts;
     first_person::WeaponViewModel* rifle = inHand();
     ASSERT_TRUE(rifle && rifle->magazine);
@@ -209,12 +209,12 @@ TEST_F(PlayerPrefab, PickUpsGiveAndSaySoAndADeadPlayerTakesNothing) {
 }
 
 // A player who chose Russian reads the pick-up in Russian, the rounds named as the weapon is named everywhere.
-class RussianPlayerPrefab : public PlayerPrefab {
+class RussianPlayerTemplate : public PlayerTemplate {
 protected:
-    RussianPlayerPrefab() : PlayerPrefab(true, state::LanguagesAvailable::Russian) {}
+    RussianPlayerTemplate() : PlayerTemplate(true, state::LanguagesAvailable::Russian) {}
 };
 
-TEST_F(RussianPlayerPrefab, SaysThePickUpInTheChosenLanguage) {
+TEST_F(RussianPlayerTemplate, SaysThePickUpInTheChosenLanguage) {
     HudTexts texts;
     first_person::WeaponViewModel* rifle = inHand();
     ASSERT_TRUE(rifle && rifle->magazine);
@@ -225,7 +225,7 @@ TEST_F(RussianPlayerPrefab, SaysThePickUpInTheChosenLanguage) {
     EXPECT_THAT(texts.seen, testing::Contains("Подобрано: патроны AK47 ×5."));
 }
 
-TEST_F(PlayerPrefab, TheLocalPlayerFacadeHurtsAndEndsThePlayerButNeverByTheirOwnBullet) {
+TEST_F(PlayerTemplate, TheLocalPlayerFacadeHurtsAndEndsThePlayerButNeverByTheirOwnBullet) {
     using player::LocalPlayer;
     using Type = combat::zr_DamageInfo::DamageType;
     ASSERT_EQ(LocalPlayer::EventHandler.get(), rig.hub);
@@ -264,7 +264,7 @@ TEST_F(ArmedBeforeTheHud, TheScopeButtonFollowsTheWeaponInHandOnceTheHudIsUp) {
     EXPECT_FALSE(hud->zoomButtonInst->isActiveSelf()) << "the rifle in hand has no scope";
 }
 
-TEST_F(PlayerPrefab, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {
+TEST_F(PlayerTemplate, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {
     auto* health = player->get<combat::DamageReceiver>();
     health->Damage(combat::zr_DamageInfo{2.0f, nullptr, combat::zr_DamageInfo::DamageType::Unknown, "Body", 100});
     ASSERT_TRUE(health->isDead());
@@ -275,7 +275,7 @@ TEST_F(PlayerPrefab, AResetBeforeTheDeathLandsKeepsThePlayerAliveAndInControl) {
     EXPECT_TRUE(player->isActive());
 }
 
-TEST_F(PlayerPrefab, FallingOutOfTheMapKillsWithoutCreditingAnyone) {
+TEST_F(PlayerTemplate, FallingOutOfTheMapKillsWithoutCreditingAnyone) {
     // Half a second after coming back the player may still pass where the fall left them; later the fall kills.
     player->get<combat::zr_PlayerRespawner_modified>()->PickSpawnPoint(player->position(), player->rotation());
     runFrames(30);
@@ -295,7 +295,7 @@ float angleToTarget(const scene::Object& target) {
     return glm::degrees(std::acos(std::clamp(glm::dot(eye.forward(), toward), -1.0f, 1.0f)));
 }
 
-TEST_F(PlayerPrefab, AimHelpFollowsAMovingEnemyBesideTheViewAndNothingElse) {
+TEST_F(PlayerTemplate, AimHelpFollowsAMovingEnemyBesideTheViewAndNothingElse) {
     auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
     ASSERT_NE(aim, nullptr);
     scene::Object& enemy = target->object();
@@ -334,7 +334,7 @@ TEST_F(PlayerPrefab, AimHelpFollowsAMovingEnemyBesideTheViewAndNothingElse) {
     }
 }
 
-TEST_F(PlayerPrefab, TheAimHelpTracksBotsByTheirHitZonesButNeverTheOwnSide) {
+TEST_F(PlayerTemplate, TheAimHelpTracksBotsByTheirHitZonesButNeverTheOwnSide) {
     auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
     ASSERT_NE(aim, nullptr);
     target->object().setPosition({30, 1.2f, 0}); // The paper target is out of the way.
@@ -358,7 +358,7 @@ TEST_F(PlayerPrefab, TheAimHelpTracksBotsByTheirHitZonesButNeverTheOwnSide) {
     EXPECT_TRUE(aim->highlighted());
 }
 
-TEST_F(PlayerPrefab, HeldFireSwitchesTheAimHelpOffUntilShortlyAfterIt) {
+TEST_F(PlayerTemplate, HeldFireSwitchesTheAimHelpOffUntilShortlyAfterIt) {
     auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
     ASSERT_NE(aim, nullptr);
     input.keyChanged(Key::MouseLeft, true);
@@ -373,7 +373,7 @@ TEST_F(PlayerPrefab, HeldFireSwitchesTheAimHelpOffUntilShortlyAfterIt) {
     EXPECT_TRUE(aim->AssistedTargeting) << "three quarters of a second after the fire stops";
 }
 
-TEST_F(PlayerPrefab, DroppingBuyingAndDyingStopTheReloadFirst) {
+TEST_F(PlayerTemplate, DroppingBuyingAndDyingStopTheReloadFirst) {
     const auto reloading = [&] {
         for (auto* gun : player->getAllInChildren<first_person::WeaponViewModel>(scene::Inactive::Include))
             if (gun->stateEnabled("Reload") || gun->stateEnabled("Reload2")) return true;
@@ -409,7 +409,7 @@ TEST_F(PlayerPrefab, DroppingBuyingAndDyingStopTheReloadFirst) {
     EXPECT_EQ(inHand(), nullptr);
 }
 
-TEST_F(PlayerPrefab, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheView) {
+TEST_F(PlayerTemplate, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheView) {
     first_person::WeaponViewModel* rifle = inHand();
     ASSERT_NE(rifle, nullptr);
     auto* rifleSpread = rifle->object().get<combat::GunProperties>();
@@ -469,7 +469,7 @@ TEST_F(PlayerPrefab, SwitchingWeaponsLeavesNoFiringTermAndTheScopeRestoresTheVie
     }
 }
 
-TEST_F(PlayerPrefab, ClimbingAndTheScopeHideTheCrosshairAndTheScopeBobsAtTheStickPaceWhileWalking) {
+TEST_F(PlayerTemplate, ClimbingAndTheScopeHideTheCrosshairAndTheScopeBobsAtTheStickPaceWhileWalking) {
     auto* aim = ::match::GlobalFindObjects::CrosshairControllerInst.get();
     ASSERT_TRUE(aim && aim->baseCrosshair && aim->CrosshairSniper);
     runFrames(5);
@@ -501,7 +501,7 @@ TEST_F(PlayerPrefab, ClimbingAndTheScopeHideTheCrosshairAndTheScopeBobsAtTheStic
     EXPECT_FLOAT_EQ(bob->speed, 0.8f);
 }
 
-TEST_F(PlayerPrefab, ThePlayersBodyFollowsTheHubUnseenAndTheFallStartsFromItsPose) {
+TEST_F(PlayerTemplate, ThePlayersBodyFollowsTheHubUnseenAndTheFallStartsFromItsPose) {
     auto* body = player->getInChildren<combat::qv_BodyAnimator>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->object().layer(), first_person::CollisionLayers::LocalPlayer) << "no first-person camera draws it";
@@ -534,7 +534,7 @@ TEST_F(PlayerPrefab, ThePlayersBodyFollowsTheHubUnseenAndTheFallStartsFromItsPos
     EXPECT_LT(glm::length(fallen->bone("Head")->position() - crouchedHead), 0.2f) << "it falls from the crouch";
 }
 
-TEST_F(PlayerPrefab, OnlineOnlyTheDeviceWithAuthorityMakesAndAnnouncesADroppedGunsPickUp) {
+TEST_F(PlayerTemplate, OnlineOnlyTheDeviceWithAuthorityMakesAndAnnouncesADroppedGunsPickUp) {
     struct Announced : core::Tracked {
         std::vector<std::pair<std::string, int>> items; // Template path and id.
     } announced;
@@ -567,7 +567,7 @@ TEST_F(PlayerPrefab, OnlineOnlyTheDeviceWithAuthorityMakesAndAnnouncesADroppedGu
     EXPECT_NE(announced.items[0].second, 0);
 }
 
-TEST_F(PlayerPrefab, AnObstructedSurvivorIsPlacedWhenThePlaceClearsAndKeepsItsWeapons) {
+TEST_F(PlayerTemplate, AnObstructedSurvivorIsPlacedWhenThePlaceClearsAndKeepsItsWeapons) {
     auto* hands = player->get<combat::InstantiatePlayerWeapon>();
     hands->WeaponToInstantiate(2);
     runFrames(40);
@@ -591,7 +591,7 @@ TEST_F(PlayerPrefab, AnObstructedSurvivorIsPlacedWhenThePlaceClearsAndKeepsItsWe
     EXPECT_TRUE(inHand() && inHand()->object().name() == "Glock") << "the same move, not a respawn with new weapons";
 }
 
-TEST_F(PlayerPrefab, AHealthKitHealsTheHurtAndIsLeftByTheHealthyAndTheDead) {
+TEST_F(PlayerTemplate, AHealthKitHealsTheHurtAndIsLeftByTheHealthyAndTheDead) {
     auto* health = player->get<combat::DamageReceiver>();
     HudTexts texts;
     const auto kitHere = [&] {
@@ -623,7 +623,7 @@ TEST(HudTexts, ShowRoundsAndSharesAsThePlayerReadsThem) {
         EXPECT_EQ(Texts::shareText(share), shown) << share;
 }
 
-TEST_F(PlayerPrefab, AHintFadesInAndOutAndANewOneStartsAgain) {
+TEST_F(PlayerTemplate, AHintFadesInAndOutAndANewOneStartsAgain) {
     ui::Text* line = nullptr;
     for (ui::Text* text : world.findAll<ui::Text>())
         if (text->object().parent() && text->object().parent()->name() == "Hints") line = text;
@@ -639,7 +639,7 @@ TEST_F(PlayerPrefab, AHintFadesInAndOutAndANewOneStartsAgain) {
     EXPECT_EQ(line->text(), "") << "gone 3.25 s after the last hint";
 }
 
-TEST_F(PlayerPrefab, EachDeathLeavesABodyThatTheCameraWatchesUntilTheRespawn) {
+TEST_F(PlayerTemplate, EachDeathLeavesABodyThatTheCameraWatchesUntilTheRespawn) {
     auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
     auto* health = player->get<combat::DamageReceiver>();
     const auto bodies = [&] {
@@ -666,7 +666,7 @@ TEST_F(PlayerPrefab, EachDeathLeavesABodyThatTheCameraWatchesUntilTheRespawn) {
         EXPECT_FLOAT_EQ(Handler::impulseOf(zone), impulse) << zone;
 }
 
-TEST_F(PlayerPrefab, FrozenThePlayerNeitherWalksNorCrouchesButStillFires) {
+TEST_F(PlayerTemplate, FrozenThePlayerNeitherWalksNorCrouchesButStillFires) {
     state::GlobalVars.isPlayerFreezed = true;
     const Vec3 start = player->position();
     input.keyChanged(Key::W, true);
@@ -687,7 +687,7 @@ TEST_F(PlayerPrefab, FrozenThePlayerNeitherWalksNorCrouchesButStillFires) {
     EXPECT_GT(glm::length(player->position() - start), 0.5f);
 }
 
-TEST_F(PlayerPrefab, TheLookPadFollowsTheStoredSensitivityAndTheScopesPairWhileZoomed) {
+TEST_F(PlayerTemplate, TheLookPadFollowsTheStoredSensitivityAndTheScopesPairWhileZoomed) {
     auto* pad = world.find<first_person::TouchLookArea>();
     ASSERT_NE(pad, nullptr);
     auto& sense = state::GlobalVars;
@@ -722,7 +722,7 @@ TEST_F(PlayerPrefab, TheLookPadFollowsTheStoredSensitivityAndTheScopesPairWhileZ
     EXPECT_NEAR(zoomed.y, plain.y * 10 / 50, 1e-3f);
 }
 
-TEST_F(PlayerPrefab, OutOfARoundThePlayerWatchesThroughAFreeCameraUntilPlacedAgain) {
+TEST_F(PlayerTemplate, OutOfARoundThePlayerWatchesThroughAFreeCameraUntilPlacedAgain) {
     state::GlobalVars.gameModeChoosed = "DefaultMatch";
     auto* health = player->get<combat::PlayerDamageReceiver>();
     ASSERT_TRUE(health->spectatorPlayerInst);
@@ -743,7 +743,7 @@ TEST_F(PlayerPrefab, OutOfARoundThePlayerWatchesThroughAFreeCameraUntilPlacedAga
     state::GlobalVars.gameModeChoosed = "DeathMatch";
 }
 
-TEST_F(PlayerPrefab, TheWeaponPickerShowsTheWeaponInHandAndNothingOnceDead) {
+TEST_F(PlayerTemplate, TheWeaponPickerShowsTheWeaponInHandAndNothingOnceDead) {
     auto* picker = world.find<first_person::TouchWeaponPicker>();
     ASSERT_NE(picker, nullptr);
     const auto shown = [&] { return picker->shownItem() ? picker->shownItem()->name : std::string{"none"}; };
@@ -757,7 +757,7 @@ TEST_F(PlayerPrefab, TheWeaponPickerShowsTheWeaponInHandAndNothingOnceDead) {
     EXPECT_EQ(shown(), "none");
 }
 
-TEST_F(PlayerPrefab, TheCrosshairOpensWithTheSpreadAndClosesAgainAtRest) {
+TEST_F(PlayerTemplate, TheCrosshairOpensWithTheSpreadAndClosesAgainAtRest) {
     auto* shown = world.find<hud::HudCrosshair>();
     ASSERT_NE(shown, nullptr);
     runFrames(20);
@@ -776,9 +776,9 @@ TEST_F(PlayerPrefab, TheCrosshairOpensWithTheSpreadAndClosesAgainAtRest) {
 }
 
 // A match whose pool is not made yet: the trigger does nothing, and no round is spent.
-class PlayerBeforeThePool : public PlayerPrefab {
+class PlayerBeforeThePool : public PlayerTemplate {
 protected:
-    PlayerBeforeThePool() : PlayerPrefab(false) {}
+    PlayerBeforeThePool() : PlayerTemplate(false) {}
 };
 
 TEST_F(PlayerBeforeThePool, FiresNothingAndSpendsNothingUntilThePoolStands) {
@@ -795,7 +795,7 @@ TEST_F(PlayerBeforeThePool, FiresNothingAndSpendsNothingUntilThePoolStands) {
     EXPECT_LT(rig.hub->CurrentWeaponAmmoCount.get(), loaded);
 }
 
-TEST_F(PlayerPrefab, TheCrosshairDrawsTheStoredStyleAndTheFirstForANumberOutsideTheCatalogue) {
+TEST_F(PlayerTemplate, TheCrosshairDrawsTheStoredStyleAndTheFirstForANumberOutsideTheCatalogue) {
     auto* shown = world.find<hud::HudCrosshair>();
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->shape.get(), nullptr);

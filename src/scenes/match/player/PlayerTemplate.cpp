@@ -1,4 +1,4 @@
-#include "scenes/match/player/PlayerPrefab.h"
+#include "scenes/match/player/PlayerTemplate.h"
 
 #include "combat/body/qv_BodyAnimator.h"
 #include "combat/damage/HealthZonesList.h"

@@ -172,7 +172,7 @@ void readTableAroundDamage(sqlite3* database, Values& values) {
     while (last < kLastRowId && !readsFrom(database, last)) {
         // A start at `bad` lands on the damaged page; one at `good` reads.
         sqlite3_int64 bad = last, good = kLastRowId;
-        for (sqlite3_int64 step = 1; bad < kLastRowId; step = step > kLastRowId / 2 ? kLastRowId : step * 2) {
+        for (sqlite3_int64 step = 1; bad<kLastRowId; step = step> kLastRowId / 2 ? kLastRowId : step * 2) {
             const sqlite3_int64 start = bad > kLastRowId - step ? kLastRowId : bad + step;
             if (readsFrom(database, start)) {
                 good = start;

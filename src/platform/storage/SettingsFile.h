@@ -23,7 +23,7 @@ public:
 
     struct Failure {
         std::string reason;
-        bool isDamage; // The file is no settings file, as opposed to one that cannot be reached just now.
+        bool isDamage;        // The file is no settings file, as opposed to one that cannot be reached just now.
         bool hasRows = false; // Damage in a file of the game's own table, whose readable rows can still be kept.
     };
 

@@ -192,8 +192,8 @@ void StoredSettings::report(Trouble kind, std::string sentence) {
 }
 
 void StoredSettings::reportUnsaved(std::string_view reason) {
-    report(Trouble::Unsaved, fmt::format("Progress cannot be saved to {} ({}). The game goes on, and keeps trying.", path_.string(),
-                       explained(reason)));
+    report(Trouble::Unsaved, fmt::format("Progress cannot be saved to {} ({}). The game goes on, and keeps trying.",
+                                         path_.string(), explained(reason)));
 }
 
 void StoredSettings::reportUnreadable(std::string_view reason, std::string_view problem) {

@@ -21,9 +21,9 @@ namespace storage {
 class StoredSettings {
 public:
     enum class Trouble {
-        Unsaved,    // Progress cannot be written just now; it is kept in memory and written once it can be.
+        Unsaved,     // Progress cannot be written just now; it is kept in memory and written once it can be.
         StartedAnew, // The file could not be read at all, and was set aside: the game started without it.
-        Mended,     // The file was damaged: what still read is kept in a new file, the damaged one set aside.
+        Mended,      // The file was damaged: what still read is kept in a new file, the damaged one set aside.
     };
 
     // Reads the file. One that is damaged is set aside under another name.

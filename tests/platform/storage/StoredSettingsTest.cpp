@@ -297,10 +297,9 @@ std::vector<Page> pagesOf(const fs::path& file) {
     sqlite3_prepare_v2(database, "SELECT pageno, name, pagetype, ncell FROM dbstat ORDER BY pageno", -1, &statement,
                        nullptr);
     while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        pages.push_back({sqlite3_column_int64(statement, 0),
-                         reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)),
-                         reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)),
-                         sqlite3_column_int(statement, 3)});
+        pages.push_back(
+            {sqlite3_column_int64(statement, 0), reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)),
+             reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)), sqlite3_column_int(statement, 3)});
     }
     sqlite3_finalize(statement);
     sqlite3_close(database);

@@ -89,7 +89,7 @@ bool Blackboard::PlayerCurrentBattlePoints_SetFromCloud(std::string_view val) {
 void Blackboard::addKeys(std::string& counter, int keysToAdd) {
     const std::optional<int> count = readScrambledCount<Kriptirane>(counter);
     if (!count) return;
-    counter = scrambledCount<Kriptirane>(saturatingAdd(*count, keysToAdd));
+    counter = scrambledCount<Kriptirane>(changedCount(*count, keysToAdd));
     isThereChangeSinceLastCloudSave = true;
 }
 

@@ -112,6 +112,13 @@ void bringIntoRange(Blackboard& blackboard) {
     blackboard.deathMatchLastBuyed_Heavy =
         withinOr(blackboard.deathMatchLastBuyed_Heavy, kFirstHeavy, kLastHeavy, defaults.deathMatchLastBuyed_Heavy);
 
+    // Keys held below zero read as none.
+    for (std::string* keys : {&blackboard.CommonKeysCurrent_Last, &blackboard.RareKeysCurrent_Last,
+                              &blackboard.EpicKeysCurrent_Last, &blackboard.SpecialKeysCurrent_Last}) {
+        if (const std::optional<int> count = readScrambledCount<Kriptirane>(*keys); count && *count < 0)
+            *keys = scrambledCount<Kriptirane>(0);
+    }
+
     for (std::string* stamp :
          {&blackboard.lastTimeGameLaunched24h, &blackboard.rewardedCaseTimerStartTime,
           &blackboard.blueprintsTimerLastTime, &blackboard.blackMarketTimerLastTime,

@@ -198,7 +198,7 @@ bool SlotMachineReel::SpinTheReel() {
     if (!outcomes.empty() &&
         state::GlobalVars.reelSpinsMadeForManipulation <= outcomes.back().OnWhichSpinToShowBlueprint)
         ++state::GlobalVars.reelSpinsMadeForManipulation;
-    state::GlobalVars.reelSpinNum = state::GlobalVars.reelSpinNum - 1;
+    state::GlobalVars.reelSpinNum = state::changedCount(state::GlobalVars.reelSpinNum, -1);
     state::GlobalVars.blueprintsReelChoosed.clear();
     state::GlobalVars.SaveGameData();
     if (BlueprintPointedObjHolder) BlueprintPointedObjHolder->setActive(false);

@@ -106,6 +106,25 @@ bool Blackboard::enoughKeys(const std::string& counter, int keysToRemove) {
     return count && static_cast<long long>(*count) - std::llabs(keysToRemove) >= 0;
 }
 
+void Blackboard::returnSpinInFlight() {
+    if (reelSpinInFlight.empty()) return;
+    const std::size_t separator = reelSpinInFlight.find('|');
+    const std::optional<int> made = core::parseInt(std::string_view{reelSpinInFlight}.substr(0, separator));
+    const std::optional<int> forManipulation =
+        separator == std::string::npos ? std::nullopt : core::parseInt(reelSpinInFlight.substr(separator + 1));
+    if (made && forManipulation) {
+        core::logInfo("A spin that was not awarded is given back");
+        reelSpinsMade = std::max(*made, 0);
+        reelSpinsMadeForManipulation = std::max(*forManipulation, 0);
+        reelSpinNum = changedCount(reelSpinNum, 1);
+    } else {
+        // No spin of ours leaves such a record, so it gives nothing.
+        core::logWarning("The record of a spin in flight does not read, and is dropped: {}", reelSpinInFlight);
+    }
+    reelSpinInFlight.clear();
+    SaveGameData();
+}
+
 void addBattlePointsOfWeaponInHand() {
     GlobalVars.addBattlePoints(GlobalVars.battlePointsCurrnetWeapon, GlobalVars.currentWeaponLvlWon,
                                GlobalVars.battlePointsPercentBonus_Stickers);

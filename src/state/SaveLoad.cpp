@@ -156,12 +156,16 @@ bool Blackboard::LoadGameData() {
 
     checkIfSomeSkinsNeedToBeAdded();
     checkIfSomeSkinsAreDuplicated();
+    // The reel of the last run is gone, and so is any spin it was turning. Later loads of this run read back what
+    // this run saved, a turning spin included.
+    const bool isFirstLoad = !hasLoadedOnce;
     if (!isAnalyticsSent) {
         isAnalyticsSent = true;
         GameLaunchedNum = saturatingAdd(GameLaunchedNum, 1);
     }
     hasLoadedOnce = true;
     doWeNeedToMakeALoad = false;
+    if (isFirstLoad) returnSpinInFlight();
     return true;
 }
 

@@ -10,7 +10,7 @@ TEST(LocalizationGlyphs, EveryTextOfTheTableHasGlyphsInBothFaces) {
     text::Typesetter typesetter;
     ASSERT_TRUE(typesetter.shape("\uE000", {}).hasMissingGlyphs) << "the check can tell";
     const std::vector<localization::LocalizationEntry> entries = localization::readLocalizationAssets();
-    ASSERT_EQ(entries.size(), 315U);
+    ASSERT_EQ(entries.size(), 318U);
     int checked = 0;
     for (const localization::LocalizationEntry& entry : entries) {
         for (std::size_t slot = 0; slot < localization::kLanguageCount; ++slot) {

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(LocalizationTableTest, HoldsEveryKeyExactlyWithItsCaseLineFeedsAndFinalSpaces) {
-    ASSERT_EQ(table().size(), 315u);
+    ASSERT_EQ(table().size(), 318u);
 
     std::size_t keysWithLineFeeds = 0;
     std::size_t allLineFeeds = 0;
@@ -77,8 +77,11 @@ TEST_F(LocalizationTableTest, EveryFullLanguageTranslatesEveryEntryAndTheSparseO
     for (const auto& [key, entry] : table().entries()) {
         for (L language : kFullLanguages)
             EXPECT_TRUE(entry[language] && !entry[language]->empty()) << core::nameOf(language) << ": " << key;
+        // The notices of trouble with the saved progress are in every language, since they tell what is kept.
+        const bool inEveryLanguage = key == "MULTIPLAYER" || key.starts_with("Your progress cannot be saved") ||
+                                     key.starts_with("Your saved progress");
         for (L language : kSparseLanguages)
-            EXPECT_EQ(entry[language].has_value(), key == "MULTIPLAYER") << core::nameOf(language) << ": " << key;
+            EXPECT_EQ(entry[language].has_value(), inEveryLanguage) << core::nameOf(language) << ": " << key;
     }
 }
 
@@ -250,7 +253,7 @@ TEST_F(LocalizationTableTest, ALaterFillChangesNothingAndSaysNothing) {
     const LocallizationObjectInDictionary* before = table().find("NEW");
     world.build("Second", [](scene::Object& object) { object.add<LocalizationDataDictionary>(); });
     runFrames(1);
-    EXPECT_EQ(table().size(), 315u);
+    EXPECT_EQ(table().size(), 318u);
     EXPECT_EQ(table().find("NEW"), before);
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 

@@ -183,6 +183,11 @@ bool StoredSettings::writePending() {
     return true;
 }
 
+std::optional<StoredSettings::Trouble> StoredSettings::takeUntoldTrouble() {
+    if (told_ >= arisen_.size()) return std::nullopt;
+    return arisen_[told_++];
+}
+
 void StoredSettings::report(Trouble kind, std::string sentence) {
     if (sentence == trouble_) return;
     if (std::ranges::find(arisen_, kind) == arisen_.end()) arisen_.push_back(kind);

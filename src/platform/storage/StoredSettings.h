@@ -51,6 +51,8 @@ public:
     const std::string& trouble() const { return trouble_; }
     // Each kind of trouble that has arisen since the store was made, in the order of its first time.
     const std::vector<Trouble>& troublesArisen() const { return arisen_; }
+    // The first kind that has arisen and has not been taken yet, so that the player is told of each kind once a run.
+    std::optional<Trouble> takeUntoldTrouble();
     core::Event<> troubleArose;
 
 private:
@@ -76,6 +78,7 @@ private:
     int commitsToSkip_ = 0;
     std::string trouble_;
     std::vector<Trouble> arisen_;
+    std::size_t told_ = 0;
 };
 
 // The running game's store.

@@ -11,6 +11,7 @@
 #include "match/hud/PlayerCurrentMoneyInGameDefuse.h"
 #include "match/spawn/ChooseTeamMenuGestures.h"
 #include "match/spawn/NumberSelectorComponent.h"
+#include "menus/SaveTroubleNotice.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -378,6 +379,8 @@ scene::Object& buildFreezeTimeMenu(MatchHud& hud) {
 
 scene::Object& buildOptionsMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "OptionsMenu");
+    // Trouble with the saved progress that arose in the fight is told here, when the player has paused.
+    menu.add<menus::SaveTroubleNotice>();
     kit::shape(menu, Theme::dimmer, 0).setPointerTarget(true);
     scene::Object& frame = kit::uiObject(menu, "Frame");
     kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {480, 320});

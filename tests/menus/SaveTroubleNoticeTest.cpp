@@ -1,0 +1,60 @@
+// Trouble with the saved progress is told to the player in their language, once, where the player may be
+// interrupted, and the progress that was kept is there.
+#include "state/GlobalVars.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using state::GlobalVars;
+
+// A first launch in German, to the main menu and past its daily reward.
+constexpr std::string_view kFirstLaunchInGerman = R"(until scene SplashScreenMenu 3
+until text "Deutsch" 8
+tap DE
+until scene MainMenu 2
+wait 1
+tap Collect
+wait 3
+tap Close
+wait 0.5
+)";
+
+constexpr std::string_view kMendedInGerman = "Dein gespeicherter Fortschritt war beschädigt.";
+
+class SaveTroubleNotice : public support::GameTest {};
+
+TEST_F(SaveTroubleNotice, ADamagedSaveIsMendedAndThePlayerIsToldOnceInTheirLanguage) {
+    ASSERT_TRUE(play(kFirstLaunchInGerman));
+    GlobalVars.goldCurrencyCurrent = 5'000'000;
+    GlobalVars.SaveGameData();
+    ASSERT_TRUE(play("wait 0.2"));
+    quit();
+
+    // One changed byte in the header of the table's first page: the count of its fragmented bytes.
+    const fs::path file = folder.path() / "settings.db";
+    {
+        std::fstream bytes{file, std::ios::in | std::ios::out | std::ios::binary};
+        bytes.seekg(4096 + 7);
+        const char fragmented = static_cast<char>(bytes.get());
+        bytes.seekp(4096 + 7);
+        bytes.put(static_cast<char>(fragmented + 9));
+    }
+
+    ASSERT_TRUE(play(fmt::format("until scene MainMenu 12\nuntil text \"{}\" 3", kMendedInGerman)));
+    log.takeErrors();
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent.get(), 5'000'000) << "the gold was not kept";
+    EXPECT_TRUE(fs::exists(file.string() + ".unreadable-1"));
+    ASSERT_TRUE(play("wait 3.5\ntap Schließen\nwait 1"));
+    EXPECT_TRUE(play(fmt::format("expect no text \"{}\"", kMendedInGerman)));
+
+    // Back from another menu, the trouble is not told again.
+    ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\nscene MainMenu\nuntil scene MainMenu 5\nwait 1"));
+    EXPECT_TRUE(play(fmt::format("expect no text \"{}\"", kMendedInGerman)));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // Trouble with the saved progress is told to the player in their language, once, where the player may be
 // interrupted, and the progress that was kept is there.
+#include "rewards/FirstLaunch.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
 
@@ -12,24 +13,19 @@ namespace {
 namespace fs = std::filesystem;
 using state::GlobalVars;
 
-// A first launch in German, to the main menu and past its daily reward.
-constexpr std::string_view kFirstLaunchInGerman = R"(until scene SplashScreenMenu 3
-until text "Deutsch" 8
-tap DE
-until scene MainMenu 2
-wait 1
-tap Collect
-wait 3
-tap Close
-wait 0.5
-)";
+// The first launch in German, to the main menu and past its daily reward.
+std::string firstLaunchInGerman() {
+    std::string script{rewards_tests::kFirstLaunchToTheMainMenu};
+    script.replace(script.find("tap EN"), 6, "tap DE");
+    return script;
+}
 
 constexpr std::string_view kMendedInGerman = "Dein gespeicherter Fortschritt war beschädigt.";
 
 class SaveTroubleNotice : public support::GameTest {};
 
 TEST_F(SaveTroubleNotice, ADamagedSaveIsMendedAndThePlayerIsToldOnceInTheirLanguage) {
-    ASSERT_TRUE(play(kFirstLaunchInGerman));
+    ASSERT_TRUE(play(firstLaunchInGerman()));
     GlobalVars.goldCurrencyCurrent = 5'000'000;
     GlobalVars.SaveGameData();
     ASSERT_TRUE(play("wait 0.2"));

@@ -1,6 +1,10 @@
 #include "menus/SaveTroubleNotice.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "menus/AlertMessagePopUpController.h"
+#include "platform/scene/Object.h"
+
+#include <fmt/format.h>
 
 namespace menus {
 
@@ -23,9 +27,17 @@ void SaveTroubleNotice::onEnable() {
 void SaveTroubleNotice::onDisable() { storage::settings().troubleArose.unsubscribe(this, &SaveTroubleNotice::tell); }
 
 void SaveTroubleNotice::tell() {
-    // Each kind has its own alert; they stand one over the other.
-    while (const std::optional<Trouble> trouble = storage::settings().takeUntoldTrouble())
-        AlertMessagePopUpController::show(world(), textFor(*trouble));
+    while (const std::optional<Trouble> trouble = storage::settings().takeUntoldTrouble()) {
+        if (!shownIn) {
+            // Each kind has its own alert; they stand one over the other.
+            AlertMessagePopUpController::show(world(), textFor(*trouble));
+            continue;
+        }
+        const std::string_view told = localization::LocalizationDataDictionary::GetLocalizedText(textFor(*trouble));
+        const std::string& before = shownIn->text();
+        shownIn->setText(before.empty() ? std::string{told} : fmt::format("{}\n{}", before, told));
+        if (panel) panel->setActive(true);
+    }
 }
 
 } // namespace menus

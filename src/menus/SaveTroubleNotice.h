@@ -2,12 +2,14 @@
 
 #include "platform/scene/Behaviour.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/Text.h"
 
 #include <string_view>
 
 // Tells the player, in their language, what went wrong with the saved progress and what is kept: once for each kind of
-// trouble in a run, in an alert. It stands where the player may be interrupted (the main menu, the pause), and tells
-// what arose before as soon as it is shown, and what arises while it is shown at once; never over the fight.
+// trouble in a run. It stands where the player may be interrupted (the main menu, the pause), and tells what arose
+// before as soon as it is shown, and what arises while it is shown at once; never over the fight. In the menus it
+// tells in an alert; where `shownIn` is set (the pause, whose time stands still), in that text, shown with `panel`.
 namespace menus {
 
 class SaveTroubleNotice : public scene::Behaviour {
@@ -21,6 +23,9 @@ public:
     static constexpr std::string_view kMended =
         "Your saved progress was damaged. Everything in it that could still be read has been kept, and the damaged "
         "save is kept beside it.";
+
+    core::Handle<ui::Text> shownIn;
+    core::Handle<scene::Object> panel;
 
     static std::string_view textFor(storage::StoredSettings::Trouble trouble);
 

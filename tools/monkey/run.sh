@@ -12,6 +12,8 @@ seeds=${1:-20}
 minutes=${2:-20}
 report=${3:-build/monkey}
 build sanitize talmorix-tests
+# The maps are played with their baked light, as the game ships them.
+build sanitize baked-maps
 mkdir -p "$report"
 
 run_seed() {

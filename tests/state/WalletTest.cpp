@@ -29,8 +29,8 @@ protected:
         GlobalVars.diamondCurrencyCurrent.raw() = diamonds;
         GlobalVars.reelSpinNum.raw() = spins;
         GlobalVars.CommonKeysCurrent_Last = state::scrambledCount<Kriptirane>(keys);
+        // Written as the game leaves, before a frame could show them.
         GlobalVars.SaveGameData();
-        ASSERT_TRUE(play("wait 0.2"));
         quit();
     }
 

@@ -215,6 +215,18 @@ TEST_F(KilledWhileBuying, AGameQuitWhileTheReelTurnsHoldsTheSpinAtTheNextLaunch)
     EXPECT_TRUE(won.blueprints != expected.blueprints || won.gold > expected.gold) << "the spin awarded nothing";
 }
 
+// Leaving the reel's page by its leave warning while the reel turns: the spin is back when the page opens again.
+TEST_F(KilledWhileBuying, ASpinLeftWhileTheReelTurnsIsBackWhenTheReelOpensAgain) {
+    launchWith(30000);
+    ASSERT_TRUE(
+        play("until scene MainMenu 12\nscene SlotMenu\nwait 0.5\ntap BuySpin\nwait 0.5\ntap SpinTheReel\nwait 2"));
+    ASSERT_EQ(GlobalVars.reelSpinNum.get(), 0) << "the spin did not start";
+    ASSERT_TRUE(play("tap WeaponsMenu\nwait 0.5\ntap Leave\nuntil scene WeaponsMenu 5\nwait 0.5"));
+    ASSERT_TRUE(play("scene SlotMenu\nwait 0.5"));
+    EXPECT_EQ(GlobalVars.reelSpinNum.get(), 1);
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent.get(), 30000 - kSpinPrice);
+}
+
 // One black-market offer as the market showed it before any purchase.
 struct Offer {
     Blueprint_Class tier = Blueprint_Class::Basic;

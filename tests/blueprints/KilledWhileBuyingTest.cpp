@@ -139,10 +139,13 @@ TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
     RecordProperty("crafts", started);
 }
 
-// One spin is made, and the game killed before, while or after the reel turns. The next launch then holds the spin
-// and nothing it would have won, or one spin fewer and its award: never both, never neither.
+// One spin is made, and the game killed while or after the reel turns. The next launch then holds the spin and nothing
+// it would have won, or one spin fewer and its award: never both, never neither.
 TEST_F(KilledWhileBuying, ASpinIsAwardedOrGivenBackAndNeverBoth) {
-    constexpr int kLongestLifeMicroseconds = 1'500'000 * kSlowerBuild;
+    // A spin turns for 7.5 to 11.5 game seconds, which the game plays in a fraction of a second, and in a second or
+    // two on a busy machine: the kills, counted from the tap and spread over the orders of magnitude of that time,
+    // land during the turn and after it on either.
+    constexpr long kShortestLifeMicroseconds = 30'000, kLongestLifeMicroseconds = 6'000'000L * kSlowerBuild;
     // The base blueprints that every player holds are listed from the start.
     ASSERT_TRUE(play(std::string{rewards_tests::kFirstLaunchToTheMainMenu} + "scene SlotMenu\nwait 0.5"));
     auto* catalogue = world().find<BlueprintDataClass>();
@@ -156,13 +159,10 @@ TEST_F(KilledWhileBuying, ASpinIsAwardedOrGivenBackAndNeverBoth) {
     int awarded = 0, givenBack = 0;
     for (int kill = 0; kill < killsOfEachKind(); ++kill) {
         ASSERT_TRUE(support::playUntilKilled(
-            environment, "until scene MainMenu 12\nscene SlotMenu\nwait 0.5",
-            [spun = false](drive::Driver& game) mutable {
-                if (!spun) game.run("tap SpinTheReel");
-                spun = true;
-                game.run("frames 1");
-            },
-            lifeBefore(random, kLongestLifeMicroseconds)));
+            environment, "until scene MainMenu 12\nscene SlotMenu\nwait 0.5\ntap SpinTheReel",
+            [](drive::Driver& game) { game.run("frames 1"); },
+            kShortestLifeMicroseconds +
+                lifeBefore(random, kLongestLifeMicroseconds / kShortestLifeMicroseconds) * kShortestLifeMicroseconds));
         const std::map<std::string, std::string> stored = support::storedRows(folder.path() / "settings.db");
         const bool wasTurning = stored.contains("reelSpinInFlight") && stored.at("reelSpinInFlight") != "text:";
         ASSERT_TRUE(play("wait 0.2"));

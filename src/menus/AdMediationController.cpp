@@ -206,7 +206,7 @@ void AdMediationController::offerWallApproved(int prize) {
     if (ui::Text* text = rewardedPopUpTextInst.get()) {
         if (prize != 0) {
             text->setText(std::to_string(prize));
-            state::GlobalVars.goldCurrencyCurrent = state::GlobalVars.goldCurrencyCurrent + prize;
+            state::GlobalVars.goldCurrencyCurrent = state::changedCount(state::GlobalVars.goldCurrencyCurrent, prize);
             state::GlobalVars.SaveGameData();
         } else {
             text->setText("No rewards at the moment. Check back soon!");

@@ -83,17 +83,17 @@ void Blackboard::setSpecialOfferPurchase(specialOfferPurchasesType specOfferType
 
 void PropertyStores::storeGold(int& stored, int value) {
     GlobalVars.goldCurrencyCurrent_Last = KriptiraneEasy::kriptirai(std::to_string(stored));
-    stored = value;
+    stored = std::max(value, 0);
 }
 
 void PropertyStores::storeDiamonds(int& stored, int value) {
     GlobalVars.diamondCurrencyCurrent_Last = KriptiraneEasy::kriptirai(std::to_string(stored));
-    stored = value;
+    stored = std::max(value, 0);
 }
 
 void PropertyStores::storeReelSpins(int& stored, int value) {
     GlobalVars.reelSpinNum_Last = KriptiraneEasy::kriptirai(std::to_string(stored));
-    stored = value;
+    stored = std::max(value, 0);
 }
 
 void PropertyStores::storeExperience(int& stored, int value) {
@@ -129,6 +129,10 @@ WeaponTier tierOfName(std::string_view uniqueName) {
         if (uniqueName.find(marker) != std::string_view::npos) return tier;
     }
     return WeaponTier::Base;
+}
+
+int changedCount(int count, long long change) {
+    return static_cast<int>(std::clamp<long long>(count + change, 0, std::numeric_limits<int>::max()));
 }
 
 int saturatingAdd(int count, long long change) {

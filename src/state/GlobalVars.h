@@ -158,6 +158,9 @@ struct BlackboardFields {
     int _oneSpinGoldCost = 0;
     int reelSpinsMade = 0;
     int reelSpinsMadeForManipulation = 0;
+    // Saved. A spin paid for whose award has not been made yet: the two spin counters from before it, as
+    // "made|made for manipulation"; empty between spins. See returnSpinInFlight.
+    std::string reelSpinInFlight;
     int goldBonus = 0;
     Property<int, &PropertyStores::storeExperience> PlayerCurrentExperience{0};
     int PlayerCurrentLevel = 1;
@@ -290,6 +293,10 @@ public:
     void updateAllBattlePointsAndCheckLvlUp(float points);
     bool PlayerCurrentLevel_BattlePointsSystem_SetFromCloud(std::string_view val);
     bool PlayerCurrentBattlePoints_SetFromCloud(std::string_view val);
+
+    // A spin that was paid for and stored, but not awarded because the game ended or the reel went away while it
+    // turned, is given back with the counters as they were before it. Nothing happens between spins.
+    void returnSpinInFlight();
 
     void addCommonKeys(int keysToAdd) { addKeys(CommonKeysCurrent_Last, keysToAdd); }
     void addRareKeys(int keysToAdd) { addKeys(RareKeysCurrent_Last, keysToAdd); }

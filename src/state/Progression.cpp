@@ -89,7 +89,7 @@ bool Blackboard::PlayerCurrentBattlePoints_SetFromCloud(std::string_view val) {
 void Blackboard::addKeys(std::string& counter, int keysToAdd) {
     const std::optional<int> count = readScrambledCount<Kriptirane>(counter);
     if (!count) return;
-    counter = scrambledCount<Kriptirane>(saturatingAdd(*count, keysToAdd));
+    counter = scrambledCount<Kriptirane>(changedCount(*count, keysToAdd));
     isThereChangeSinceLastCloudSave = true;
 }
 
@@ -104,6 +104,25 @@ void Blackboard::removeKeys(std::string& counter, int keysToRemove) {
 bool Blackboard::enoughKeys(const std::string& counter, int keysToRemove) {
     const std::optional<int> count = readScrambledCount<Kriptirane>(counter);
     return count && static_cast<long long>(*count) - std::llabs(keysToRemove) >= 0;
+}
+
+void Blackboard::returnSpinInFlight() {
+    if (reelSpinInFlight.empty()) return;
+    const std::size_t separator = reelSpinInFlight.find('|');
+    const std::optional<int> made = core::parseInt(std::string_view{reelSpinInFlight}.substr(0, separator));
+    const std::optional<int> forManipulation =
+        separator == std::string::npos ? std::nullopt : core::parseInt(reelSpinInFlight.substr(separator + 1));
+    if (made && forManipulation) {
+        core::logInfo("A spin that was not awarded is given back");
+        reelSpinsMade = std::max(*made, 0);
+        reelSpinsMadeForManipulation = std::max(*forManipulation, 0);
+        reelSpinNum = changedCount(reelSpinNum, 1);
+    } else {
+        // No spin of ours leaves such a record, so it gives nothing.
+        core::logWarning("The record of a spin in flight does not read, and is dropped: {}", reelSpinInFlight);
+    }
+    reelSpinInFlight.clear();
+    SaveGameData();
 }
 
 void addBattlePointsOfWeaponInHand() {

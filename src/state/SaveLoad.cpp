@@ -112,6 +112,13 @@ void bringIntoRange(Blackboard& blackboard) {
     blackboard.deathMatchLastBuyed_Heavy =
         withinOr(blackboard.deathMatchLastBuyed_Heavy, kFirstHeavy, kLastHeavy, defaults.deathMatchLastBuyed_Heavy);
 
+    // Keys held below zero read as none.
+    for (std::string* keys : {&blackboard.CommonKeysCurrent_Last, &blackboard.RareKeysCurrent_Last,
+                              &blackboard.EpicKeysCurrent_Last, &blackboard.SpecialKeysCurrent_Last}) {
+        if (const std::optional<int> count = readScrambledCount<Kriptirane>(*keys); count && *count < 0)
+            *keys = scrambledCount<Kriptirane>(0);
+    }
+
     for (std::string* stamp :
          {&blackboard.lastTimeGameLaunched24h, &blackboard.rewardedCaseTimerStartTime,
           &blackboard.blueprintsTimerLastTime, &blackboard.blackMarketTimerLastTime,
@@ -149,12 +156,16 @@ bool Blackboard::LoadGameData() {
 
     checkIfSomeSkinsNeedToBeAdded();
     checkIfSomeSkinsAreDuplicated();
+    // The reel of the last run is gone, and so is any spin it was turning. Later loads of this run read back what
+    // this run saved, a turning spin included.
+    const bool isFirstLoad = !hasLoadedOnce;
     if (!isAnalyticsSent) {
         isAnalyticsSent = true;
         GameLaunchedNum = saturatingAdd(GameLaunchedNum, 1);
     }
     hasLoadedOnce = true;
     doWeNeedToMakeALoad = false;
+    if (isFirstLoad) returnSpinInFlight();
     return true;
 }
 

@@ -408,6 +408,7 @@ const StoredKey kKeys[] = {
     {kSpinsKey, 2, walletKey<&F::reelSpinNum, &kSpinsKey, &kSpinsPlainKey>()},
     {"reelSpinsMade", 2, &F::reelSpinsMade, kClears},
     {"reelSpinsMadeForManipulation", 2, &F::reelSpinsMadeForManipulation, kClears},
+    {"reelSpinInFlight", 9, &F::reelSpinInFlight, kClears},
     {"PlayerCurrentExperienceKriptiran", 5, kExperience},
     {"PlayerCurrentLevelKriptiran", 5, kOldLevel},
     {"ExperienceMultiplierKriptiran", 5, kExperienceMultiplier},

@@ -123,4 +123,7 @@ WeaponTier tierOfName(std::string_view uniqueName);
 // Adds without passing the ends of an int.
 int saturatingAdd(int count, long long change);
 
+// A count that the player holds (gold, diamonds, spins, keys, cases) after a change: from 0 to the largest int.
+int changedCount(int count, long long change);
+
 } // namespace state

@@ -1,6 +1,6 @@
-// The real game killed with SIGKILL at random moments of buying reel spins, of starting a craft and of buying on the
-// black market: each time it starts again with every payment matched by what it bought, nothing paid for missing and
-// nothing granted twice.
+// The real game killed with SIGKILL at random moments of buying reel spins, of a spin of the reel, of starting and
+// running a craft and of buying on the black market: each time it starts again with every payment matched by what it
+// bought, nothing paid for missing, nothing granted twice and every other count as it was.
 #include "blueprints/BlueprintDataClass.h"
 #include "blueprints/crafting/CraftingBlueprintsController.h"
 #include "blueprints/market/BlackMarketBuyItemsPopUpController.h"
@@ -11,7 +11,9 @@
 #include "rewards/FirstLaunch.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/Holdings.h"
 #include "support/KilledGame.h"
+#include "support/StoredRows.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ constexpr int kSlowerBuild = 10;
 constexpr int kSlowerBuild = 1;
 #endif
 
-constexpr int kKinds = 3;
+constexpr int kKinds = 4;
 
 int killsOfEachKind() { return std::max(1, support::killsToPlay(kKillsOfEachKind * kKinds) / kKinds); }
 
@@ -98,29 +100,36 @@ TEST_F(KilledWhileBuying, EverySpinBoughtIsPaidForOnce) {
     RecordProperty("spins", bought);
 }
 
-// A craft started at a random moment before the kill is either paid for and stored, or neither.
+// A craft started at a random moment before the kill, or running when it comes, is either paid for and stored, or
+// neither; nothing else changes.
 TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
-    constexpr int kLongestLifeMicroseconds = 3000 * kSlowerBuild;
+    constexpr int kLongestLifeMicroseconds = 300'000 * kSlowerBuild;
     launchWith(30000);
-    const core::TemporaryFolder before;
-    fs::copy(folder.path(), before.path(), fs::copy_options::recursive);
+    ASSERT_TRUE(play("wait 0.2"));
+    const support::Holdings before = support::holdings();
+    quit();
+    const core::TemporaryFolder saved;
+    fs::copy(folder.path(), saved.path(), fs::copy_options::recursive);
     core::Random random{2718};
     int started = 0;
     for (int kill = 0; kill < killsOfEachKind(); ++kill) {
-        restore(before);
+        restore(saved);
         ASSERT_TRUE(support::playUntilKilled(
             environment, "until scene MainMenu 12\nscene WeaponsMenu\nwait 0.5\ntap Object_Glock\nwait 1",
             [](drive::Driver& game) {
                 if (auto* browser = game.world().find<skins::SkinsScrollerController>())
                     browser->changeSkinOf3DItem("Rare", 0);
-                if (auto* panel = game.world().find<crafting::CraftingBlueprintsController>())
+                if (auto* panel = game.world().find<crafting::CraftingBlueprintsController>();
+                    panel && GlobalVars.craftingBlueprintName.empty())
                     panel->StartFinishButtonClicked();
                 game.run("frames 1");
             },
             lifeBefore(random, kLongestLifeMicroseconds)));
         ASSERT_TRUE(play("wait 0.2"));
         const bool crafting = !GlobalVars.craftingBlueprintName.empty();
-        EXPECT_EQ(GlobalVars.goldCurrencyCurrent, crafting ? 30000 - kRareCraftPrice : 30000)
+        support::Holdings expected = before;
+        if (crafting) expected.gold -= kRareCraftPrice;
+        EXPECT_EQ(support::holdings(), expected)
             << "kill " << kill << (crafting ? " stored a craft of " + GlobalVars.craftingBlueprintName : " no craft");
         started += crafting ? 1 : 0;
         quit();
@@ -128,6 +137,94 @@ TEST_F(KilledWhileBuying, ACraftIsPaidForAndStoredOrNeither) {
     EXPECT_GT(started, 0) << "no craft was started before a kill";
     EXPECT_LT(started, killsOfEachKind()) << "every kill came after the craft; the moments do not spread";
     RecordProperty("crafts", started);
+}
+
+// One spin is made, and the game killed while or after the reel turns. The next launch then holds the spin and nothing
+// it would have won, or one spin fewer and its award: never both, never neither.
+TEST_F(KilledWhileBuying, ASpinIsAwardedOrGivenBackAndNeverBoth) {
+    // A spin turns for 7.5 to 11.5 game seconds, which the game plays in a fraction of a second, and in a second or
+    // two on a busy machine: the kills, counted from the tap and spread over the orders of magnitude of that time,
+    // land during the turn and after it on either.
+    constexpr long kShortestLifeMicroseconds = 30'000, kLongestLifeMicroseconds = 6'000'000L * kSlowerBuild;
+    // The base blueprints that every player holds are listed from the start.
+    ASSERT_TRUE(play(std::string{rewards_tests::kFirstLaunchToTheMainMenu} + "scene SlotMenu\nwait 0.5"));
+    auto* catalogue = world().find<BlueprintDataClass>();
+    ASSERT_NE(catalogue, nullptr);
+    GlobalVars.reelSpinNum = 1000;
+    catalogue->callSaveBlueprints();
+    ASSERT_TRUE(play("wait 0.2"));
+    support::Holdings last = support::holdings();
+    quit();
+    core::Random random{1414};
+    int awarded = 0, givenBack = 0;
+    for (int kill = 0; kill < killsOfEachKind(); ++kill) {
+        ASSERT_TRUE(support::playUntilKilled(
+            environment, "until scene MainMenu 12\nscene SlotMenu\nwait 0.5\ntap SpinTheReel",
+            [](drive::Driver& game) { game.run("frames 1"); },
+            kShortestLifeMicroseconds +
+                lifeBefore(random, kLongestLifeMicroseconds / kShortestLifeMicroseconds) * kShortestLifeMicroseconds));
+        const std::map<std::string, std::string> stored = support::storedRows(folder.path() / "settings.db");
+        const bool wasTurning = stored.contains("reelSpinInFlight") && stored.at("reelSpinInFlight") != "text:";
+        ASSERT_TRUE(play("wait 0.2"));
+        const support::Holdings now = support::holdings();
+        quit();
+
+        support::Holdings expected = last;
+        if (now.spins == last.spins - 1) {
+            // One award: a blueprint's count, or the gold of a money card.
+            expected.spins = now.spins;
+            int changes = now.gold > last.gold ? 1 : 0;
+            expected.gold = now.gold;
+            for (const auto& [name, count] : now.blueprints)
+                if (count != (last.blueprints.contains(name) ? last.blueprints.at(name) : 0)) ++changes;
+            expected.blueprints = now.blueprints;
+            EXPECT_EQ(changes, 1) << "kill " << kill << " spent a spin for " << changes << " awards";
+            EXPECT_FALSE(wasTurning) << "kill " << kill;
+            ++awarded;
+        }
+        givenBack += wasTurning ? 1 : 0;
+        EXPECT_EQ(now, expected) << "kill " << kill << (wasTurning ? " while the reel turned" : "");
+        last = now;
+    }
+    EXPECT_GT(givenBack, 0) << "no kill came while the reel turned";
+    EXPECT_GT(awarded, 0) << "no spin was awarded before a kill";
+    RecordProperty("spinsAwarded", awarded);
+    RecordProperty("spinsGivenBack", givenBack);
+}
+
+// A spin bought and started by taps, and the game quit 3 s into the turn: the next launch holds the spin, paid for
+// once, and the next spin is awarded.
+TEST_F(KilledWhileBuying, AGameQuitWhileTheReelTurnsHoldsTheSpinAtTheNextLaunch) {
+    launchWith(30000);
+    ASSERT_TRUE(play("until scene MainMenu 12\nscene SlotMenu\nwait 0.5"));
+    world().find<BlueprintDataClass>()->callSaveBlueprints();
+    const support::Holdings before = support::holdings();
+    ASSERT_TRUE(play("scene SlotMenu\nwait 0.5\ntap BuySpin\nwait 0.5\ntap SpinTheReel\nwait 3"));
+    ASSERT_EQ(GlobalVars.reelSpinNum.get(), 0) << "the spin did not start";
+    quit();
+
+    ASSERT_TRUE(play("until scene MainMenu 12\nwait 0.3"));
+    support::Holdings expected = before;
+    expected.gold -= kSpinPrice;
+    expected.spins += 1;
+    EXPECT_EQ(support::holdings(), expected);
+
+    ASSERT_TRUE(play("scene SlotMenu\nwait 0.5\ntap SpinTheReel\nwait 12\nuntil text \"Continue\" 2"));
+    const support::Holdings won = support::holdings();
+    EXPECT_EQ(won.spins, 0);
+    EXPECT_TRUE(won.blueprints != expected.blueprints || won.gold > expected.gold) << "the spin awarded nothing";
+}
+
+// Leaving the reel's page by its leave warning while the reel turns: the spin is back when the page opens again.
+TEST_F(KilledWhileBuying, ASpinLeftWhileTheReelTurnsIsBackWhenTheReelOpensAgain) {
+    launchWith(30000);
+    ASSERT_TRUE(
+        play("until scene MainMenu 12\nscene SlotMenu\nwait 0.5\ntap BuySpin\nwait 0.5\ntap SpinTheReel\nwait 2"));
+    ASSERT_EQ(GlobalVars.reelSpinNum.get(), 0) << "the spin did not start";
+    ASSERT_TRUE(play("tap WeaponsMenu\nwait 0.5\ntap Leave\nuntil scene WeaponsMenu 5\nwait 0.5"));
+    ASSERT_TRUE(play("scene SlotMenu\nwait 0.5"));
+    EXPECT_EQ(GlobalVars.reelSpinNum.get(), 1);
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent.get(), 30000 - kSpinPrice);
 }
 
 // One black-market offer as the market showed it before any purchase.

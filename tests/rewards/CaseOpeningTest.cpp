@@ -14,6 +14,7 @@
 #include "rewards/cases/WonWeaponFromCaseController.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/Holdings.h"
 #include "support/KilledGame.h"
 
 #include <gtest/gtest.h>
@@ -27,21 +28,6 @@ using state::CaseTier;
 using state::GlobalVars;
 
 constexpr std::string_view kToTheMainMenu = rewards_tests::kFirstLaunchToTheMainMenu;
-
-// The state that the game reads back from its folder: cases, Common keys and owned weapons.
-struct Holdings {
-    int cases = 0;
-    int keys = 0;
-    int weapons = 0;
-    bool operator==(const Holdings&) const = default;
-};
-
-Holdings holdings() {
-    const CasesWithWeaponsController* cases = CasesWithWeaponsController::Instance();
-    return {cases ? static_cast<int>(cases->allCasesList.size()) : -1,
-            rewards::cases::keysOf(CaseTier::Common).value_or(-1),
-            static_cast<int>(GlobalVars.allWeaponsOwnedURL.size())};
-}
 
 class CaseOpening : public support::GameTest {
 protected:
@@ -93,14 +79,18 @@ TEST_F(CaseOpening, TheCardsShowTheWeightsThatTheOpeningDrawsBy) {
 TEST_F(CaseOpening, OneOpeningGrantsOneWeaponAndRemovesOneCase) {
     ASSERT_TRUE(play(kToTheMainMenu));
     showFirstCase();
-    const Holdings before = holdings();
+    const support::Holdings before = support::holdings();
     opening().openTheCase();
     opening().openTheCase();
     ASSERT_TRUE(play("wait 2.5"));
     // The clip's end event and the watch both report the end; a late report changes nothing either.
     opening().caseOpeningAnimFinished();
     ASSERT_TRUE(play("wait 3"));
-    EXPECT_EQ(holdings(), (Holdings{before.cases - 1, before.keys - 1, before.weapons + 1}));
+    support::Holdings expected = before;
+    expected.cases -= 1;
+    expected.keys[0] -= 1;
+    expected.weapons += 1;
+    EXPECT_EQ(support::holdings(), expected);
     ASSERT_TRUE(play("tap Continue\nwait 1"));
     EXPECT_TRUE(CasesMenuController::Instance()->object().isActive()) << "the reveal leads back to the case list";
 }
@@ -108,11 +98,11 @@ TEST_F(CaseOpening, OneOpeningGrantsOneWeaponAndRemovesOneCase) {
 TEST_F(CaseOpening, PressesWhileTheScreenClosesAndCasesWithNothingInsideSpendNoKey) {
     ASSERT_TRUE(play(kToTheMainMenu));
     showFirstCase();
-    const Holdings before = holdings();
+    const support::Holdings before = support::holdings();
     opening().closeMenu();
     opening().openTheCase();
     ASSERT_TRUE(play("wait 1"));
-    EXPECT_EQ(holdings(), before);
+    EXPECT_EQ(support::holdings(), before);
     EXPECT_FALSE(opening().coverAllButtonsInst->isActive()) << "the input is not left blocked";
 
     auto& cases = *CasesWithWeaponsController::Instance();
@@ -121,7 +111,7 @@ TEST_F(CaseOpening, PressesWhileTheScreenClosesAndCasesWithNothingInsideSpendNoK
     opening().showWeaponsInTheCase(0);
     opening().openTheCase();
     ASSERT_TRUE(play("wait 0.5"));
-    EXPECT_EQ(rewards::cases::keysOf(CaseTier::Common), before.keys);
+    EXPECT_EQ(rewards::cases::keysOf(CaseTier::Common), before.keys[0]);
     EXPECT_FALSE(opening().isOpening());
 }
 
@@ -153,7 +143,7 @@ TEST_F(CaseOpening, AGameKilledAtAnyFrameOfAnOpeningKeepsTheCaseAndKeyOrTheWeapo
     GlobalVars.addCommonKeys(granted);
     GlobalVars.SaveGameData();
     ASSERT_TRUE(play("wait 0.2"));
-    Holdings last = holdings();
+    support::Holdings last = support::holdings();
     quit();
 
     core::Random random{99};
@@ -175,11 +165,14 @@ TEST_F(CaseOpening, AGameKilledAtAnyFrameOfAnOpeningKeepsTheCaseAndKeyOrTheWeapo
             << "the game did not reach its cases";
 
         ASSERT_TRUE(play("wait 0.3"));
-        const Holdings now = holdings();
+        const support::Holdings now = support::holdings();
         const int opened = now.weapons - last.weapons;
         EXPECT_GE(opened, 0) << "kill " << kill;
-        EXPECT_EQ(now, (Holdings{last.cases - opened, last.keys - opened, last.weapons + opened}))
-            << "kill " << kill << " left cases, keys and weapons out of step";
+        support::Holdings expected = last;
+        expected.cases -= opened;
+        expected.keys[0] -= opened;
+        expected.weapons += opened;
+        EXPECT_EQ(now, expected) << "kill " << kill << " left the counts out of step";
         openingsSeen += opened;
         last = now;
         quit();

@@ -116,11 +116,11 @@ void monkey(Driver& driver, core::Random& random, float seconds) {
             inputOf(driver).fingerUp(kMonkeyFinger);
             driver.runFrames(kMonkeyFramesPerAction - kMonkeyDragFrames - 1);
         } else {
-            // Leaving the game and coming back, as a phone's home button does.
-            application.setFocus(false);
+            // Leaving the game and coming back, as a phone's home button does: the game hears it as from the window.
+            driver.game().setFocus(false);
             input.releaseAll();
             driver.runFrames(kMonkeyFramesPerAction / 2);
-            application.setFocus(true);
+            driver.game().setFocus(true);
             driver.runFrames(kMonkeyFramesPerAction - kMonkeyFramesPerAction / 2);
         }
         if (application.wantsToQuit()) return;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a temporary root and plays the unpacked game from an unrelated folder in
 # a virtual screen: it must find its assets beside itself, keep progress in the user's data folder, and reach the main
-# menu through the first launch's language choice. The package's dependencies must name the system libraries.
+# menu through the first launch's language choice. The package's dependencies must name the system libraries, and
+# every map must have its baked light.
 # Usage: tools/package/check.sh [BUILD_FOLDER] [SCREENSHOT.png]
 set -euo pipefail
 source_dir="$(cd "$(dirname "$(readlink -f "$0")")/../.." && pwd)"
@@ -22,6 +23,11 @@ dpkg-deb -x "$deb" "$work/root"
 for file in usr/bin/talmorix usr/share/applications/talmorix.desktop usr/share/icons/hicolor/scalable/apps/talmorix.svg \
     usr/share/talmorix/assets/localization usr/share/talmorix/baked; do
     [[ -e $work/root/$file ]] || { echo "the package lacks $file" >&2; exit 1; }
+done
+# Without its baked light a map runs at half the speed with far more memory, so every map needs its bake.
+for map in "$source_dir"/assets/maps/*.json; do
+    light="usr/share/talmorix/baked/$(basename "${map%.json}").light"
+    [[ -s $work/root/$light ]] || { echo "the package lacks the baked light $light" >&2; exit 1; }
 done
 
 # The player's home and the folder the game is started from are both far from the unpacked tree.

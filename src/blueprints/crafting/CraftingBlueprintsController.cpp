@@ -120,7 +120,7 @@ bool CraftingBlueprintsController::TryStartCrafting() {
         if (NotEnoughGoldPopUpInst) NotEnoughGoldPopUpInst->setActive(true);
         return false;
     }
-    vars.goldCurrencyCurrent = gold - price;
+    vars.goldCurrencyCurrent = state::changedCount(gold, -static_cast<long long>(price));
     showEffect(menus::ImageEffectType::coinsEffect, price, true);
     vars.craftingBlueprintName = currentSkinViewing_;
     vars.craftingBlueprintsTimerStartTime.clear();
@@ -142,7 +142,7 @@ bool CraftingBlueprintsController::TryFinishCrafting() {
         if (NotEnoughDiamondsPopUpInst) NotEnoughDiamondsPopUpInst->setActive(true);
         return false;
     }
-    vars.diamondCurrencyCurrent = diamonds - price;
+    vars.diamondCurrencyCurrent = state::changedCount(diamonds, -static_cast<long long>(price));
     showEffect(menus::ImageEffectType::diamondsEffect, price, true);
     diamondsToFinish_ = 0;
     vars.SaveGameData();
@@ -191,7 +191,7 @@ void CraftingBlueprintsController::ClaimCompleted() {
 
 void CraftingBlueprintsController::ReturnGoldForCrafting() {
     auto& vars = state::GlobalVars;
-    vars.goldCurrencyCurrent = vars.goldCurrencyCurrent + GoldPriceToStartCrafting;
+    vars.goldCurrencyCurrent = state::changedCount(vars.goldCurrencyCurrent, GoldPriceToStartCrafting);
     showEffect(menus::ImageEffectType::coinsEffect, GoldPriceToStartCrafting, false);
     clearCraft();
     vars.SaveGameData();

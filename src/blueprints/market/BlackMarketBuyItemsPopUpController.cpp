@@ -82,9 +82,9 @@ bool BlackMarketBuyItemsPopUpController::BuyButton_Pressed() {
     }
     bought_ = true;
     if (diamonds)
-        vars.diamondCurrencyCurrent = wallet - totalPrice_;
+        vars.diamondCurrencyCurrent = state::changedCount(wallet, -static_cast<long long>(totalPrice_));
     else
-        vars.goldCurrencyCurrent = wallet - totalPrice_;
+        vars.goldCurrencyCurrent = state::changedCount(wallet, -static_cast<long long>(totalPrice_));
     std::vector<Blueprint>& list = catalogue_->fullList(tier_);
     std::vector<int> shown;
     for (const int number : numbers_) {

@@ -48,7 +48,7 @@ bool BlackMarketRefreshTimer::refreshTimeClicked() {
         if (NotEnoughDiamondsPopUpInst) NotEnoughDiamondsPopUpInst->setActive(true);
         return false;
     }
-    state::GlobalVars.diamondCurrencyCurrent = diamonds - cost;
+    state::GlobalVars.diamondCurrencyCurrent = state::changedCount(diamonds, -static_cast<long long>(cost));
     refreshTime();
     state::GlobalVars.SaveGameData();
     return true;

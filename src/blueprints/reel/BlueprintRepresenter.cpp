@@ -126,7 +126,7 @@ bool BlueprintRepresenter::selectBlueprint(BlueprintDataClass& catalogue, Bluepr
         if (glowEffects[i]) glowEffects[i]->setActive(i == static_cast<std::size_t>(tier));
     if (blueprint.TypeOfTheBlueprint == Blueprint_Type::MoneyCard) {
         state::GlobalVars.goldCurrencyCurrent =
-            state::GlobalVars.goldCurrencyCurrent + blueprint.numOfBlueprintsToCollect;
+            state::changedCount(state::GlobalVars.goldCurrencyCurrent, blueprint.numOfBlueprintsToCollect);
         if (bar) {
             bar->run(0, 0, 0);
             bar->finish();

@@ -11,7 +11,7 @@ namespace {
 // A bonus too big for the wallet fills it rather than wrapping it round.
 void addGold(int amount) {
     auto& vars = state::GlobalVars;
-    vars.goldCurrencyCurrent = state::saturatingAdd(vars.goldCurrencyCurrent, amount);
+    vars.goldCurrencyCurrent = state::changedCount(vars.goldCurrencyCurrent, amount);
     vars.SaveGameData();
 }
 

@@ -48,7 +48,7 @@ void RefreshTimer::refreshTimeClicked() {
         if (NotEnoughGoldPopUpInst) NotEnoughGoldPopUpInst->setActive(true);
         return;
     }
-    state::GlobalVars.goldCurrencyCurrent = gold - cost;
+    state::GlobalVars.goldCurrencyCurrent = state::changedCount(gold, -static_cast<long long>(cost));
     // The deal that follows saves the wallet with the new deck.
     refreshTime();
     state::GlobalVars.SaveGameData();
@@ -71,8 +71,9 @@ bool BuySpins::buySpins() {
         if (NotEnoughGoldPopUpInst) NotEnoughGoldPopUpInst->setActive(true);
         return false;
     }
-    state::GlobalVars.goldCurrencyCurrent = state::GlobalVars.goldCurrencyCurrent - cost;
-    state::GlobalVars.reelSpinNum = state::GlobalVars.reelSpinNum + spinValueToBuy;
+    state::GlobalVars.goldCurrencyCurrent =
+        state::changedCount(state::GlobalVars.goldCurrencyCurrent, -static_cast<long long>(cost));
+    state::GlobalVars.reelSpinNum = state::changedCount(state::GlobalVars.reelSpinNum, spinValueToBuy);
     state::GlobalVars.SaveGameData();
     return true;
 }

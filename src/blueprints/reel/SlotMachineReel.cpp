@@ -6,6 +6,8 @@
 #include "platform/ui/RectTransform.h"
 #include "state/GlobalVars.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -32,6 +34,8 @@ void SlotMachineReel::onStart() {
 }
 
 scene::Routine SlotMachineReel::startUp() {
+    // A reel that went away while it turned (the player left the menu) gave no award: its spin comes back.
+    state::GlobalVars.returnSpinInFlight();
     co_await scene::untilFound(catalogue_);
     if (RefreshTimerInst) RefreshTimerInst->SlotMachineReelInst = this;
     manipulateTheReel();
@@ -193,12 +197,15 @@ bool SlotMachineReel::SpinTheReel() {
         RefreshTheReel();
         return false;
     }
+    // Until the award is made, the spin's own record says how to give it back.
+    state::GlobalVars.reelSpinInFlight =
+        fmt::format("{}|{}", state::GlobalVars.reelSpinsMade, state::GlobalVars.reelSpinsMadeForManipulation);
     ++state::GlobalVars.reelSpinsMade;
     const auto& outcomes = catalogue_->ManipulatedBlueprintsArr;
     if (!outcomes.empty() &&
         state::GlobalVars.reelSpinsMadeForManipulation <= outcomes.back().OnWhichSpinToShowBlueprint)
         ++state::GlobalVars.reelSpinsMadeForManipulation;
-    state::GlobalVars.reelSpinNum = state::GlobalVars.reelSpinNum - 1;
+    state::GlobalVars.reelSpinNum = state::changedCount(state::GlobalVars.reelSpinNum, -1);
     state::GlobalVars.blueprintsReelChoosed.clear();
     state::GlobalVars.SaveGameData();
     if (BlueprintPointedObjHolder) BlueprintPointedObjHolder->setActive(false);
@@ -269,12 +276,19 @@ void SlotMachineReel::blueprintPointed() {
             best = distance;
         }
     }
-    if (!nearest || !BlueprintPointedObj) return;
-    core::logInfo("{}", nearest->object().name());
-    if (BlueprintPointedObjHolder) BlueprintPointedObjHolder->setActive(true);
-    if (BlueprintPointedObj->selectBlueprint(*catalogue_, nearest->blueprintClass(), nearest->blueprintNumber(),
-                                             nearest->blueprintMultiplierValue()))
-        ++awards_;
+    // The award is saved together with the end of the spin's record; a spin that awards nothing is given back.
+    const std::string inFlight = std::exchange(state::GlobalVars.reelSpinInFlight, std::string{});
+    if (nearest && BlueprintPointedObj) {
+        core::logInfo("{}", nearest->object().name());
+        if (BlueprintPointedObjHolder) BlueprintPointedObjHolder->setActive(true);
+        if (BlueprintPointedObj->selectBlueprint(*catalogue_, nearest->blueprintClass(), nearest->blueprintNumber(),
+                                                 nearest->blueprintMultiplierValue())) {
+            ++awards_;
+            return;
+        }
+    }
+    state::GlobalVars.reelSpinInFlight = inFlight;
+    state::GlobalVars.returnSpinInFlight();
 }
 
 void SlotMachineReel::closeWonCard() {

@@ -22,7 +22,7 @@ bool MatchSettlement::payGold(LevelData& roster) {
     GlobalVars.doubleInGameMoney = false;
     GlobalVars.trippleSinglePlayerExperience = false;
     if (const AI_DataClass* player = playerRecord(roster))
-        GlobalVars.goldCurrencyCurrent = GlobalVars.goldCurrencyCurrent + player->goldCoinsWon;
+        GlobalVars.goldCurrencyCurrent = state::changedCount(GlobalVars.goldCurrencyCurrent, player->goldCoinsWon);
     GlobalVars.SaveGameData();
     return true;
 }

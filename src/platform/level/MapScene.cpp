@@ -284,12 +284,13 @@ SolidTriangles solidTriangles(const MapGeometry& map, bool seeThrough) {
 std::optional<BakedLight> bakedLightFor(const MapGeometry& map) {
     std::string why;
     std::optional<BakedLight> light = loadBakedLight(bakedLightFile(map.name), why, LightmapPixels::Later);
+    // Without it the map costs twice the frame time and far more memory: an install that lacks it is broken.
     if (!light) {
-        core::logWarning("{} is drawn without baked light: {}", map.name, why);
+        core::logError("{} is drawn without baked light: {}", map.name, why);
         return std::nullopt;
     }
     if (light->fingerprint != map.fingerprint() || light->lightmapSize != map.lightmapSize) {
-        core::logWarning("{} is drawn without baked light: the bake is of another version of the map", map.name);
+        core::logError("{} is drawn without baked light: the bake is of another version of the map", map.name);
         return std::nullopt;
     }
     return light;

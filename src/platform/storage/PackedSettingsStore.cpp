@@ -76,7 +76,8 @@ bool PackedSettingsStore::getBool(std::string_view key, bool fallback) const {
 core::Vec2 PackedSettingsStore::getVector2(std::string_view key, core::Vec2 fallback) const {
     if (!settings_.has(key)) return fallback;
     const std::vector<float> floats = getFloatArray(key);
-    return floats.size() < 2 ? core::Vec2{} : core::Vec2{floats[0], floats[1]};
+    // A place that cannot be read is the caller's default, not the corner of the screen.
+    return floats.size() < 2 ? fallback : core::Vec2{floats[0], floats[1]};
 }
 
 core::Color PackedSettingsStore::getColor(std::string_view key, core::Color fallback) const {

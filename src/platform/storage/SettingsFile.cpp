@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace storage {
 namespace {
@@ -98,7 +99,7 @@ SettingsFile::SettingsFile(const std::filesystem::path& file, Access access) {
     // A damaged file is found out before anything is written to it.
     const Statement verdict = prepare(database, "PRAGMA quick_check(1)");
     if (!check(verdict ? sqlite3_step(verdict.get()) : sqlite3_errcode(database))) return;
-    if (textColumn(verdict.get(), 0) != "ok") failure_ = {"its pages do not fit together", true};
+    if (textColumn(verdict.get(), 0) != "ok") failure_ = {"its pages do not fit together", true, true};
     sqlite3_reset(verdict.get());
     if (failure_) return;
 
@@ -136,13 +137,101 @@ void SettingsFile::write(const Values& values) {
     execute("COMMIT");
 }
 
+namespace {
+
+// Reads the rows from the first one after `after` in the table's order, until the end or a page that does not read.
+// False if not even the first one reads.
+bool readRowsAfter(sqlite3* database, sqlite3_int64 after, Values& values, sqlite3_int64& last) {
+    const Statement rows = prepare(database, "SELECT rowid, key, value FROM settings WHERE rowid > ? ORDER BY rowid");
+    if (!rows) return false;
+    sqlite3_bind_int64(rows.get(), 1, after);
+    bool readAny = false;
+    for (int result = sqlite3_step(rows.get()); result == SQLITE_ROW; result = sqlite3_step(rows.get())) {
+        last = sqlite3_column_int64(rows.get(), 0);
+        values[textColumn(rows.get(), 1)] = valueColumn(rows.get(), 2);
+        readAny = true;
+    }
+    return readAny;
+}
+
+// Whether the first row after `after` reads, or none follows: false where the reading from there meets damage.
+bool readsFrom(sqlite3* database, sqlite3_int64 after) {
+    const Statement rows = prepare(database, "SELECT rowid FROM settings WHERE rowid > ? ORDER BY rowid LIMIT 1");
+    if (!rows) return false;
+    sqlite3_bind_int64(rows.get(), 1, after);
+    const int result = sqlite3_step(rows.get());
+    return result == SQLITE_ROW || result == SQLITE_DONE;
+}
+
+// The rows in the table's order, stepping over the pages that do not read: past a damaged page the reading starts
+// again at the first row id that reads, found by doubling the step and then halving it.
+void readTableAroundDamage(sqlite3* database, Values& values) {
+    constexpr sqlite3_int64 kLastRowId = std::numeric_limits<sqlite3_int64>::max();
+    sqlite3_int64 last = 0;
+    readRowsAfter(database, 0, values, last);
+    while (last < kLastRowId && !readsFrom(database, last)) {
+        // A start at `bad` lands on the damaged page; one at `good` reads.
+        sqlite3_int64 bad = last, good = kLastRowId;
+        for (sqlite3_int64 step = 1; bad<kLastRowId; step = step> kLastRowId / 2 ? kLastRowId : step * 2) {
+            const sqlite3_int64 start = bad > kLastRowId - step ? kLastRowId : bad + step;
+            if (readsFrom(database, start)) {
+                good = start;
+                break;
+            }
+            bad = start;
+        }
+        if (bad == kLastRowId) return;
+        while (good - bad > 1) {
+            const sqlite3_int64 middle = bad + (good - bad) / 2;
+            (readsFrom(database, middle) ? good : bad) = middle;
+        }
+        last = good;
+        readRowsAfter(database, good, values, last);
+    }
+}
+
+// The keys that the table's index still lists, each looked up on its own, for rows that a damaged inner page of the
+// table hides from the reading in order.
+void readThroughTheIndex(sqlite3* database, Values& values) {
+    std::vector<std::string> keys;
+    {
+        const Statement listed = prepare(database, "SELECT key FROM settings ORDER BY key");
+        if (!listed) return;
+        while (sqlite3_step(listed.get()) == SQLITE_ROW)
+            keys.push_back(textColumn(listed.get(), 0));
+    }
+    const Statement lookup = prepare(database, "SELECT value FROM settings WHERE key = ?");
+    if (!lookup) return;
+    for (const std::string& key : keys) {
+        if (values.contains(key)) continue;
+        bindText(lookup.get(), 1, key);
+        if (sqlite3_step(lookup.get()) == SQLITE_ROW) values[key] = valueColumn(lookup.get(), 0);
+        sqlite3_reset(lookup.get());
+    }
+}
+
+} // namespace
+
+Values SettingsFile::salvage(const std::filesystem::path& file) {
+    Values values;
+    SettingsFile damaged{file, Access::ReadOnly};
+    sqlite3* database = damaged.database_.get();
+    if (damaged.failure_) return values;
+    // A file cut short claims more pages than it has; this lets the library read the pages that are there.
+    sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    if (foreignContent(database)) return values;
+    readTableAroundDamage(database, values);
+    readThroughTheIndex(database, values);
+    return values;
+}
+
 void SettingsFile::flush() { execute("PRAGMA wal_checkpoint(PASSIVE)"); }
 
 bool SettingsFile::check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return true;
     // Our statements are fixed, so a plain error means that the table is not ours.
     const bool isDamage = result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
-    failure_ = {sqlite3_errmsg(database_.get()), isDamage};
+    failure_ = {sqlite3_errmsg(database_.get()), isDamage, result == SQLITE_CORRUPT};
     return false;
 }
 

@@ -23,7 +23,8 @@ public:
 
     struct Failure {
         std::string reason;
-        bool isDamage; // The file is no settings file, as opposed to one that cannot be reached just now.
+        bool isDamage;        // The file is no settings file, as opposed to one that cannot be reached just now.
+        bool hasRows = false; // Damage in a file of the game's own table, whose readable rows can still be kept.
     };
 
     // For writing, it creates the file where there is none. Reading needs no room and no right to write.
@@ -32,6 +33,10 @@ public:
     const std::optional<Failure>& failure() const { return failure_; }
 
     Values readAll();
+
+    // Every row of the game's table that still reads in a damaged file, without changing it; none where the file is
+    // not a settings file at all. A damaged page costs the rows on it, and only those.
+    static Values salvage(const std::filesystem::path& file);
 
     // All of the values, or none. They then survive the death of the process.
     void write(const Values& values);

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace storage {
@@ -19,12 +20,17 @@ constexpr int kCommitsBetweenRetries = 120;
 
 StoredSettings::StoredSettings(const fs::path& folder) : path_(folder / "settings.db") {
     const auto failure = open(values_);
-    if (!failure) return;
+    // Rows kept from a damaged file wait in memory for a file that can take them.
+    if (!failure || !pending_.empty()) return;
 
     // A folder that cannot be written may still hold the player's progress.
     SettingsFile readOnly{path_, Access::ReadOnly};
     values_ = readOnly.readAll();
     hasReadTheFile_ = !readOnly.failure();
+    if (!hasReadTheFile_ && failure->hasRows) {
+        values_ = SettingsFile::salvage(path_);
+        hasReadTheFile_ = !values_.empty();
+    }
 }
 
 StoredSettings::~StoredSettings() { flush(); }
@@ -77,6 +83,18 @@ bool StoredSettings::flush() {
 std::optional<SettingsFile::Failure> StoredSettings::connect(Values& stored) {
     std::error_code leftToTheOpening;
     fs::create_directories(path_.parent_path(), leftToTheOpening);
+    // A file that cannot be written gives the log and its shared index, made beside it, its own rights, and they would
+    // refuse every write long after the file itself can be written again. They get the right back where the file has
+    // it; the index is made again from the log otherwise, and no other copy of the game has it open.
+    if (access(path_.c_str(), W_OK) == 0) {
+        for (const char* side : {"-wal", "-shm"}) {
+            const std::string name = path_.string() + side;
+            if (!fs::exists(name, leftToTheOpening) || access(name.c_str(), W_OK) == 0) continue;
+            fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                            leftToTheOpening);
+            if (access(name.c_str(), W_OK) != 0 && std::string_view{side} == "-shm") fs::remove(name, leftToTheOpening);
+        }
+    }
     stored = file_.emplace(path_, Access::ReadWrite).readAll();
     auto failure = file_->failure();
     if (failure) file_.reset();
@@ -86,17 +104,28 @@ std::optional<SettingsFile::Failure> StoredSettings::connect(Values& stored) {
 std::optional<SettingsFile::Failure> StoredSettings::open(Values& stored) {
     auto failure = connect(stored);
     if (failure && failure->isDamage) {
-        if (const std::optional<std::string> problem = setAside(failure->reason)) {
+        Values salvaged = failure->hasRows ? SettingsFile::salvage(path_) : Values{};
+        if (const std::optional<std::string> problem = setAside(failure->reason, !salvaged.empty())) {
             reportUnreadable(failure->reason, *problem);
             return failure;
         }
         failure = connect(stored);
+        if (!failure && !salvaged.empty()) {
+            stored = std::move(salvaged);
+            file_->write(stored);
+            if (file_->failure()) {
+                // The rows stay in memory and pending, so that a later commit writes them.
+                failure = file_->failure();
+                file_.reset();
+                pending_.insert(stored.begin(), stored.end());
+            }
+        }
     }
     if (failure) reportUnsaved(failure->reason);
     return failure;
 }
 
-std::optional<std::string> StoredSettings::setAside(const std::string& reason) {
+std::optional<std::string> StoredSettings::setAside(const std::string& reason, bool isMended) {
     std::error_code error;
     std::string newName;
     for (int number = 1; newName.empty() || fs::exists(newName, error); ++number) {
@@ -107,8 +136,16 @@ std::optional<std::string> StoredSettings::setAside(const std::string& reason) {
     for (const char* side : {"-wal", "-shm", "-journal"})
         fs::rename(path_.string() + side, newName + side, error);
 
-    report(fmt::format("The saved progress could not be read ({}). It is kept as {}, and the game starts anew.", reason,
-                       newName));
+    if (isMended) {
+        report(Trouble::Mended,
+               fmt::format("The saved progress was damaged ({}). Everything in it that could still be read is kept, "
+                           "and the damaged file is kept as {}.",
+                           reason, newName));
+    } else {
+        report(Trouble::StartedAnew,
+               fmt::format("The saved progress could not be read ({}). It is kept as {}, and the game starts anew.",
+                           reason, newName));
+    }
     return std::nullopt;
 }
 
@@ -146,20 +183,27 @@ bool StoredSettings::writePending() {
     return true;
 }
 
-void StoredSettings::report(std::string sentence) {
+std::optional<StoredSettings::Trouble> StoredSettings::takeUntoldTrouble() {
+    if (told_ >= arisen_.size()) return std::nullopt;
+    return arisen_[told_++];
+}
+
+void StoredSettings::report(Trouble kind, std::string sentence) {
     if (sentence == trouble_) return;
+    if (std::ranges::find(arisen_, kind) == arisen_.end()) arisen_.push_back(kind);
     trouble_ = std::move(sentence);
     core::logError("{}", trouble_);
     troubleArose.raise();
 }
 
 void StoredSettings::reportUnsaved(std::string_view reason) {
-    report(fmt::format("Progress cannot be saved to {} ({}). The game goes on, and keeps trying.", path_.string(),
-                       explained(reason)));
+    report(Trouble::Unsaved, fmt::format("Progress cannot be saved to {} ({}). The game goes on, and keeps trying.",
+                                         path_.string(), explained(reason)));
 }
 
 void StoredSettings::reportUnreadable(std::string_view reason, std::string_view problem) {
     report(
+        Trouble::Unsaved,
         fmt::format("The saved progress in {} could not be read ({}), and it cannot be set aside ({}). The game goes "
                     "on without it, leaves the file as it is, and saves nothing until it can.",
                     path_.string(), reason, problem));

@@ -4,6 +4,7 @@
 #include "platform/storage/SettingsFile.h"
 
 #include <string_view>
+#include <vector>
 
 namespace storage {
 
@@ -14,10 +15,17 @@ namespace storage {
 //
 // Whatever happens to the disk, the store keeps working in memory and never writes over data that it has not read. A
 // file that is not a settings file is renamed to "settings.db.unreadable-N", or left alone where that is impossible; a
-// commit that fails is tried again a little later. Each trouble is logged once, as a sentence for the player. Only one
-// process may use a data folder at a time: see FolderLock.
+// damaged settings file is renamed the same way, after every row that still reads has been copied into a new one; a
+// commit that fails is tried again a little later. Each trouble is logged once, as a sentence for the player, and its
+// kind is kept for the game to tell. Only one process may use a data folder at a time: see FolderLock.
 class StoredSettings {
 public:
+    enum class Trouble {
+        Unsaved,     // Progress cannot be written just now; it is kept in memory and written once it can be.
+        StartedAnew, // The file could not be read at all, and was set aside: the game started without it.
+        Mended,      // The file was damaged: what still read is kept in a new file, the damaged one set aside.
+    };
+
     // Reads the file. One that is damaged is set aside under another name.
     explicit StoredSettings(const std::filesystem::path& folder);
     ~StoredSettings();
@@ -41,6 +49,10 @@ public:
 
     // The last thing that went wrong, as a sentence for the player; empty when nothing has, or saving works again.
     const std::string& trouble() const { return trouble_; }
+    // Each kind of trouble that has arisen since the store was made, in the order of its first time.
+    const std::vector<Trouble>& troublesArisen() const { return arisen_; }
+    // The first kind that has arisen and has not been taken yet, so that the player is told of each kind once a run.
+    std::optional<Trouble> takeUntoldTrouble();
     core::Event<> troubleArose;
 
 private:
@@ -50,10 +62,10 @@ private:
 
     std::optional<SettingsFile::Failure> connect(Values& stored);
     std::optional<SettingsFile::Failure> open(Values& stored);
-    std::optional<std::string> setAside(const std::string& reason);
+    std::optional<std::string> setAside(const std::string& reason, bool isMended);
     bool reconnect();
     bool writePending();
-    void report(std::string sentence);
+    void report(Trouble kind, std::string sentence);
     void reportUnsaved(std::string_view reason);
     void reportUnreadable(std::string_view reason, std::string_view problem);
     std::string explained(std::string_view reason) const;
@@ -65,6 +77,8 @@ private:
     bool hasReadTheFile_ = true;
     int commitsToSkip_ = 0;
     std::string trouble_;
+    std::vector<Trouble> arisen_;
+    std::size_t told_ = 0;
 };
 
 // The running game's store.

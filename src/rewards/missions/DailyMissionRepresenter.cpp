@@ -168,9 +168,9 @@ void DailyMissionRepresenter::collect(int gold, int experience, int diamonds) {
     if (!mission || rowStateOf(entry, *mission) != MissionState::Completed) return;
 
     showCollectedLook();
-    GlobalVars.goldCurrencyCurrent = state::saturatingAdd(GlobalVars.goldCurrencyCurrent, gold);
+    GlobalVars.goldCurrencyCurrent = state::changedCount(GlobalVars.goldCurrencyCurrent, gold);
     GlobalVars.PlayerCurrentExperience = state::saturatingAdd(GlobalVars.PlayerCurrentExperience, experience);
-    GlobalVars.diamondCurrencyCurrent = state::saturatingAdd(GlobalVars.diamondCurrencyCurrent, diamonds);
+    GlobalVars.diamondCurrencyCurrent = state::changedCount(GlobalVars.diamondCurrencyCurrent, diamonds);
     entry.z = 1;
     experienceRewardInt = experience;
     GlobalVars.ExperienceMultiplier += multiplierRiseOf(mission->hardnessOfTheMission);
@@ -217,7 +217,8 @@ void DailyMissionRepresenter::generateNewMissionButtonClicked() {
     }
     // Nothing is charged for a re-roll that would find no mission.
     if (!dailyMissionsControllerInst->canGenerateNewMission(dailyMissionNumInPlayerSave)) return;
-    GlobalVars.diamondCurrencyCurrent = GlobalVars.diamondCurrencyCurrent - price;
+    GlobalVars.diamondCurrencyCurrent =
+        state::changedCount(GlobalVars.diamondCurrencyCurrent, -static_cast<long long>(price));
     PlayerSaveData.dailyMissionsGeneratedNumHasChanged.unsubscribe(
         this, &DailyMissionRepresenter::diamondsForNewMissionChanged);
     const int row = dailyMissionsControllerInst->generateNewMission(dailyMissionNumInPlayerSave);

@@ -150,8 +150,8 @@ void leaveWarning(scene::World& world, menus::UpperBarController& upper) {
     // Authored active: the top bar finds it by name as it starts, and hides it.
     scene::Object& root =
         kit::screenCanvas(world, menus::UpperBarController::kLeaveMessageName, kit::kPopupSortOrder + 2);
-    kit::MessagePopupParts parts =
-        kit::questionPopup(root, "The reel is spinning", "If you leave now, this spin is lost.", "Stay", "Leave");
+    kit::MessagePopupParts parts = kit::questionPopup(
+        root, "The reel is spinning", "If you leave now, the spin is given back when you return.", "Stay", "Leave");
     parts.popup.close.object.setActive(false);
     auto& leave = root.add<::blueprints::reel::BlueprintsMenu_LeaveMessageController>();
     parts.confirm->button.onClick.subscribe(

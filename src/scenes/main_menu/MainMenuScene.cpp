@@ -7,6 +7,7 @@
 #include "menus/MenusSoundTrackController.h"
 #include "menus/PlayerLevelRepresenter.h"
 #include "menus/PopUpMenuController.h"
+#include "menus/SaveTroubleNotice.h"
 #include "menus/SideBarMenuController.h"
 #include "menus/SinglePlayerMenuController.h"
 #include "menus/UpdateTextValueFromGlobalVars.h"
@@ -373,6 +374,7 @@ void buildMainMenu(scene::World& world) {
     upperBar(world, shell);
     missions.UpperBarControllerInst = shell.upperBar;
     world.create("MainMenuController").add<menus::MainMenuController>();
+    world.create("SaveTroubleNotice").add<menus::SaveTroubleNotice>();
 }
 
 } // namespace scenes::main_menu

@@ -13,6 +13,7 @@
 #include "match/spawn/ChooseTeamMenuGestures.h"
 #include "match/spawn/NumberSelectorComponent.h"
 #include "platform/first_person/TouchUiManager.h"
+#include "menus/SaveTroubleNotice.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -397,6 +398,13 @@ scene::Object& buildFreezeTimeMenu(MatchHud& hud) {
 scene::Object& buildOptionsMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "OptionsMenu");
     kit::shape(menu, Theme::dimmer, 0).setPointerTarget(true);
+    // Trouble with the saved progress that arose in the fight is told below the pause's frame, once paused.
+    scene::Object& trouble = hudPanel(menu, "SaveTrouble", {0.5f, 0}, {0, 24}, {720, 150});
+    auto& notice = menu.add<menus::SaveTroubleNotice>();
+    notice.shownIn = &centredLabel(trouble, "Message", "", {0.5f, 0.5f}, {0, 0}, {680, 130},
+                                   {.horizontal = text::HorizontalAlign::Center, .wraps = true});
+    notice.panel = &trouble;
+    trouble.setActive(false);
     scene::Object& frame = kit::uiObject(menu, "Frame");
     kit::placeAt(frame, {0.5f, 0.5f}, {0, 0}, {480, 320});
     kit::panel(frame);

@@ -72,7 +72,7 @@ TEST_F(PackedSettings, ATextArrayWithAnOverlongEntryKeepsTheStoredValue) {
                 ElementsAre("Strings cannot be longer than 255 characters when setting stickersOwnedList"));
 }
 
-TEST_F(PackedSettings, BooleansVectorsAndColoursReadAsTheirDefaultsOnlyWhenMissing) {
+TEST_F(PackedSettings, BooleansAndColoursReadAsTheirDefaultsOnlyWhenMissingAndVectorsAlsoWhenUnreadable) {
     EXPECT_TRUE(packed.getBool("missing", true));
     EXPECT_FALSE(packed.getBool("missing"));
     settings.setInt("two", 2);
@@ -84,7 +84,7 @@ TEST_F(PackedSettings, BooleansVectorsAndColoursReadAsTheirDefaultsOnlyWhenMissi
     // One float is too few for a vector, three too few for a colour; more than needed is fine.
     settings.setText("one", "AAAAgD8=");
     settings.setText("three", "AAAAgD8AAABAAABAQA==");
-    EXPECT_EQ(packed.getVector2("one", {3, 4}), Vec2(0, 0));
+    EXPECT_EQ(packed.getVector2("one", {3, 4}), Vec2(3, 4)) << "a place that cannot be read is the default";
     EXPECT_EQ(packed.getVector2("three", {3, 4}), Vec2(1, 2));
     EXPECT_EQ(packed.getColor("three", core::kWhite), core::kClear);
     EXPECT_THAT(log.takeErrors(), IsEmpty());
@@ -110,7 +110,7 @@ TEST_F(PackedSettings, MalformedFloatAndVectorArraysReadAsEmptyWithTheirError) {
     for (const Malformed& malformed : floatCases) {
         settings.setText("K", malformed.stored);
         EXPECT_THAT(packed.getFloatArray("K"), IsEmpty()) << malformed.stored;
-        EXPECT_EQ(packed.getVector2("K", {5, 5}), Vec2(0, 0)) << malformed.stored;
+        EXPECT_EQ(packed.getVector2("K", {5, 5}), Vec2(5, 5)) << malformed.stored;
         const std::vector<std::string> errors = log.takeErrors();
         if (malformed.error.empty()) {
             EXPECT_THAT(errors, IsEmpty()) << malformed.stored;

@@ -257,15 +257,6 @@ struct Damage {
 TEST_F(StoredSettingsFile, ADamagedFileIsSetAsideAndTheGameStartsAnew) {
     const std::vector<Damage> damages{
         {"garbage", [](const fs::path& file) { writeFile(file, std::string(5000, '\x7f') + "not a database"); }},
-        {"cut short",
-         [](const fs::path& file) {
-             {
-                 StoredSettings settings{file.parent_path()};
-                 for (int key = 0; key < 300; ++key)
-                     settings.setText(fmt::format("weapon{}", key), std::string(200, 'w'));
-             }
-             fs::resize_file(file, fs::file_size(file) / 2);
-         }},
         {"another table", [](const fs::path& file) { execute(file, "CREATE TABLE settings(name, number)"); }},
         {"another program's", [](const fs::path& file) { execute(file, "CREATE TABLE scores(name, points)"); }},
     };
@@ -288,6 +279,163 @@ TEST_F(StoredSettingsFile, ADamagedFileIsSetAsideAndTheGameStartsAnew) {
         EXPECT_THAT(log.takeErrors(), IsEmpty());
         EXPECT_EQ(StoredSettings{place.path()}.getInt("fresh"), 1);
     }
+}
+
+// One page of a settings file as the library lays it out.
+struct Page {
+    std::int64_t number = 0;
+    std::string owner; // "settings", its index or "sqlite_schema"
+    std::string type;  // "internal", "leaf" or "overflow"
+    int rows = 0;
+};
+
+std::vector<Page> pagesOf(const fs::path& file) {
+    std::vector<Page> pages;
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT pageno, name, pagetype, ncell FROM dbstat ORDER BY pageno", -1, &statement,
+                       nullptr);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        pages.push_back(
+            {sqlite3_column_int64(statement, 0), reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)),
+             reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)), sqlite3_column_int(statement, 3)});
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return pages;
+}
+
+constexpr std::int64_t kPageSize = 4096;
+
+// A player's save of many rows of each kind, all in the main file.
+std::map<std::string, Value> writeRichSave(const fs::path& folder) {
+    std::map<std::string, Value> rows;
+    {
+        StoredSettings settings{folder};
+        for (int key = 0; key < 400; ++key) {
+            const std::string name = fmt::format("weapon{:03}", key);
+            const std::string text =
+                fmt::format("{}|{}", key, std::string(40 + key % 90, static_cast<char>('a' + key % 26)));
+            settings.setText(name, text);
+            rows[name] = text;
+            settings.setInt(fmt::format("count{:03}", key), 1000 * key + 7);
+            rows[fmt::format("count{:03}", key)] = 1000 * key + 7;
+        }
+        settings.setInt("goldCurrencyCurrent", 5'000'000);
+        rows["goldCurrencyCurrent"] = 5'000'000;
+    }
+    return rows;
+}
+
+bool holds(const StoredSettings& settings, const std::string& key, const Value& value) {
+    if (const int* whole = std::get_if<int>(&value)) return settings.getInt(key, *whole + 1) == *whole;
+    if (const std::string* text = std::get_if<std::string>(&value)) return settings.getText(key) == *text;
+    return false;
+}
+
+// Byte changes at several places of every page, and cuts after many pages: whatever still reads is kept, the player
+// is told, and the damaged file stays beside the new one as it was.
+TEST_F(StoredSettingsFile, ADamagedFileKeepsEveryRowThatStillReadsAndSaysSo) {
+    const std::map<std::string, Value> rows = writeRichSave(folder.path());
+    const std::optional<std::string> original = core::readFile(file());
+    ASSERT_TRUE(original);
+    const std::vector<Page> pages = pagesOf(file());
+    const auto pageCount = static_cast<std::int64_t>(original->size()) / kPageSize;
+    ASSERT_GE(pageCount, 20) << "the save is too small to damage in many places";
+    // Damage to the table's tree above its rows, or to the list of tables, leaves nothing to find the rows by.
+    const auto blinds = [](const Page& page) {
+        return (page.owner == "settings" && page.type == "internal") || page.owner == "sqlite_schema";
+    };
+    const auto rowsOnLeaves = [&](auto&& chosen) {
+        int count = 0;
+        for (const Page& page : pages)
+            if (page.owner == "settings" && page.type == "leaf" && chosen(page)) count += page.rows;
+        return count;
+    };
+
+    struct Case {
+        std::string name;
+        std::string bytes;
+        int mayLose; // -1 where nothing is left to find the rows by
+    };
+    std::vector<Case> cases;
+    for (const Page& page : pages) {
+        const std::int64_t start = (page.number - 1) * kPageSize + (page.number == 1 ? 100 : 0);
+        const int mayLose = blinds(page) ? -1 : (page.owner == "settings" ? page.rows : 0);
+        for (const std::int64_t within : {0, 3, 7, 1500, 4000}) {
+            std::string bytes = *original;
+            const auto at = static_cast<std::size_t>(start + within);
+            if (at >= bytes.size()) continue;
+            bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+            cases.push_back({fmt::format("byte {} of page {} ({} {})", within, page.number, page.owner, page.type),
+                             std::move(bytes), mayLose});
+        }
+    }
+    for (std::int64_t kept = 2; kept < pageCount; kept += 3) {
+        const bool isBlind =
+            std::ranges::any_of(pages, [&](const Page& page) { return blinds(page) && page.number > kept; });
+        cases.push_back({fmt::format("cut after page {}", kept),
+                         original->substr(0, static_cast<std::size_t>(kept * kPageSize)),
+                         isBlind ? -1 : rowsOnLeaves([&](const Page& page) { return page.number > kept; })});
+    }
+
+    int mended = 0;
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        core::TemporaryFolder place;
+        writeFile(place.path() / "settings.db", damage.bytes);
+        int lost = 0, changed = 0;
+        std::vector<StoredSettings::Trouble> troubles;
+        {
+            const StoredSettings settings{place.path()};
+            troubles = settings.troublesArisen();
+            for (const auto& [key, value] : rows) {
+                if (!settings.has(key))
+                    ++lost;
+                else if (!holds(settings, key, value))
+                    ++changed;
+            }
+        }
+        log.takeErrors();
+        if (troubles.empty()) {
+            // Damage that the library does not notice, inside one row's key or value, changes that row only.
+            EXPECT_LE(changed + lost, 1);
+        } else {
+            EXPECT_LE(changed, 1) << "a changed byte changes one row at most";
+            if (damage.mayLose >= 0) {
+                EXPECT_LE(lost, damage.mayLose);
+            }
+            EXPECT_TRUE(core::readFile(place.path() / "settings.db.unreadable-1") == damage.bytes);
+        }
+        if (std::ranges::find(troubles, StoredSettings::Trouble::Mended) != troubles.end()) {
+            ++mended;
+            // What was kept is in a sound file now, and reads again with no complaint.
+            const StoredSettings again{place.path()};
+            EXPECT_THAT(again.troublesArisen(), IsEmpty());
+            EXPECT_EQ(static_cast<int>(rows.size()) - lost,
+                      std::ranges::count_if(rows, [&](const auto& row) { return again.has(row.first); }));
+            EXPECT_THAT(log.takeErrors(), IsEmpty());
+        }
+    }
+    EXPECT_GT(mended, static_cast<int>(cases.size()) / 2) << "most damage leaves rows to keep";
+    RecordProperty("cases", static_cast<int>(cases.size()));
+    RecordProperty("mended", mended);
+}
+
+TEST_F(StoredSettingsFile, OneChangedHeaderByteLosesNoRow) {
+    const std::map<std::string, Value> rows = writeRichSave(folder.path());
+    std::string bytes = *core::readFile(file());
+    // The count of fragmented bytes in the header of page 4.
+    bytes[3 * kPageSize + 7] = static_cast<char>(bytes[3 * kPageSize + 7] + 9);
+    writeFile(file(), bytes);
+
+    const StoredSettings settings{folder.path()};
+    EXPECT_THAT(settings.troublesArisen(), ElementsAre(StoredSettings::Trouble::Mended));
+    EXPECT_THAT(log.takeErrors(), ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("could still be read is kept"),
+                                                    HasSubstr(file().string() + ".unreadable-1"))));
+    for (const auto& [key, value] : rows)
+        EXPECT_TRUE(holds(settings, key, value)) << key;
 }
 
 TEST_F(StoredSettingsFile, ASecondCopyOfTheGameIsRefusedTheFolder) {
@@ -395,6 +543,39 @@ TEST_F(StoredSettingsFile, GarbageInAFolderThatCannotBeWrittenIsNeverWrittenOver
     EXPECT_EQ(StoredSettings{folder.path()}.getInt("new"), 5);
 }
 
+TEST_F(StoredSettingsFile, AFileThatWasReadOnlySavesAgainOnceItCanBeWritten) {
+    {
+        StoredSettings settings{folder.path()};
+        settings.setInt("kept", 7);
+    }
+    const std::string report = inChildProcess([&](std::ostream& out) {
+        const ErrorLog errors;
+        // The folder stays the player's; only the file loses the right to be written.
+        if (geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            for (const fs::path& owned : {folder.path(), file()})
+                if (chown(owned.c_str(), kNobody, kNobody) != 0) _exit(2);
+            if (setresuid(kNobody, kNobody, 0) != 0) _exit(3);
+        }
+        chmod(file().c_str(), 0444);
+        app::Game game{{.dataFolder = folder.path()}};
+        game.settings().setInt("new", 5);
+        runFrames(game, kFramesToARetry);
+        out << "trouble while read-only: " << !game.settings().trouble().empty() << "\n";
+
+        chmod(file().c_str(), 0644);
+        game.settings().setInt("later", 6);
+        runFrames(game, kFramesToARetry);
+        out << "trouble after: " << game.settings().trouble() << "\n";
+    });
+    EXPECT_THAT(report, HasSubstr("trouble while read-only: 1\n"));
+    EXPECT_THAT(report, HasSubstr("trouble after: \n"));
+    const StoredSettings settings{folder.path()};
+    EXPECT_EQ(settings.getInt("kept"), 7);
+    EXPECT_EQ(settings.getInt("new"), 5);
+    EXPECT_EQ(settings.getInt("later"), 6);
+}
+
 TEST_F(StoredSettingsFile, AFullDiskLosesNoCommitAndTheGameGoesOn) {
     {
         StoredSettings settings{folder.path()};
@@ -416,9 +597,11 @@ TEST_F(StoredSettingsFile, AFullDiskLosesNoCommitAndTheGameGoesOn) {
         runFrames(game, 3);
         game.setFocus(false);
         out << "in memory " << game.settings().getInt("kept") << " " << game.settings().getText("big").size() << "\n";
-        const std::map<std::string, std::string> stored = rowsIn(file(), false);
-        out << "in the file " << (stored.contains("kept") ? stored.at("kept") : "nothing") << " "
-            << stored.contains("big") << "\n";
+        // Read as the game reads it at its next start, the log's commits included.
+        SettingsFile reader{file(), SettingsFile::Access::ReadOnly};
+        const Values stored = reader.readAll();
+        const int* kept = stored.contains("kept") ? std::get_if<int>(&stored.at("kept")) : nullptr;
+        out << "in the file " << (kept ? std::to_string(*kept) : "nothing") << " " << stored.contains("big") << "\n";
         out << errors.lines() << "\n";
 
         limit.rlim_cur = unlimited;
@@ -426,7 +609,7 @@ TEST_F(StoredSettingsFile, AFullDiskLosesNoCommitAndTheGameGoesOn) {
         runFrames(game, kFramesToARetry);
         out << "trouble after: " << game.settings().trouble() << "\n";
     });
-    EXPECT_THAT(report, HasSubstr("in memory 8 200000\nin the file integer:7 0\n"));
+    EXPECT_THAT(report, HasSubstr("in memory 8 200000\nin the file 7 0\n"));
     EXPECT_THAT(report, HasSubstr(fmt::format("Progress cannot be saved to {} (", file().string())));
     EXPECT_THAT(report, HasSubstr("trouble after: \n"));
     const StoredSettings settings{folder.path()};

@@ -27,6 +27,8 @@ inline constexpr std::string_view kTeam2DefuseSpawnPoints = "Terrorist_Defuse_Sp
 
 inline constexpr std::string_view kTeam1 = "Team1";
 inline constexpr std::string_view kTeam2 = "Team2";
+// The tag of a bullet in flight.
+inline constexpr std::string_view kBulletTag = "Bullet";
 
 // A bot's children that the match code finds by name.
 inline constexpr std::string_view kHealthManager = "HealthManager";

@@ -14,6 +14,8 @@ inline constexpr std::string_view kLevelData = "LevelData";
 inline constexpr std::string_view kRootUI = "RootUI";
 inline constexpr std::string_view kLoadingObject = "LoadingObject";
 inline constexpr std::string_view kDroppedWeaponsHolder = "DroppedWeaponsHolder";
+// The player's own object, which the map's doorways and the match code know by name.
+inline constexpr std::string_view kPlayerObject = "AdvancedPlayerMobile";
 
 // Holders whose direct children are the bots' spawn positions, one holder for each side.
 inline constexpr std::string_view kTeam1SpawnPositions = "Team_1_SpawnPositions";

@@ -12,8 +12,9 @@ class BotBrain;
 
 // What makes one bot differ from another when it is put together.
 struct BotAssembly {
-    std::string teamTag = "Team1";
-    std::string enemyTag = "Team2";
+    // The tag of the bot's side, put on its root, and the tag of the side it hunts; the scene names both.
+    std::string teamTag;
+    std::string enemyTag;
     core::Color uniform = core::Color::fromHex(0x00AEFF);
     core::Color gear = core::Color::fromHex(0x2B3440);
     int difficulty = 2;

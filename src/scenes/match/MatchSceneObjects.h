@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/first_person/CollisionLayers.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -39,6 +41,11 @@ inline constexpr std::string_view kMainWeapon = "MainWeapon(Clone)";
 // Decoration that the graphics settings switch off.
 inline constexpr std::string_view kInGameEffects = "InGameEffects";
 inline constexpr std::string_view kInGameDecals = "InGameDecals";
+
+// The bomb mode's buy zones share layers with the shots' road: the counter-terrorists' zone lies on the layer that
+// bullets pass, the terrorists' on the enemies' layer.
+inline constexpr int CT_Defuse_BuyZone = first_person::CollisionLayers::IgnoreBullets;
+inline constexpr int T_Defuse_BuyZone = first_person::CollisionLayers::Enemy;
 
 // The physics layers by name. The map stands on "Default"; railings and fences on "IgnoreCasts", so that sight and
 // shots pass them; "Enemy" is given to the hit zones of the player's enemies.

@@ -33,7 +33,9 @@ protected:
         scene::Object& root = world.build(fmt::format("Bot{}", ++made), [&](scene::Object& object) {
             object.setPosition(at);
             object.setEulerAngles({0, yaw, 0});
-            assembleBot(object, {.teamTag = std::string{team}, .enemyTag = std::string{enemy}, .difficulty = 3});
+            assembleBot(
+                object,
+                {.teamTag = std::string{team}, .enemyTag = std::string{enemy}, .gunName = "Sidearm", .difficulty = 3});
         });
         BotWeapon& gun = weapon(*root.get<BotBrain>());
         gun.fired.subscribe(&shots, [this, &root](const BotShot&) { shots.fromBots.push_back(root.name()); });
@@ -49,9 +51,7 @@ protected:
         });
     }
 
-    static BotWeapon& weapon(BotBrain& brain) {
-        return *brain.object().findChild("MainWeapon(Clone)")->get<BotWeapon>();
-    }
+    static BotWeapon& weapon(BotBrain& brain) { return *brain.object().findChild("Sidearm")->get<BotWeapon>(); }
 
     struct Shots : core::Tracked {
         std::vector<std::string> fromBots;

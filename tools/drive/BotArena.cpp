@@ -13,6 +13,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "platform/scene/World.h"
+#include "scenes/match/MatchSceneObjects.h"
 
 namespace drive {
 namespace {
@@ -116,13 +117,14 @@ void ArenaReferee::spawn(int team, int index) {
         root.setEulerAngles({0, team == 1 ? 90.0f : -90.0f, 0});
         bots::BotBrain& brain = bots::assembleBot(root, {.teamTag = team == 1 ? "Team1" : "Team2",
                                                          .enemyTag = team == 1 ? "Team2" : "Team1",
+                                                         .gunName = std::string{scenes::match::kMainWeapon},
                                                          .uniform = Color::fromHex(team == 1 ? 0x00AEFF : 0xFF7A2F),
                                                          .gear = Color::fromHex(team == 1 ? 0x1F3A4D : 0x4D2F1F),
                                                          .difficulty = 3});
         brain.enemySide = Vec3{-end, 0, 0};
         brain.aiSpeeds = {.defaultSpeed = 2.0f, .chaseSpeed = 4.0f, .engageSpeed = 2.2f};
         root.findChild("HealthManager")->get<bots::BotHealth>()->healthPoints = kHealth;
-        auto& gun = *root.findChild("MainWeapon(Clone)")->get<bots::BotWeapon>();
+        auto& gun = *root.findChild(scenes::match::kMainWeapon)->get<bots::BotWeapon>();
         gun.damage = kRifleDamage;
         gun.timeBetweenShots = 0.18f;
         gun.ammoInMagazine = gun.ammoPerMagazine = 30;

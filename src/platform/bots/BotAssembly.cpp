@@ -172,11 +172,11 @@ void buildHitZones(scene::Object& root, scene::Object& model, const BotAssembly&
     manager.setLayerWithChildren(assembly.hitZoneLayer);
 }
 
-void buildWeapon(scene::Object& root) {
+void buildWeapon(scene::Object& root, const std::string& name) {
     const Parts& shapes = parts();
     const auto metal = std::make_shared<render::Material>(nullptr, core::Color::fromHex(0x1E2329));
     metal->specular = 0.4f;
-    scene::Object& gun = root.addChild("MainWeapon(Clone)");
+    scene::Object& gun = root.addChild(name);
     gun.setLocalPosition({0.12f, 1.38f, 0.42f});
     gun.setLayer(physics::kIgnoreCastsLayer);
     auto& weapon = gun.add<BotWeapon>();
@@ -212,7 +212,7 @@ BotBrain& assembleBot(scene::Object& root, const BotAssembly& assembly) {
         scene::Object& model = buildModel(root, assembly);
         buildHitZones(root, model, assembly);
     }
-    buildWeapon(root);
+    buildWeapon(root, assembly.gunName);
 
     root.add<NavAgent>();
     root.add<BotMotor>();

@@ -12,8 +12,11 @@ class BotBrain;
 
 // What makes one bot differ from another when it is put together.
 struct BotAssembly {
-    std::string teamTag = "Team1";
-    std::string enemyTag = "Team2";
+    // The tag of the bot's side, put on its root, and the tag of the side it hunts; the scene names both.
+    std::string teamTag;
+    std::string enemyTag;
+    // The name of the gun's object, by which the scene finds it again.
+    std::string gunName = "Gun";
     core::Color uniform = core::Color::fromHex(0x00AEFF);
     core::Color gear = core::Color::fromHex(0x2B3440);
     int difficulty = 2;
@@ -33,7 +36,7 @@ struct BotAssembly {
 //     "Model"             BotModel and the Animator, over the skeleton "Hips", "Spine", "Chest", "Head", the arms
 //                         and the legs
 //     "HealthManager"     BotHealth, over the hit zones "Head", "Body" and "Legs", which follow the bones
-//     "MainWeapon(Clone)" BotWeapon and its audio source, over the muzzle and one stand-in model per gun
+//     `gunName`           BotWeapon and its audio source, over the muzzle and one stand-in model per gun
 //
 // and on itself BotBrain, BotMotor, NavAgent, BotCover, BotAudio and an audio source.
 BotBrain& assembleBot(scene::Object& root, const BotAssembly& assembly);

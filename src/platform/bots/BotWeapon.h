@@ -21,8 +21,8 @@ struct BotShot {
     bool dealtDamage = false;        // False for a miss and for a hit on the shooter or a spared team-mate.
 };
 
-// The gun a bot holds, on its child "MainWeapon(Clone)". The match writes its values when the bot buys it; the bot's
-// brain aims it and pulls the trigger. A shot is a ray from the muzzle: it hands a damage record to what it hits
+// The gun a bot holds, on a child of the bot (see `assembleBot`). The match writes its values when the bot buys it; the
+// bot's brain aims it and pulls the trigger. A shot is a ray from the muzzle: it hands a damage record to what it hits
 // (unless the game takes the hit itself through `fired`), makes a noise the other bots may hear and plays its sound.
 //
 // Distances are in metres, times in seconds, damage in the scale of the bots' and the player's health.

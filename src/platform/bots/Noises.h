@@ -29,7 +29,8 @@ struct Noise {
 // here, and each bot's hearing reads the ones it has not read yet when it next listens. Old noises are overwritten,
 // so nothing grows as a match goes on.
 //
-//     bots::Noises::make({.position = muzzle, .kind = bots::NoiseKind::Shot, .maker = player, .makerTag = "Team1"});
+//     bots::Noises::make({.position = muzzle, .kind = bots::NoiseKind::Shot, .maker = player, .makerTag =
+//     player->tag()});
 class Noises {
 public:
     static constexpr int kKept = 64;

@@ -45,7 +45,7 @@ struct CharacterModel {
 
 std::optional<CharacterModel> readCharacter(const core::Data& data);
 
-// The file of a side's soldier, "Team1" or "Team2".
+// The file of a side's soldier, by the side's name.
 std::string characterPath(std::string_view side);
 
 } // namespace character

@@ -17,7 +17,7 @@ class World;
 
 // Puts a finished soldier of a side into the world:
 //
-//     auto soldier = character::spawn(world, "Team2", &botRoot);
+//     auto soldier = character::spawn(world, side, &botRoot);
 //     soldier->animator.setFloat("Forward", 0.6f);
 //     soldier->soldier.hold(gun, grip, support, magazine);
 //     soldier->bones.at("Head");   // for head look and the death camera

@@ -36,17 +36,14 @@ struct CollisionLayers {
     static constexpr int MovableObject = 21;
     static constexpr int Ragdoll = 22;
     static constexpr int RemotePlayer = 23;
-    static constexpr int IgnoreBullets = 24; // Also the counter-terrorists' buy zone of the bomb mode.
-    static constexpr int Enemy = 25;         // Also the terrorists' buy zone of the bomb mode.
+    static constexpr int IgnoreBullets = 24;
+    static constexpr int Enemy = 25;
     static constexpr int Pickup = 26;
     static constexpr int Trigger = 27;
     static constexpr int MovingPlatform = 28;
     static constexpr int Debris = 29;
     static constexpr int LocalPlayer = 30;
     static constexpr int Weapon = 31; // The weapon in hand, which only the view-model camera draws.
-
-    static constexpr int CT_Defuse_BuyZone = IgnoreBullets;
-    static constexpr int T_Defuse_BuyZone = Enemy;
 
     // The name of each layer, by number.
     static constexpr std::array<std::string_view, scene::kLayerCount> names{"Default",

@@ -10,11 +10,11 @@
 #include <vector>
 
 // Process-wide named events, with plain arguments and optionally a result, for parts of the game that do not know
-// each other: "HUDText" (transform, text), "Display Crosshair" (bool), "Tracking Enemy" (returns bool).
+// each other; the framework's own is "HUDText" (transform, text), and the game names the rest.
 //
-//     GlobalEventBus::subscribe<bool>("Display Crosshair", this, &CrosshairController::DisplayCrosshair);
-//     GlobalEventBus::send("Display Crosshair", false);
-//     std::optional<bool> tracking = GlobalEventBus::ask<bool>("Tracking Enemy");
+//     GlobalEventBus::subscribe<bool>("Show Marker", this, &Marker::show);
+//     GlobalEventBus::send("Show Marker", false);
+//     std::optional<bool> busy = GlobalEventBus::ask<bool>("Is Busy");
 //
 // A subscriber hears a send only when its argument types are exactly the sent ones. Every subscription has an owner
 // and ends with it. The bus is emptied when the game restarts.

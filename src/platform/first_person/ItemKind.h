@@ -11,9 +11,9 @@ class ItemKind {
 public:
     virtual ~ItemKind() = default;
 
-    std::string DisplayName;       // "AK47 round"
-    std::string IndefiniteArticle; // "an"
-    std::string DisplayNameFull;   // "a box of AK47 rounds"
+    std::string DisplayName;       // "rifle round"
+    std::string IndefiniteArticle; // "a"
+    std::string DisplayNameFull;   // "a box of rifle rounds"
     std::string Description;
 };
 

@@ -7,8 +7,8 @@
 // camera that draws only the weapon layer over the world, the weapon holder with its selector, and the inventory. The
 // game adds its own parts to what this returns, then puts weapons under `weapons`.
 //
-//     auto rig = first_person::PlayerRig::build(world.create("AdvancedPlayerMobile"));
-//     rig.weapons->addChild("Knife").add<first_person::WeaponViewModel>();
+//     auto rig = first_person::PlayerRig::build(world.create("Player"));
+//     rig.weapons->addChild("Sidearm").add<first_person::WeaponViewModel>();
 namespace first_person {
 
 class PlayerCamera;

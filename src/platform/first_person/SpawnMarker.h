@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// A place where a player may appear: its object's position and rotation, and its tag (such as
-// "CounterTerrorist_SpawnPoints") naming the side that uses it. Markers are kept in the order they were enabled.
+// A place where a player may appear: its object's position and rotation, and its tag, which the scene chooses, naming
+// the side that uses it. Markers are kept in the order they were enabled.
 namespace first_person {
 
 class SpawnMarker : public scene::Behaviour {

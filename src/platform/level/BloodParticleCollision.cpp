@@ -3,11 +3,6 @@
 #include "platform/scene/World.h"
 
 namespace level {
-namespace {
-
-constexpr std::array<std::string_view, 3> kNoSplashOn{"Team1", "Team2", "Bullet"};
-
-} // namespace
 
 void BloodParticleCollision::onCreate() {
     part = object().get<render::ParticleSystem>();
@@ -19,7 +14,7 @@ void BloodParticleCollision::onDestroy() {
 }
 
 void BloodParticleCollision::onParticleCollision(const render::ParticleCollision& hit) {
-    if (!hit.object || std::ranges::find(kNoSplashOn, hit.object->tag()) != kNoSplashOn.end()) return;
+    if (!hit.object || std::ranges::find(noSplashOn, hit.object->tag()) != noSplashOn.end()) return;
     // A drop reports one hit at a time.
     if (collisionEvents.empty()) collisionEvents.resize(1);
     collisionEvents.front() = hit;

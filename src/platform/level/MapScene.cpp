@@ -140,7 +140,8 @@ constexpr float kDoorZoneDepth = 0.8f;
 constexpr float kDoorZoneReach = 0.9f; // From the wall's middle to each zone's middle.
 constexpr float kDoorZoneHeight = 2.4f;
 
-void addDoorway(scene::Object& effects, const Feature& feature, audio::AudioSource* ambience) {
+void addDoorway(scene::Object& effects, const Feature& feature, audio::AudioSource* ambience,
+                std::string_view playerName) {
     scene::Object& doorway = effects.addChild("Doorway");
     doorway.setPosition(feature.position);
     doorway.setEulerAngles({0, feature.yaw, 0});
@@ -162,11 +163,13 @@ void addDoorway(scene::Object& effects, const Feature& feature, audio::AudioSour
         zone.addConfigured<TriggerCallingFunction>([&](TriggerCallingFunction& call) {
             call.objectToCallTheFunctionOn = &door.object();
             call.nameOfTheFunctionToCall = message;
+            call.playerObjectName = playerName;
         });
     }
 }
 
-void addEffects(scene::World& world, const BuiltMap& built, const MapGeometry& map, const SurfaceMaterials& materials) {
+void addEffects(scene::World& world, const BuiltMap& built, const MapGeometry& map, const SurfaceMaterials& materials,
+                std::string_view playerName) {
     scene::Object& effects = *built.effects;
     audio::AudioSource* ambience = nullptr;
     for (const Feature& feature : map.features) {
@@ -239,7 +242,7 @@ void addEffects(scene::World& world, const BuiltMap& built, const MapGeometry& m
     }
     // After the ambience, which the doorways quieten.
     for (const Feature& feature : map.features) {
-        if (feature.kind == Feature::Kind::Doorway) addDoorway(effects, feature, ambience);
+        if (feature.kind == Feature::Kind::Doorway) addDoorway(effects, feature, ambience, playerName);
     }
 }
 
@@ -296,7 +299,8 @@ std::optional<BakedLight> bakedLightFor(const MapGeometry& map) {
     return light;
 }
 
-BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<BakedLight> light) {
+BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<BakedLight> light,
+                         std::string_view playerName) {
     addMapTextures(world);
     auto& graphics = world.system<render::Graphics>();
     render::Sky& sky = graphics.sky;
@@ -375,7 +379,7 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
     kill.add<KillVolume>();
     built.killVolume = &kill;
 
-    addEffects(world, built, map, materials);
+    addEffects(world, built, map, materials, playerName);
     return built;
 }
 

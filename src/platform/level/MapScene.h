@@ -25,8 +25,10 @@ inline constexpr float kAmbienceIndoors = 0.1f;
 // belongs to this geometry, and the renderer's own sun and sky otherwise (with a logged warning), so a map without
 // its bake still plays.
 // The meshes move out of `map` into the renderers, so that a map's vertices are held once; what else the map says
-// (its spawns, size and light) stays.
-BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<BakedLight> light);
+// (its spawns, size and light) stays. The doorways hush the open air for the object named `playerName` (the scene's
+// player) as it walks through; without a name they hush it for nobody.
+BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<BakedLight> light,
+                         std::string_view playerName = {});
 
 // The baked light of the map, if the bake wrote one that fits this geometry.
 std::optional<BakedLight> bakedLightFor(const MapGeometry& map);

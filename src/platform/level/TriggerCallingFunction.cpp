@@ -10,7 +10,8 @@ void TriggerCallingFunction::onTriggerEnter(physics::Collider& other) {
         core::logWarning("nameOfTheFunctionToCall or objectToCallTheFunctionOn is empty!");
         return;
     }
-    if (other.object().name() == kPlayerObjectName) objectToCallTheFunctionOn->send(nameOfTheFunctionToCall);
+    if (!playerObjectName.empty() && other.object().name() == playerObjectName)
+        objectToCallTheFunctionOn->send(nameOfTheFunctionToCall);
 }
 
 } // namespace level

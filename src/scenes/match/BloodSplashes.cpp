@@ -8,6 +8,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/World.h"
+#include "scenes/match/MatchSceneObjects.h"
 
 namespace scenes::match {
 namespace {
@@ -107,6 +108,8 @@ void addBloodDrops(scene::Object& blood) {
     });
     drops.addConfigured<level::BloodParticleCollision>([](level::BloodParticleCollision& splashes) {
         splashes.objectToInstantiate = {"BloodSplash", buildSplash};
+        // Blood marks the map, not the soldiers it flies past or the bullets in the air.
+        splashes.noSplashOn = {std::string{kTeam1}, std::string{kTeam2}, std::string{kBulletTag}};
     });
 }
 

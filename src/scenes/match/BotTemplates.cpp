@@ -8,6 +8,7 @@
 #include "platform/scene/Registry.h"
 #include "scenes/kit/Theme.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/MatchSceneObjects.h"
 #include "scenes/match/SoldierBotModel.h"
 
 namespace scenes::match {
@@ -29,6 +30,7 @@ void buildBot(scene::Object& root, int team) {
     const bool first = team == 1;
     bots::assembleBot(root, {.teamTag = first ? "Team1" : "Team2",
                              .enemyTag = first ? "Team2" : "Team1",
+                             .gunName = std::string{kMainWeapon},
                              .uniform = first ? kit::Theme::team1 : kit::Theme::team2,
                              .gear = core::Color::fromHex(first ? 0x1F3A4D : 0x4D2F1F),
                              .difficulty = 2,

@@ -60,7 +60,8 @@ bool buildMapScene(scene::World& world, std::string_view name) {
     state::GlobalVars.isSinglePlayer = true;
     lastMap = level::loadMap(name);
     if (!lastMap) return false;
-    const level::BuiltMap built = level::buildMapObjects(world, *lastMap, level::bakedLightFor(*lastMap));
+    const level::BuiltMap built =
+        level::buildMapObjects(world, *lastMap, level::bakedLightFor(*lastMap), kPlayerObject);
     built.decals->setTag(kInGameDecals);
     built.effects->setTag(kInGameEffects);
     addSpawns(world, *lastMap);

@@ -29,11 +29,13 @@ protected:
         EXPECT_TRUE(navigator.setMesh(buildNavMesh(gatherNavGeometry(world)).data, why)) << why;
     }
 
-    BotBrain& bot(std::string_view team, Vec3 at, float yaw, std::string_view enemy = "Team2") {
+    BotBrain& bot(std::string_view team, Vec3 at, float yaw, std::string_view enemy = "Red") {
         scene::Object& root = world.build(fmt::format("Bot{}", ++made), [&](scene::Object& object) {
             object.setPosition(at);
             object.setEulerAngles({0, yaw, 0});
-            assembleBot(object, {.teamTag = std::string{team}, .enemyTag = std::string{enemy}, .difficulty = 3});
+            assembleBot(
+                object,
+                {.teamTag = std::string{team}, .enemyTag = std::string{enemy}, .gunName = "Sidearm", .difficulty = 3});
         });
         BotWeapon& gun = weapon(*root.get<BotBrain>());
         gun.fired.subscribe(&shots, [this, &root](const BotShot&) { shots.fromBots.push_back(root.name()); });
@@ -41,7 +43,7 @@ protected:
     }
 
     // Something of the enemy's side that stands still and soaks up hits.
-    scene::Object& dummy(Vec3 at, std::string_view team = "Team2") {
+    scene::Object& dummy(Vec3 at, std::string_view team = "Red") {
         return world.build("Dummy", [&](scene::Object& object) {
             object.setPosition(at);
             object.setTag(team);
@@ -49,9 +51,7 @@ protected:
         });
     }
 
-    static BotWeapon& weapon(BotBrain& brain) {
-        return *brain.object().findChild("MainWeapon(Clone)")->get<BotWeapon>();
-    }
+    static BotWeapon& weapon(BotBrain& brain) { return *brain.object().findChild("Sidearm")->get<BotWeapon>(); }
 
     struct Shots : core::Tracked {
         std::vector<std::string> fromBots;
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(Bots, SeeWithinTheirConeAndRangeButNeverThroughWalls) {
-    BotBrain& brain = bot("Team1", {-5, 0, 0}, 90);
+    BotBrain& brain = bot("Blue", {-5, 0, 0}, 90);
     runFrames(1);
     const BotVision& vision = *brain.object().getInChildren<BotVision>();
     struct Case {
@@ -84,27 +84,27 @@ TEST_F(Bots, SeeWithinTheirConeAndRangeButNeverThroughWalls) {
 }
 
 TEST_F(Bots, HearWithTheRangesTheyHaveWhenTheyListen) {
-    BotBrain& brain = bot("Team1", {-5, 0, 0}, 90);
+    BotBrain& brain = bot("Blue", {-5, 0, 0}, 90);
     runFrames(1);
     BotHearing& hearing = *brain.object().child(0)->child(0)->get<BotHearing>();
     const auto shotAt = [](Vec3 at, std::string tag) {
         Noises::make({.position = at, .kind = NoiseKind::Shot, .makerTag = std::move(tag)});
     };
     hearing.distanceOfHearingBullet = 20;
-    shotAt({-5, 0, 30}, "Team2");
-    EXPECT_FALSE(hearing.listen("Team2")) << "30 m is out of range";
+    shotAt({-5, 0, 30}, "Red");
+    EXPECT_FALSE(hearing.listen("Red")) << "30 m is out of range";
     hearing.distanceOfHearingBullet = 1000;
-    shotAt({-5, 0, 30}, "Team2");
-    shotAt({-5, 0, 3}, "Team1");
-    const std::optional<Noise> heard = hearing.listen("Team2");
+    shotAt({-5, 0, 30}, "Red");
+    shotAt({-5, 0, 3}, "Blue");
+    const std::optional<Noise> heard = hearing.listen("Red");
     ASSERT_TRUE(heard) << "the widened range holds at once";
     EXPECT_EQ(heard->position.z, 30) << "a team-mate's shot is no news";
     EXPECT_TRUE(hearing.canHearEnemy);
-    EXPECT_FALSE(hearing.listen("Team2")) << "a noise is heard once";
+    EXPECT_FALSE(hearing.listen("Red")) << "a noise is heard once";
 }
 
 TEST_F(Bots, NoticeWithinOneAndAHalfSecondsThatTheyMakeNoProgress) {
-    BotBrain& brain = bot("Team1", {-5, 0, 0}, 90, "");
+    BotBrain& brain = bot("Blue", {-5, 0, 0}, 90, "");
     runFrames(1);
     brain.setEnabled(false);
     BotMotor& motor = *brain.object().get<BotMotor>();
@@ -119,7 +119,7 @@ TEST_F(Bots, NoticeWithinOneAndAHalfSecondsThatTheyMakeNoProgress) {
 }
 
 TEST_F(Bots, FireInBurstsAndHoldFireWhileATeamMateIsInTheWay) {
-    BotBrain& shooter = bot("Team1", {-10, 0, -14}, 90);
+    BotBrain& shooter = bot("Blue", {-10, 0, -14}, 90);
     scene::Object& target = dummy({-2, 0, -14});
     target.child(0)->setLayer(kBodyLayer);
     target.child(0)->add<physics::BoxCollider>(Vec3{0.5f, 1.8f, 0.4f}, Vec3{0, 0.9f, 0});
@@ -139,7 +139,7 @@ TEST_F(Bots, FireInBurstsAndHoldFireWhileATeamMateIsInTheWay) {
     EXPECT_LT(pauses, static_cast<int>(times.size()) - 1);
 
     // A team-mate steps into the line of fire.
-    BotBrain& mate = bot("Team1", {-6, 0, -14}, 90);
+    BotBrain& mate = bot("Blue", {-6, 0, -14}, 90);
     mate.setEnabled(false);
     mate.object().get<NavAgent>()->setEnabled(false);
     times.clear();
@@ -149,8 +149,8 @@ TEST_F(Bots, FireInBurstsAndHoldFireWhileATeamMateIsInTheWay) {
 }
 
 TEST_F(Bots, WithNoEnemyOnTheMapWanderAndNeverFire) {
-    BotBrain& lone = bot("Team1", {-10, 0, 0}, 90);
-    dummy({-5, 0, 0}, "Team1");
+    BotBrain& lone = bot("Blue", {-10, 0, 0}, 90);
+    dummy({-5, 0, 0}, "Blue");
     const Vec3 start = lone.object().position();
     wait(8);
     EXPECT_EQ(lone.mode(), BotBrain::Mode::Wander);
@@ -159,7 +159,7 @@ TEST_F(Bots, WithNoEnemyOnTheMapWanderAndNeverFire) {
 }
 
 TEST_F(Bots, RestockOnceTheyHaveRunDryAndAreOutOfContact) {
-    BotBrain& brain = bot("Team1", {-10, 0, 0}, 90);
+    BotBrain& brain = bot("Blue", {-10, 0, 0}, 90);
     dummy({10, 0, 0}); // Behind the wall: an enemy exists, but nobody is in contact.
     BotWeapon& gun = weapon(brain);
     gun.ammoInMagazine = 0;

@@ -11,6 +11,9 @@
 namespace level {
 namespace {
 
+// The name this scene gives its player.
+constexpr std::string_view kPlayer = "Scout";
+
 // A shed whose door faces +z, at the middle of its front wall (z = 2), in a map with the sound of the open air.
 class Doorway : public physics::PhysicsTest {
 protected:
@@ -23,7 +26,7 @@ protected:
                 "ambient": "scapes/wind",
                 "pieces": [{"piece": "shed", "at": [0, 0], "size": [4, 4]}]})",
             "maps/Shed.json"));
-        built = buildMapObjects(world, *map, std::nullopt);
+        built = buildMapObjects(world, *map, std::nullopt, kPlayer);
         ambience = built.effects->findChild("Ambience")->get<audio::AudioSource>();
     }
 
@@ -50,12 +53,14 @@ protected:
 TEST_F(Doorway, ThePlayerWalkingInQuietensTheOpenAirAndWalkingOutBringsItBack) {
     ASSERT_NE(ambience, nullptr);
     const float outdoors = ambience->volume;
-    scene::Object& bot = walker("Bot 3");
-    walk(bot, 0);
-    EXPECT_EQ(ambience->volume, outdoors) << "a bot is not the player";
-    bot.destroyNow();
+    for (const std::string_view other : {"Bot 3", "AdvancedPlayerMobile"}) {
+        scene::Object& stranger = walker(other);
+        walk(stranger, 0);
+        EXPECT_EQ(ambience->volume, outdoors) << other << " is not this scene's player";
+        stranger.destroyNow();
+    }
 
-    scene::Object& player = walker(kPlayerObjectName);
+    scene::Object& player = walker(kPlayer);
     walk(player, 0);
     EXPECT_LT(ambience->volume, outdoors * 0.5f);
     walk(player, 5);
@@ -90,7 +95,7 @@ TEST_F(Doorway, AZoneWithoutItsTargetOrMessageSaysSo) {
     scene::Object& zone = box("Zone", {0, 1, 8}, {2, 2, 2});
     zone.get<physics::Collider>()->setTrigger(true);
     zone.add<TriggerCallingFunction>();
-    walk(walker(kPlayerObjectName), 9);
+    walk(walker(kPlayer), 9);
     EXPECT_THAT(log.takeWarnings(),
                 testing::Contains("nameOfTheFunctionToCall or objectToCallTheFunctionOn is empty!"));
 }

@@ -165,17 +165,18 @@ protected:
 };
 
 // A drop that lands on the map leaves a splash facing out of the surface, larger the further it flew; one that lands
-// on a soldier or a bullet leaves none.
-TEST_F(Blood, ADropOnTheMapLeavesASplashScaledByItsFlightAndNoneOnSoldiersOrBullets) {
+// on an object of a tag it was told to pass leaves none. Only the tags it was given count.
+TEST_F(Blood, ADropOnTheMapLeavesASplashScaledByItsFlightAndNoneOnTheTagsItPasses) {
     scene::Object& emitter = world.create("Blood");
     emitter.setPosition({0, 1, 0});
     emitter.add<render::ParticleSystem>();
     auto& blood = emitter.addConfigured<BloodParticleCollision>([](BloodParticleCollision& splash) {
         splash.objectToInstantiate = {"Splash", [](scene::Object&) {}};
+        splash.noSplashOn = {"Crew", "Dart"};
     });
     for (const auto& [tag, distance, scale] :
-         {std::tuple{"Untagged", 6.0f, 3.0f}, std::tuple{"Untagged", 1.0f, 1.0f}, std::tuple{"Team1", 6.0f, 0.0f},
-          std::tuple{"Team2", 6.0f, 0.0f}, std::tuple{"Bullet", 6.0f, 0.0f}}) {
+         {std::tuple{"Untagged", 6.0f, 3.0f}, std::tuple{"Untagged", 1.0f, 1.0f}, std::tuple{"Crew", 6.0f, 0.0f},
+          std::tuple{"Dart", 6.0f, 0.0f}, std::tuple{"Team1", 6.0f, 3.0f}}) {
         scene::Object& wall = world.create("Wall");
         wall.setTag(tag);
         const core::Vec3 point{distance, 1, 0};

@@ -54,6 +54,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "scenes/match/BloodSplashes.h"
+#include "scenes/match/MatchSceneObjects.h"
 #include "scenes/match/player/LocalPlayer.h"
 #include "scenes/match/player/PlayerActions.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
@@ -561,7 +562,7 @@ scene::Object& buildPlayer(scene::World& world, const PlayerSetup& setup) {
     if (!world.registry().findTemplate(kBulletTemplate)) registerCombatTemplates(world.registry());
     bulletPool(world);
 
-    scene::Object& root = world.create("AdvancedPlayerMobile");
+    scene::Object& root = world.create(kPlayerObject);
     root.setPosition(setup.position);
     root.setEulerAngles({0, setup.yawDegrees, 0});
     root.setTag(setup.team.empty() ? state::GlobalVars.teamChoosed : setup.team);

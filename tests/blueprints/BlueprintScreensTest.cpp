@@ -1,0 +1,78 @@
+// The blueprint screens as the player meets them: every card whole in view or the list marked as one that scrolls,
+// and no part of a card or popup lying over another.
+#include "platform/scene/Object.h"
+#include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "rewards/FirstLaunch.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// The skins browser's weapons, reached from the home page.
+const std::string kToBlueprints = std::string{rewards_tests::kFirstLaunchToTheMainMenu} +
+                                  "wait 0.5\ntap BlueprintsButton\nuntil scene WeaponsMenu 3\nwait 1.5\n";
+
+class BlueprintScreens : public support::GameTest {
+protected:
+    scene::Object& named(std::string_view name, scene::Object* within = nullptr) {
+        scene::Object* found = within ? within->findDescendant(name) : world().findByName(name);
+        if (!found) throw std::runtime_error{fmt::format("no {} on the screen", name)};
+        return *found;
+    }
+
+    static core::Rect boundsOf(const scene::Object& object) { return object.get<ui::RectTransform>()->screenBounds(); }
+
+    static bool overlap(const scene::Object& a, const scene::Object& b) {
+        return !boundsOf(a).intersection(boundsOf(b)).isEmpty();
+    }
+
+    static bool within(const core::Rect& inner, const core::Rect& outer) {
+        return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+               inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
+    }
+
+    // A label the player can read: shown, with room of its own, and its words fitting it.
+    bool readable(const ui::Text& text) {
+        const auto shown = world().system<ui::UiSystem>().visibleTexts();
+        return std::ranges::find(shown, &text) != shown.end() && !boundsOf(text.object()).isEmpty() && text.fits();
+    }
+};
+
+TEST_F(BlueprintScreens, TheCraftedPopupKeepsCardBarAndContinueApart) {
+    ASSERT_TRUE(play(fmt::format(R"({}
+tap Object_Glock
+wait 0.5
+tap Glock_Basic_2
+wait 0.3
+tap StartFinishButton
+wait 1.5
+focus lost
+clock +3700
+focus gained
+wait 4
+tap Claim
+wait 4
+expect text "Blueprint crafted"
+expect texts fit
+)",
+                                 kToBlueprints)));
+    scene::Object& card = named("CraftedCard");
+    scene::Object& bar = named("CraftedProgress");
+    scene::Object& count = named("Label", &bar);
+    scene::Object& track = named("Track", &bar);
+    scene::Object& group = named("Group", &card);
+    scene::Object& next = named("CloseCrafted");
+    EXPECT_FALSE(overlap(card, count)) << "the count lies over the card";
+    EXPECT_FALSE(overlap(card, track)) << "the bar lies over the card";
+    EXPECT_FALSE(overlap(group, track)) << "the skin's name lies over the bar";
+    EXPECT_FALSE(overlap(next, card)) << "Continue lies over the card";
+    EXPECT_FALSE(overlap(next, track)) << "Continue lies over the bar";
+    EXPECT_TRUE(readable(*count.get<ui::Text>()));
+    EXPECT_EQ(count.get<ui::Text>()->plainText(), "1/3");
+}
+
+} // namespace

@@ -75,4 +75,32 @@ expect texts fit
     EXPECT_EQ(count.get<ui::Text>()->plainText(), "1/3");
 }
 
+// The seven offers at each shape of screen: every card whole above the screens' bar, each with its collected count
+// readable beside its bar and clear of its price and badge.
+class BlackMarketScreens : public BlueprintScreens, public testing::WithParamInterface<core::IVec2> {};
+
+TEST_P(BlackMarketScreens, EveryOfferCardIsWholeWithItsCountReadable) {
+    environment.screenSize = GetParam();
+    ASSERT_TRUE(play(
+        fmt::format("{}tap BlackMarketMenu\nuntil scene BlackMarketMenu 3\nwait 2\nexpect texts fit", kToBlueprints)));
+    const core::Rect view = boundsOf(named("OfferGrid"));
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(fmt::format("card {}", i + 1));
+        scene::Object& card = named(fmt::format("Offer_{}", i));
+        EXPECT_TRUE(within(boundsOf(card), view)) << "the card is cut off";
+        scene::Object& progress = named("Progress", &card);
+        const ui::Text& count = *named("Label", &progress).get<ui::Text>();
+        EXPECT_TRUE(readable(count)) << "the count reads \"" << count.plainText() << "\" out of view";
+        EXPECT_TRUE(count.plainText().find('/') != std::string::npos) << count.plainText();
+        EXPECT_FALSE(overlap(progress, named("Price", &card)));
+        EXPECT_FALSE(overlap(progress, named("Face", &card)));
+        if (scene::Object& badge = named("PackageInfo", &card); badge.isActive()) {
+            EXPECT_FALSE(overlap(progress, badge));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BlackMarketScreens,
+                         testing::Values(core::IVec2{1024, 768}, core::IVec2{1280, 720}, core::IVec2{1680, 720}));
+
 } // namespace

@@ -103,4 +103,25 @@ TEST_P(BlackMarketScreens, EveryOfferCardIsWholeWithItsCountReadable) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BlackMarketScreens,
                          testing::Values(core::IVec2{1024, 768}, core::IVec2{1280, 720}, core::IVec2{1680, 720}));
 
+// A weapon's skins run past the bottom of their column: the column shows that it scrolls, and a drag up brings its
+// last row whole into view.
+TEST_F(BlueprintScreens, TheSkinsGridThatRunsOnShowsItScrollsAndDragsItsLastRowIntoView) {
+    ASSERT_TRUE(play(fmt::format("{}tap Object_Glock\nwait 0.5", kToBlueprints)));
+    scene::Object& list = named("SkinsList");
+    const core::Rect view = boundsOf(list);
+    scene::Object& lastBlock = named("skinsTier_Epic_GridHolder");
+    ASSERT_GT(lastBlock.childCount(), 0);
+    const scene::Object& lastTile = *lastBlock.child(lastBlock.childCount() - 1);
+    ASSERT_FALSE(within(boundsOf(lastTile), view)) << "this weapon's skins fit; the test needs more of them";
+    const scene::Object* indicator = list.findDescendant("ScrollIndicator");
+    EXPECT_TRUE(indicator && indicator->isActive()) << "nothing shows that the list goes on";
+
+    // From the middle of the list, upwards, as a thumb pulls a list on.
+    const core::Vec2 from = view.centre();
+    const float top = static_cast<float>(environment.screenSize.y);
+    ASSERT_TRUE(play(fmt::format("down 7 {0} {1}\nmove 7 {0} {2}\nmove 7 {0} {3}\nup 7\nwait 1", from.x, top - from.y,
+                                 top - from.y - 150, top - from.y - 300)));
+    EXPECT_TRUE(within(boundsOf(lastTile), view)) << "the last row is still cut off";
+}
+
 } // namespace

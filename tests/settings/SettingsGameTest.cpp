@@ -10,7 +10,7 @@ namespace {
 
 class SettingsGame : public support::GameTest {};
 
-constexpr std::string_view kEditBoth = R"(until scene SplashScreenMenu 3
+constexpr std::string_view kToTheLayoutEditor = R"(until scene SplashScreenMenu 3
 until text "Deutsch" 7
 tap EN
 until scene MainMenu 8
@@ -23,12 +23,14 @@ tap Settings
 wait 0.5
 tap "Buttons - Position/Size/Alpha"
 wait 0.5
-down 1 748 582
+)";
+
+const std::string kEditBoth = std::string{kToTheLayoutEditor} + R"(down 1 748 582
 move 1 600 460
 move 1 548 400
 up 1
 tap jumpButton
-down 1 520 330
+down 1 984 330
 up 1
 tap SaveLayout
 tap CloseLayout
@@ -156,6 +158,42 @@ TEST_F(SettingsGame, AMatchIsWithoutMenuMusicAndWithoutTheEffectsSwitchedOff) {
     ASSERT_NE(map->findChild("Effects"), nullptr);
     EXPECT_FALSE(map->findChild("Effects")->isActiveSelf());
     EXPECT_TRUE(map->findChild("Decals")->isActiveSelf()) << "decals are still on";
+}
+
+} // namespace
+
+#include "settings/TouchLayout.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// The sizing panel never lies over the button it sizes: not for any button where the editor first puts it, not for
+// one the player drags under the panel's place, and not once the slider has grown that button to its largest.
+TEST_F(SettingsGame, TheSizePanelLeavesTheButtonItSizesInView) {
+    ASSERT_TRUE(play(kToTheLayoutEditor));
+    const auto bounds = [&](std::string_view name) {
+        const scene::Object* object = world().findByName(name);
+        return object ? object->get<ui::RectTransform>()->screenBounds() : core::Rect{};
+    };
+    const auto covered = [&](std::string_view button) {
+        return !bounds("SizePanel").intersection(bounds(button)).isEmpty();
+    };
+    for (const settings::TouchButtonSpec& spec : settings::TouchLayout::buttons()) {
+        if (!spec.kind || !world().findByName(spec.name)) continue;
+        ASSERT_TRUE(play(fmt::format("tap {}\nwait 0.1", spec.name)));
+        EXPECT_FALSE(covered(spec.name)) << spec.name;
+    }
+
+    // The jump button, dragged to the left of the crosshair where the panel first stands, then grown to its largest.
+    ASSERT_TRUE(play("down 1 748 582\nmove 1 700 500\nmove 1 550 400\nmove 1 420 350\nup 1\ntap jumpButton\nwait 0.1"));
+    EXPECT_FALSE(covered("jumpButton"));
+    const core::Rect track =
+        world().findByName("SizePanel")->findDescendant("TrackArea")->get<ui::RectTransform>()->screenBounds();
+    const float top = static_cast<float>(environment.screenSize.y);
+    ASSERT_TRUE(play(
+        fmt::format("down 2 {} {}\nup 2\nwait 0.1\nexpect text \"2.00\"", track.max.x - 1, top - track.centre().y)));
+    EXPECT_FALSE(covered("jumpButton")) << "the grown button reaches under the panel";
 }
 
 } // namespace

@@ -197,3 +197,52 @@ TEST_F(SettingsGame, TheSizePanelLeavesTheButtonItSizesInView) {
 }
 
 } // namespace
+
+#include "platform/input/Input.h"
+#include "platform/ui/InputField.h"
+
+namespace {
+
+// A fast typist's keys reach the name field in one frame, and a held Backspace goes on erasing.
+TEST_F(SettingsGame, TheNameFieldKeepsTheTypedOrderAndRepeatsAHeldBackspace) {
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5\ntap \"PLAYER INFO\"\nwait 0.5\ntap PlayerName\nwait "
+                     "0.5\ntap NameField\nwait 0.1"));
+    const scene::Object* field = world().findByName("NameField");
+    ASSERT_NE(field, nullptr);
+    const auto shown = [&] {
+        std::string text = field->findDescendant("Text")->get<ui::Text>()->plainText();
+        if (text.ends_with('|')) text.pop_back(); // The caret.
+        return text;
+    };
+    const std::string before = shown();
+    auto& keys = world().system<input::Input>();
+    const auto press = [&](input::Key key) {
+        keys.keyChanged(key, true);
+        keys.keyChanged(key, false);
+    };
+    // "xyz", two Backspaces, "w", all within one frame, as quick fingers on a slow phone make them.
+    keys.textTyped("xyz");
+    press(input::Key::Backspace);
+    press(input::Key::Backspace);
+    keys.textTyped("w");
+    ASSERT_TRUE(play("frames 3"));
+    EXPECT_EQ(shown(), before + "xw");
+
+    // Held for a second, Backspace takes one character at once and more after the repeat's delay.
+    keys.textTyped("abcdefghijklmnop");
+    ASSERT_TRUE(play("frames 1"));
+    const std::size_t full = shown().size();
+    keys.keyChanged(input::Key::Backspace, true);
+    ASSERT_TRUE(play("wait 0.3"));
+    EXPECT_EQ(shown().size(), full - 1) << "it repeats before the delay";
+    ASSERT_TRUE(play("wait 0.7"));
+    keys.keyChanged(input::Key::Backspace, false);
+    ASSERT_TRUE(play("frames 2"));
+    const std::size_t left = shown().size();
+    EXPECT_LE(left, full - 8) << "a held Backspace does not repeat";
+    ASSERT_TRUE(play("wait 0.5"));
+    EXPECT_EQ(shown().size(), left) << "it goes on after the key is up";
+}
+
+} // namespace

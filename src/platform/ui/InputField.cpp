@@ -101,7 +101,8 @@ void InputField::onUpdate() {
     std::string next = text_;
     for (const input::Keystroke& stroke : input->keystrokes()) {
         if (!stroke.key) {
-            next = limited(next + stroke.text);
+            next += stroke.text;
+            next = limited(next);
         } else if (*stroke.key == input::Key::Backspace) {
             eraseLastCharacter(next);
             backspaceHeld_ = -kRepeatDelaySeconds;

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -20,8 +21,9 @@ constexpr int kPausedWaitMilliseconds = 100;
 // The loading screen's colour, the theme's ground.
 constexpr core::Color kLoadingColor = core::Color::fromHex(0x0E141B);
 
-// Draws frames until the player quits: input, one game frame, the picture, then a wait for the frame cap. The game
-// hears of every change of focus, so that it saves on the way into the background.
+// Draws frames until the player quits: input, one game frame with the last picture shown after it, this frame's
+// picture, then a wait for the frame cap. The game hears of every change of focus, so that it saves on the way into
+// the background.
 void play(app::Game& game, window::Window& window) {
     auto& application = game.world().system<window::Application>();
     auto& input = game.world().system<input::Input>();
@@ -30,7 +32,10 @@ void play(app::Game& game, window::Window& window) {
     render::FrameRenderer renderer;
     render::FrameRenderer::showColor(kLoadingColor, {0, window.drawableSize()});
     window.present();
-    renderer.warmUp();
+    // The start and the splash hold the screen for seconds and need only the overlay's program, so the others are
+    // compiled behind them.
+    renderer.warmUpInBackground();
+    app::FrameLoop frames{game, renderer, window};
 
     Clock::time_point last = Clock::now();
     bool hadFocus = application.hasFocus();
@@ -44,10 +49,8 @@ void play(app::Game& game, window::Window& window) {
             continue;
         }
         const Clock::time_point now = Clock::now();
-        game.runFrame(std::chrono::duration<float>(now - last).count());
+        frames.step(std::chrono::duration<float>(now - last).count());
         last = now;
-        renderer.draw(game.world(), {0, window.drawableSize()});
-        window.present();
         const auto frameLength = std::chrono::duration<double>(1.0 / graphics.targetFrameRate());
         std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameLength));
     }

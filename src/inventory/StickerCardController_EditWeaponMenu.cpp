@@ -28,6 +28,9 @@ void StickerCardController_EditWeaponMenu::createSticker(int numInStickArr, Edit
             stickerNumber->setText("+1");
             stickerNumber->setColor(kOwnedColor);
         } else {
+            // The stored stock lists only the stickers that were known when it was read; the others start at their
+            // default stock, as the placement counts them.
+            state::GlobalVars.padStickers();
             const auto& owned = state::GlobalVars.stickersOwnedList;
             std::optional<int> count;
             if (numInStickArr < static_cast<int>(owned.size()))

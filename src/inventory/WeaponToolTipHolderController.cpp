@@ -121,6 +121,28 @@ void WeaponToolTipHolderController::onLateUpdate() {
     const float share = placed_ ? std::clamp(time().delta() * static_cast<float>(speedToAdjustPos), 0.0f, 1.0f) : 1;
     box->setAnchoredPosition(box->anchoredPosition() + (target - box->anchoredPosition()) * share);
     placed_ = true;
+
+    const core::Vec2 size = layer->size();
+    const float unitsPerPixel = size.y / std::max(layer->screenBounds().size().y, 1.0f);
+    const core::Vec2 cardMiddle = (cardRect->screenBounds().centre() - layer->screenBounds().min) * unitsPerPixel;
+    pointArrowAtCard(cardMiddle.x < size.x / 2, cardMiddle.y - box->anchoredPosition().y);
+}
+
+void WeaponToolTipHolderController::pointArrowAtCard(bool cardOnLeft, float cardMiddle) {
+    const ui::RectTransform* box = rectOf(panel);
+    if (!box) return;
+    const core::Handle<scene::Object>& shown = cardOnLeft ? arrowOnLeft : arrowOnRight;
+    const core::Handle<scene::Object>& hidden = cardOnLeft ? arrowOnRight : arrowOnLeft;
+    if (hidden) hidden->setActive(false);
+    ui::RectTransform* arrow = rectOf(shown);
+    if (!arrow) return;
+    shown->setActive(true);
+    // The arrow stays on the panel's edge, clear of its rounded corners, when the panel was pushed in from an edge.
+    const float half = arrow->size().y / 2;
+    constexpr float kClearOfCorners = 8;
+    const float low = half + kClearOfCorners;
+    const float high = std::max(box->size().y - half - kClearOfCorners, low);
+    arrow->setAnchoredPosition({arrow->anchoredPosition().x, std::clamp(cardMiddle, low, high)});
 }
 
 } // namespace inventory

@@ -4,6 +4,7 @@
 #include "platform/scene/Behaviour.h"
 
 #include <concepts>
+#include <fmt/format.h>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,17 @@ protected:
 private:
     static LocalizationTable LocalizationDictionary;
 };
+
+// A composed text: `pattern` is a key written with placeholders ("MAP: {}", "Picked up {4} {1}s."), looked up in the
+// chosen language and then filled with `args`, so that each language orders the words its own way. A translation whose
+// placeholders the arguments cannot fill is a fault of the table: the English pattern is used instead.
+template <class... Args>
+std::string formatLocalized(std::string_view pattern, const Args&... args) {
+    try {
+        return fmt::vformat(LocalizationDataDictionary::GetLocalizedText(pattern), fmt::make_format_args(args...));
+    } catch (const fmt::format_error&) {
+        return fmt::vformat(pattern, fmt::make_format_args(args...));
+    }
+}
 
 } // namespace localization

@@ -10,6 +10,13 @@ ui::Text& localized(ui::Text& text) {
     return text;
 }
 
+ui::Text& verbatim(ui::Text& text) {
+    for (const auto& behaviour : text.object().behaviours())
+        if (auto* translator = dynamic_cast<LocalizeDynamicTextField*>(behaviour.get()))
+            translator->destroyBehaviourNow();
+    return text;
+}
+
 void LocalizeTextField::onStart() {
     ui::Text* text = object().get<ui::Text>();
     if (!text || text->text().empty()) return;

@@ -36,4 +36,7 @@ private:
 // Puts a `LocalizeTextField` beside a text fixed in the scene and gives the text back, for building screens.
 ui::Text& localized(ui::Text& text);
 
+// Keeps a text as code writes it, in every language: for names, such as a weapon model's own spelling on its card.
+ui::Text& verbatim(ui::Text& text);
+
 } // namespace localization

@@ -2,20 +2,24 @@
 
 #include "match/CrosshairControl.h"
 #include "match/GlobalFindObjects.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
-#include "platform/window/Application.h"
 #include "state/GlobalVars.h"
 
 namespace match {
 
 void RootUI_Controller::onStart() {
     using state::GlobalVars;
-    // The stored resolution scaled by the player's choice, whole pixels; an unset resolution leaves the screen alone.
-    if (auto* application = world().findSystem<window::Application>();
-        application && GlobalVars.defaultResolution != core::Vec2{}) {
-        const float share = static_cast<float>(GlobalVars.screenScalePercentSelected) / 100;
-        application->setScreenSize({static_cast<int>(GlobalVars.defaultResolution.x * share),
-                                    static_cast<int>(GlobalVars.defaultResolution.y * share)});
+    // The fight is drawn at the stored resolution scaled by the player's choice, in whole pixels, and the picture
+    // fills the screen: the screen and the HUD keep their size. The main menu draws at the screen's own again. An
+    // unset resolution leaves the drawing alone.
+    if (auto* graphics = world().findSystem<render::Graphics>();
+        graphics && GlobalVars.defaultResolution != core::Vec2{}) {
+        const int percent = GlobalVars.screenScalePercentSelected;
+        graphics->setResolution(percent >= 100
+                                    ? core::IVec2{}
+                                    : core::IVec2{static_cast<int>(GlobalVars.defaultResolution.x * percent / 100),
+                                                  static_cast<int>(GlobalVars.defaultResolution.y * percent / 100)});
     }
     GlobalFindObjects::RootUI_ControllerInst = this;
 }

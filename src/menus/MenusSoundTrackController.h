@@ -2,10 +2,16 @@
 
 #include "platform/scene/Behaviour.h"
 
+#include <string_view>
+
 // The menu music: the object that carries it beside its audio source keeps itself across scene loads as the single
 // instance, so the music plays on between menu scenes; a second copy destroys itself at once. A match scene's
 // `DeactivateMenusSoundTrack` ends it, and the next menu scene's music object takes over.
 namespace menus {
+
+// The soundscape that the menus play: loops of different lengths in time with each other.
+inline constexpr std::string_view kMenuMusic = "scapes/menu";
+inline constexpr float kMenuMusicVolume = 0.55f;
 
 class MenusSoundTrackController : public scene::Behaviour {
 public:

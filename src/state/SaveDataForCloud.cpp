@@ -46,16 +46,23 @@ CopiedStatistic assigned(std::string_view name) {
     return {name, &readStatistic<Field>, [](Statistics& statistics, int value) { statistics.*Field = value; }};
 }
 
-// Kills are restored as counts: no battle points, no weapon kill, no event.
+// Restored silently, as the count it was.
 template <auto Field>
 CopiedStatistic restored(std::string_view name) {
     return {name, &readStatistic<Field>, [](Statistics& statistics, int value) { (statistics.*Field).raw() = value; }};
 }
 
+// Kills are restored through the store's own restore: no battle points, no weapon kill, no event.
+template <auto Field, void (Statistics::*Restore)(int)>
+CopiedStatistic restoredKills(std::string_view name) {
+    return {name, &readStatistic<Field>, [](Statistics& statistics, int value) { (statistics.*Restore)(value); }};
+}
+
 // In the order of the JSON text.
 const CopiedStatistic kCopiedStatistics[] = {
-    restored<&S::TerroristsKilled>("TerroristsKilled"),
-    restored<&S::CounterTerroristsKilled>("CounterTerroristsKilled"),
+    restoredKills<&S::TerroristsKilled, &Statistics::TerroristsKilled_SetFromCloud>("TerroristsKilled"),
+    restoredKills<&S::CounterTerroristsKilled, &Statistics::CounterTerroristsKilled_SetFromCloud>(
+        "CounterTerroristsKilled"),
     assigned<&S::DeathsAsTerrorist>("DeathsAsTerrorist"),
     assigned<&S::DeathsAsCounterTerrorist>("DeathsAsCounterTerrorist"),
     assigned<&S::DeathMatchGamesPlayed>("DeathMatchGamesPlayed"),
@@ -68,8 +75,9 @@ const CopiedStatistic kCopiedStatistics[] = {
     assigned<&S::GamesPlayedAsCounterTerrorist>("GamesPlayedAsCounterTerrorist"),
     restored<&S::KillsWithHeadshot>("KillsWithHeadshot"),
     assigned<&S::MP_KillsWithHeadshot>("MP_KillsWithHeadshot"),
-    restored<&S::MP_TerroristsKilled>("MP_TerroristsKilled"),
-    restored<&S::MP_CounterTerroristsKilled>("MP_CounterTerroristsKilled"),
+    restoredKills<&S::MP_TerroristsKilled, &Statistics::MP_TerroristsKilled_SetFromCloud>("MP_TerroristsKilled"),
+    restoredKills<&S::MP_CounterTerroristsKilled, &Statistics::MP_CounterTerroristsKilled_SetFromCloud>(
+        "MP_CounterTerroristsKilled"),
     assigned<&S::MP_DeathsAsTerrorist>("MP_DeathsAsTerrorist"),
     assigned<&S::MP_DeathsAsCounterTerrorist>("MP_DeathsAsCounterTerrorist"),
     assigned<&S::MP_DeathMatchGamesPlayed>("MP_DeathMatchGamesPlayed"),

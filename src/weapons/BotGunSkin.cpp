@@ -23,14 +23,15 @@ scene::Routine BotGunSkin::dressLater() {
 
 scene::Object* BotGunSkin::Drop() {
     scene::Object* made = nullptr;
-    if (weaponToSpawnNum >= 0 && static_cast<std::size_t>(weaponToSpawnNum) < weaponsToSpawn.size()) {
+    if (weaponToSpawnNum >= 0 && static_cast<std::size_t>(weaponToSpawnNum) < weaponsToSpawn.size() &&
+        !weaponsToSpawn[static_cast<std::size_t>(weaponToSpawnNum)].empty()) {
         scene::Object* holder = world().findByName(kDroppedWeaponsHolder);
         if (!holder) holder = &world().create(kDroppedWeaponsHolder);
         const scene::Template& pickup = world().templateAt(weaponsToSpawn[static_cast<std::size_t>(weaponToSpawnNum)]);
         made = world().instantiate(pickup, holder);
         if (made) {
             made->setPosition(object().position());
-            if (auto* dresser = made->get<SkinOnGunThrowed>())
+            if (auto* dresser = made->getInChildren<SkinOnGunThrowed>(scene::Inactive::Include))
                 dresser->setSkinOnThePickable(skinChoosedName, weaponURL);
         }
     }

@@ -41,12 +41,14 @@ void RotateObjectController::onDisable() { stopRotation(); }
 void RotateObjectController::onUpdate() {
     const float share = std::clamp(time().delta() * kDecayPerSecond, 0.0f, 1.0f);
     speed = speed + (core::Vec3{0, 0, 0} - speed) * share;
-    const render::Camera* camera = render::Camera::main();
-    if (!objToRotate || !camera) return;
+    if (!objToRotate) return;
     scene::Object& turned = *objToRotate;
-    const scene::Object& eye = camera->object();
-    turned.setRotation(core::fromEuler(eye.up() * (speed.x * rotationSpeed)) * turned.rotation());
-    turned.setRotation(core::fromEuler(eye.right() * (speed.y * rotationSpeed)) * turned.rotation());
+    // A menu page without a main camera shows its models through stage cameras that look along the world's depth.
+    const render::Camera* camera = render::Camera::main();
+    const core::Vec3 up = camera ? camera->object().up() : core::kUp;
+    const core::Vec3 right = camera ? camera->object().right() : core::Vec3{1, 0, 0};
+    turned.setRotation(core::fromEuler(up * (speed.x * rotationSpeed)) * turned.rotation());
+    turned.setRotation(core::fromEuler(right * (speed.y * rotationSpeed)) * turned.rotation());
 }
 
 } // namespace weapons

@@ -4,11 +4,14 @@
 #include "inventory/EditWeaponMenuController.h"
 #include "inventory/InventoryRules.h"
 #include "inventory/ShowWeaponsMenu.h"
+#include "inventory/StickerCardController_EditWeaponMenu.h"
 #include "inventory/WeaponCardButtonController.h"
 #include "inventory/WeaponToolTipHolderController.h"
 #include "inventory/WeaponsMenuController.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "state/GlobalVars.h"
 #include "state/Scrambler.h"
 #include "support/GameTest.h"
@@ -18,6 +21,7 @@
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
 #include "weapons/WeaponDressing.h"
+#include "weapons/WeaponPictures.h"
 #include "weapons/WeaponsOwnedData.h"
 
 #include <stb_image.h>
@@ -45,8 +49,9 @@ wait 0.5
 
 class InventoryGame : public support::GameTest {
 protected:
-    // A Rare AK47 the player won at level 3, and two stickers of the kind listed first (the newest).
-    void giveCollection() {
+    // A Rare AK47 the player won at level 3, and two stickers of the kind listed first (the newest) unless the player
+    // is to keep a new player's stock.
+    void giveCollection(bool stickers = true, std::string attachables = {}) {
         const auto& rare = weapons::AllWeaponsVisualData::generatedList(WeaponTier::Rare);
         const auto found = std::ranges::find_if(
             rare, [](const weapons::WeaponVisualData* entry) { return entry->modelOfTheWeapon == WeaponModel::AK47; });
@@ -57,9 +62,10 @@ protected:
         weapon.addBP_Multiplier = 1.5f;
         weapon.playerLvlWhenWeaponWon = 3;
         weapon.killsMade = 7;
+        weapon.attachablesOfWeaponUniqueName = std::move(attachables);
         // The stock is saved first: a save writes the owned weapons from the store as it stands.
         sticker = weapons::AllWeaponsVisualData::Instance()->stickerCount() - 1;
-        GlobalVars.addStickers({sticker, sticker});
+        if (stickers) GlobalVars.addStickers({sticker, sticker});
         GlobalVars.allWeaponsOwnedURL = {
             weapons::ReturnWeaponURLforCurrentWeapon::generateURLfromWeaponGeneratedData(weapon)};
         GlobalVars.rareWeaponsNum = state::scrambledCount<state::Kriptirane>(1);
@@ -115,7 +121,7 @@ tap WEAPONS
 wait 1
 tap Assault
 wait 1
-tap AK47
+tap "AK-47"
 wait 1
 expect text "{0}"
 tap "{0}"
@@ -222,13 +228,118 @@ wait 0.5)"));
         << "the match's battle points, paid at its end";
 }
 
+// A new player's sticker stock reads right the first time that the editor opens, not only after a placement.
+TEST_F(InventoryGame, TheStickerEditorShowsTheStockOfEachStickerWhenItFirstOpens) {
+    ASSERT_TRUE(play(kToMainMenu));
+    giveCollection(false);
+    ASSERT_TRUE(play(fmt::format(R"(
+tap WEAPONS
+wait 1
+tap Assault
+wait 1
+tap "AK-47"
+wait 1
+tap "{0}"
+wait 0.5
+tap "Edit Weapon"
+wait 1
+expect text "Stickers Collection:"
+)",
+                                 skin)));
+    const int stickers = weapons::AllWeaponsVisualData::Instance()->stickerCount();
+    ASSERT_GT(stickers, 1);
+    std::vector<std::string> shown;
+    for (int number = 0; number < stickers; ++number) {
+        const scene::Object* card = world().findByName(fmt::format("Sticker{}", number));
+        ASSERT_NE(card, nullptr);
+        shown.push_back(card->get<inventory::StickerCardController_EditWeaponMenu>()->stickerNumber->text());
+    }
+    for (int number = 0; number < stickers; ++number) {
+        const bool owned = GlobalVars.checkIsThereSticker(number);
+        EXPECT_EQ(shown[static_cast<std::size_t>(number)], std::to_string(stickersOwned(number).value_or(-1)));
+        EXPECT_EQ(owned, shown[static_cast<std::size_t>(number)] != "0") << "sticker " << number;
+    }
+}
+
+// The tooltip's arrow stands on the panel's side toward the touched card, level with the card's middle, on either half
+// of the screen.
+TEST_F(InventoryGame, TheTooltipsArrowPointsAtTheTouchedCard) {
+    ASSERT_TRUE(play(kToMainMenu));
+    ASSERT_TRUE(play("tap WEAPONS\nwait 1"));
+    for (const std::string_view weapon : {"Deagle", "Tec9", "Mac10"}) {
+        ASSERT_TRUE(play(fmt::format("tap \"{}\"\nwait 1", weapon)));
+        const scene::Object* label = nullptr;
+        for (const ui::Text* text : world().findAll<ui::Text>())
+            if (text->object().isActive() && text->text() == weapon) label = &text->object();
+        ASSERT_NE(label, nullptr);
+        const scene::Object* card = label;
+        while (card && !card->get<inventory::WeaponCardButtonController>())
+            card = card->parent();
+        ASSERT_NE(card, nullptr);
+        const core::Rect cardBounds = card->get<ui::RectTransform>()->screenBounds();
+        const bool cardOnLeft = cardBounds.centre().x < 640;
+        const scene::Object* arrow = world().findByName(cardOnLeft ? "ArrowOnLeft" : "ArrowOnRight");
+        const scene::Object* other = world().findByName(cardOnLeft ? "ArrowOnRight" : "ArrowOnLeft");
+        ASSERT_NE(arrow, nullptr) << weapon;
+        ASSERT_TRUE(arrow->isActive()) << weapon;
+        EXPECT_FALSE(other && other->isActive()) << weapon;
+        const core::Rect arrowBounds = arrow->get<ui::RectTransform>()->screenBounds();
+        EXPECT_NEAR(arrowBounds.centre().y, cardBounds.centre().y, 2) << weapon;
+        if (cardOnLeft)
+            EXPECT_GE(arrowBounds.min.x, cardBounds.max.x) << weapon;
+        else
+            EXPECT_LE(arrowBounds.max.x, cardBounds.min.x) << weapon;
+        ASSERT_TRUE(play("tap CloseToolTip\nwait 0.5"));
+    }
+}
+
+// The catalogue popup shows the outline of the model whose skins it lists, and a model's own after another's.
+TEST_F(InventoryGame, TheCataloguePopupShowsTheModelsSilhouette) {
+    ASSERT_TRUE(play(kToMainMenu));
+    for (const auto& [card, model] : {std::pair{"Glock", WeaponModel::Glock}, std::pair{"Mac10", WeaponModel::Mac10}}) {
+        ASSERT_TRUE(
+            play(fmt::format("tap WEAPONS\nwait 1\ntap \"{}\"\nwait 0.5\ntap \"Weapon Catalog\"\nwait 1", card)));
+        const scene::Object* silhouette = world().findByName("Silhouette");
+        ASSERT_NE(silhouette, nullptr);
+        ASSERT_TRUE(silhouette->isActive());
+        const auto* image = silhouette->get<ui::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->sprite().texture, weapons::WeaponPictures::silhouette(model).texture) << card;
+        ASSERT_TRUE(image->sprite()) << card;
+        ASSERT_TRUE(play("tap Close\nwait 1"));
+    }
+}
+
+// A card marks a weapon that carries attachables, as it marks one with stickers.
+TEST_F(InventoryGame, ACardMarksAWeaponThatCarriesAttachables) {
+    ASSERT_TRUE(play(kToMainMenu));
+    std::string combination;
+    for (const auto& entry : weapons::AllWeaponsVisualData::Instance()->weaponsAttachablesDataList)
+        if (entry.modelOfWeapon == WeaponModel::AK47 && !entry.weaponsAttachablesCombinationList.empty())
+            combination = entry.weaponsAttachablesCombinationList.front().uniqueNameOfAttachableCombination;
+    ASSERT_FALSE(combination.empty());
+    giveCollection(false, combination);
+    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap \"AK-47\"\nwait 1"));
+    int marked = 0, cards = 0;
+    for (const inventory::WeaponCardButtonController* card : world().findAll<inventory::WeaponCardButtonController>()) {
+        if (!card->object().isActive() || !card->weapon()) continue;
+        ++cards;
+        const scene::Object* mark = card->object().findDescendant("HasAttachables");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->isActive(), !card->weapon()->attachablesOfWeaponUniqueName.empty());
+        marked += mark->isActive() ? 1 : 0;
+    }
+    EXPECT_EQ(cards, 2) << "the base AK47 and the one won";
+    EXPECT_EQ(marked, 1);
+}
+
 // The sticker is chosen and put on the first place by taps; the preview, untouched between the two pictures, now
 // shows it.
 TEST_F(InventoryGame, APlacedStickerShowsOnTheTurningWeapon) {
     ASSERT_TRUE(play(kToMainMenu));
     giveCollection();
     const std::filesystem::path bare = folder.path() / "bare.png", dressed = folder.path() / "dressed.png";
-    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap AK47\nwait 1"));
+    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap \"AK-47\"\nwait 1"));
     ASSERT_TRUE(play(fmt::format(R"(
 tap "{0}"
 wait 0.5

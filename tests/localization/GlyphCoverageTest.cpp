@@ -10,7 +10,7 @@ TEST(LocalizationGlyphs, EveryTextOfTheTableHasGlyphsInBothFaces) {
     text::Typesetter typesetter;
     ASSERT_TRUE(typesetter.shape("\uE000", {}).hasMissingGlyphs) << "the check can tell";
     const std::vector<localization::LocalizationEntry> entries = localization::readLocalizationAssets();
-    ASSERT_EQ(entries.size(), 315U);
+    ASSERT_GT(entries.size(), 315U);
     int checked = 0;
     for (const localization::LocalizationEntry& entry : entries) {
         for (std::size_t slot = 0; slot < localization::kLanguageCount; ++slot) {
@@ -27,7 +27,8 @@ TEST(LocalizationGlyphs, EveryTextOfTheTableHasGlyphsInBothFaces) {
             }
         }
     }
-    EXPECT_GT(checked, 315 * 12 * 2 - 1);
+    EXPECT_EQ(checked, static_cast<int>(entries.size() * localization::kLanguageCount * 2))
+        << "every slot has every text";
 }
 
 } // namespace

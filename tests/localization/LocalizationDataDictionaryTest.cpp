@@ -11,9 +11,13 @@ namespace {
 using L = LanguagesAvailable;
 using testing::IsEmpty;
 
-constexpr std::array kFullLanguages{L::English, L::Russian, L::Brasil,  L::Turkish,  L::Bulgarian, L::German,
-                                    L::France,  L::Italian, L::Spanish, L::Romanian, L::Chinese,   L::Indian};
-constexpr std::array kSparseLanguages{L::Portugal, L::Polish, L::Japan, L::Korean, L::Thailand};
+constexpr std::array kLanguages{L::English,   L::Russian, L::Brasil, L::Portugal, L::Turkish, L::Polish,
+                                L::Bulgarian, L::German,  L::France, L::Italian,  L::Spanish, L::Romanian,
+                                L::Chinese,   L::Japan,   L::Korean, L::Indian,   L::Thailand};
+static_assert(kLanguages.size() == kLanguageCount);
+
+// The 315 entries of the first table and the 139 that the texts of every screen brought; other texts may follow.
+constexpr std::size_t kEntries = 454;
 
 constexpr std::string_view kPracticeKey = "Shows how many Battle Points you will earn from one kill in Practice mode.";
 
@@ -42,7 +46,7 @@ protected:
 };
 
 TEST_F(LocalizationTableTest, HoldsEveryKeyExactlyWithItsCaseLineFeedsAndFinalSpaces) {
-    ASSERT_EQ(table().size(), 315u);
+    ASSERT_GE(table().size(), kEntries);
 
     std::size_t keysWithLineFeeds = 0;
     std::size_t allLineFeeds = 0;
@@ -57,11 +61,14 @@ TEST_F(LocalizationTableTest, HoldsEveryKeyExactlyWithItsCaseLineFeedsAndFinalSp
     EXPECT_EQ(keysWithLineFeeds, 14u);
     EXPECT_EQ(allLineFeeds, 26u);
     EXPECT_EQ(keysWithFinalSpace, (std::set<std::string>{"Game Mode: ", "Max Players: ", "- OR - "}));
-    EXPECT_EQ(keysUnlikeTheirEnglish,
-              (std::map<std::string, std::string>{
-                  {std::string{kPracticeKey},
-                   "Shows how many Battle Points you will earn from one kill on Hard in Practice mode."},
-                  {"LOADING...", "LOADING"}}));
+    EXPECT_EQ(keysUnlikeTheirEnglish.size(), 12u);
+    EXPECT_EQ(keysUnlikeTheirEnglish[std::string{kPracticeKey}],
+              "Shows how many Battle Points you will earn from one kill on Hard in Practice mode.");
+    EXPECT_EQ(keysUnlikeTheirEnglish["LOADING..."], "LOADING");
+    // The keys keep their first spelling, so stored texts and lookups stay as they are; the English reads right.
+    EXPECT_EQ(keysUnlikeTheirEnglish["Antialising: X4"], "Antialiasing: X4");
+    EXPECT_EQ(keysUnlikeTheirEnglish["Everyday you will get a new reward!\n\nToday you get a Epic Case with Key!"],
+              "Every day you will get a new reward!\n\nToday you get an Epic Case with Key!");
 
     for (std::string_view key : {"PLAY", "Play", "SETTINGS", "Settings", "LEVEL", "Level", "CASES", "Cases",
                                  "STATISTICS", "Statistics", "COLLECT", "Collect", "Social", "SOCIAL",
@@ -73,18 +80,33 @@ TEST_F(LocalizationTableTest, HoldsEveryKeyExactlyWithItsCaseLineFeedsAndFinalSp
         EXPECT_NE(table().find(key), nullptr) << key;
 }
 
-TEST_F(LocalizationTableTest, EveryFullLanguageTranslatesEveryEntryAndTheSparseOnesOnlyTheFirst) {
+TEST_F(LocalizationTableTest, EveryLanguageTranslatesEveryKey) {
     for (const auto& [key, entry] : table().entries()) {
-        for (L language : kFullLanguages)
-            EXPECT_TRUE(entry[language] && !entry[language]->empty()) << core::nameOf(language) << ": " << key;
-        for (L language : kSparseLanguages)
-            EXPECT_EQ(entry[language].has_value(), key == "MULTIPLAYER") << core::nameOf(language) << ": " << key;
+        for (L language : kLanguages)
+            EXPECT_TRUE(entry[language] && !entry[language]->empty()) << core::nameOf(language) << " lacks " << key;
     }
+}
+
+// A composed text is filled in every language with the arguments its English pattern takes.
+TEST_F(LocalizationTableTest, EveryTranslationOfAPatternTakesItsArguments) {
+    std::size_t patterns = 0;
+    for (const auto& [key, entry] : table().entries()) {
+        if (key.find('{') == std::string::npos) continue;
+        ++patterns;
+        for (L language : kLanguages) {
+            const std::string& pattern = entry[language].value_or("");
+            EXPECT_NO_THROW((void)fmt::format(fmt::runtime(pattern), "a", "b", "c", "d", 5))
+                << core::nameOf(language) << ": " << pattern;
+            EXPECT_THAT(fmt::format(fmt::runtime(pattern), "<0>", "<1>", "<2>", "<3>", "<4>"), testing::HasSubstr("<"))
+                << core::nameOf(language) << " drops every argument of " << key;
+        }
+    }
+    EXPECT_GT(patterns, 8u);
 }
 
 TEST_F(LocalizationTableTest, TranslationsKeepTheLineFeedsAndFinalSpacesOfTheirKeys) {
     for (const auto& [key, entry] : table().entries()) {
-        for (L language : kFullLanguages) {
+        for (L language : kLanguages) {
             const std::string translation = entry[language].value_or("");
             EXPECT_EQ(lineFeeds(translation), lineFeeds(key)) << core::nameOf(language) << ": " << key;
             EXPECT_EQ(translation.ends_with(' '), key.ends_with(' ')) << core::nameOf(language) << ": " << key;
@@ -199,7 +221,7 @@ TEST_F(LocalizationTableTest, NamesTheProductInEveryLanguage) {
                                  "grinding, purchases and time spend we are giving you 6 cases and 6 keys for FREE!"}) {
         const LocallizationObjectInDictionary* entry = table().find(key);
         ASSERT_NE(entry, nullptr) << key;
-        for (L language : kFullLanguages)
+        for (L language : kLanguages)
             EXPECT_THAT(entry->texts()[language].value_or(""), testing::HasSubstr("Talmorix"))
                 << core::nameOf(language);
     }
@@ -208,10 +230,10 @@ TEST_F(LocalizationTableTest, NamesTheProductInEveryLanguage) {
 TEST_F(LocalizationTableTest, ALookUpFallsBackToTheKeyNotToTheEnglishText) {
     const std::vector<TextIn> cases{
         {"MULTIPLAYER", L::Thailand, "ผู้เล่นหลายคน"},
-        {"PLAY", L::Thailand, "PLAY"},
+        {"PLAY", L::Thailand, "เล่น"},
         {"LOADING...", L::English, "LOADING"},
-        {"LOADING...", L::Korean, "LOADING..."},
-        {"LOADING...", L::Polish, "LOADING..."},
+        {"LOADING...", L::Korean, "로딩 중"},
+        {"LOADING...", L::Polish, "WCZYTYWANIE"},
         {"LOADING...", static_cast<L>(17), "LOADING"},
         {"LOADING...", static_cast<L>(-1), "LOADING"},
         {"NEW", static_cast<L>(17), "NEW"},
@@ -227,7 +249,7 @@ TEST_F(LocalizationTableTest, ALookUpFallsBackToTheKeyNotToTheEnglishText) {
     for (const TextIn& row : cases)
         EXPECT_EQ(text(row.key, row.language), row.text) << row.key << " in " << static_cast<int>(row.language);
 
-    for (L language : kFullLanguages) {
+    for (L language : kLanguages) {
         EXPECT_EQ(text("Game Mode: ", language), *table().find("Game Mode: ")->texts()[language]);
         EXPECT_EQ(text("Play", language), *table().find("Play")->texts()[language]);
         EXPECT_EQ(text("PLAY", language), *table().find("PLAY")->texts()[language]);
@@ -248,9 +270,10 @@ TEST_F(LocalizationTableTest, ReadsTheChosenLanguageAtEveryCall) {
 
 TEST_F(LocalizationTableTest, ALaterFillChangesNothingAndSaysNothing) {
     const LocallizationObjectInDictionary* before = table().find("NEW");
+    const std::size_t entries = table().size();
     world.build("Second", [](scene::Object& object) { object.add<LocalizationDataDictionary>(); });
     runFrames(1);
-    EXPECT_EQ(table().size(), 315u);
+    EXPECT_EQ(table().size(), entries);
     EXPECT_EQ(table().find("NEW"), before);
     EXPECT_THAT(log.takeWarnings(), IsEmpty());
 

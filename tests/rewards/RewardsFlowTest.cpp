@@ -158,4 +158,27 @@ TEST_F(RewardsFlow, TheSocialPrizeIsOfferedOnlyWithLinksAndGivesOneKeyOnceEveryL
     EXPECT_EQ(rewards::cases::keysOf(state::CaseTier::Common), keys + 1) << "once per player";
 }
 
+TEST_F(RewardsFlow, AMissionBoostApprovedByTheAdNetworkPaysTheRaisedRewardAndClosesThePopup) {
+    ASSERT_TRUE(play(rewards_tests::kFirstLaunchToTheMainMenu));
+    ASSERT_TRUE(play("tap \"Daily Missions\"\nwait 1\ntap CASES\nwait 1"));
+    const Catalogue& catalogue = DailyMissionsDataClass::instance()->DailyMissionsList;
+    state::DailyMissionEntry& entry = PlayerSaveData.dailyMissionsList.at(0);
+    const DailyMissionBaseClass& mission = catalogue[static_cast<std::size_t>(entry.x)];
+    entry.y = static_cast<float>(mission.valueToCompleteMission);
+
+    const int gold = GlobalVars.goldCurrencyCurrent;
+    ASSERT_TRUE(play(R"(ads ready
+tap "Daily Missions"
+wait 1
+tap CollectReward
+wait 1
+expect text "Boost on gold"
+tap WATCH
+ads approve
+wait 1
+expect no text "Boost on gold")"));
+    EXPECT_EQ(GlobalVars.goldCurrencyCurrent, gold + DailyMissionRepresenter::boosted(mission.goldRewardNum, 30));
+    EXPECT_EQ(entry.z, 1);
+}
+
 } // namespace

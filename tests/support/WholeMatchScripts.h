@@ -8,6 +8,19 @@
 // Scripts that play a whole match on a 1280 x 720 screen, for the tests that need one from its start to its end.
 namespace support {
 
+// A first launch up to the play page: the language, the day's reward collected and put away.
+inline constexpr std::string_view kToThePlayPage = R"(until text "English" 12
+tap EN
+until scene MainMenu 5
+wait 2
+tap COLLECT
+wait 2
+tap Close
+wait 1
+tap PLAY
+wait 1
+)";
+
 // The play buttons' middles on the play page, by map.
 inline constexpr int kDistrictButtonX = 278, kMoroccoButtonX = 560, kSnowYardButtonX = 838;
 

@@ -1,4 +1,5 @@
 #include "bench/FrameBench.h"
+#include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "drive/RenderShowcase.h"
 #include "match/spawn/ChooseTeamMenuController.h"
@@ -25,6 +26,7 @@ constexpr core::IVec2 kWindowSize{1280, 720};
 // Long enough for a steady median and a meaningful 99th percentile, short enough to leave room in the 25 s budget.
 constexpr double kSceneSeconds = 10;
 constexpr double kFillSeconds = 4;
+constexpr int kTurns = 10;
 
 // Frames left out at the start, while caches and the driver settle.
 constexpr int kSettlingFrames = 30;
@@ -112,42 +114,54 @@ Report measureFrame(const Run& run) {
 
     render::FrameRenderer renderer;
     renderer.warmUp();
+    app::FrameLoop frames{game, renderer, *window};
     auto& application = world.system<window::Application>();
     auto& input = world.system<input::Input>();
     auto& graphics = world.system<render::Graphics>();
+    for (int frame = 0; frame < kSettlingFrames; ++frame) {
+        window->handleEvents(application, input);
+        frames.step(kFrameSeconds);
+    }
 
+    // The scene and the fill test take turns, so that both see the same load of a busy machine. The first frame
+    // after the fill test is left out of the scene's frames, as it still shows the fill test's picture.
     std::vector<double> frameMs;
     frameMs.reserve(4096);
     int drawCalls = 0;
     int triangles = 0;
-    const Clock::time_point start = Clock::now();
-    Clock::time_point last = start;
-    for (int frame = 0; std::chrono::duration<double>(last - start).count() < kSceneSeconds; ++frame) {
-        window->handleEvents(application, input);
-        game.runFrame(kFrameSeconds);
-        renderer.draw(world, {0, window->drawableSize()});
-        window->present();
-        const Clock::time_point now = Clock::now();
-        if (frame >= kSettlingFrames) frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-        drawCalls = std::max(drawCalls, graphics.stats.drawCalls);
-        triangles = std::max(triangles, graphics.stats.triangles);
-        last = now;
-    }
-
+    double sceneElapsed = 0;
     int fillFrames = 0;
-    const Clock::time_point fillStart = Clock::now();
     double fillElapsed = 0;
-    for (; fillElapsed < kFillSeconds; ++fillFrames) {
-        renderer.drawFillTest({0, window->drawableSize()});
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const Clock::time_point sceneStart = Clock::now();
+        Clock::time_point last = sceneStart;
+        for (int frame = 0; std::chrono::duration<double>(last - sceneStart).count() < kSceneSeconds / kTurns;
+             ++frame) {
+            window->handleEvents(application, input);
+            frames.step(kFrameSeconds);
+            const Clock::time_point now = Clock::now();
+            if (frame > 0) {
+                frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+                sceneElapsed += std::chrono::duration<double>(now - last).count();
+            }
+            drawCalls = std::max(drawCalls, graphics.stats.drawCalls);
+            triangles = std::max(triangles, graphics.stats.triangles);
+            last = now;
+        }
         window->present();
-        fillElapsed = std::chrono::duration<double>(Clock::now() - fillStart).count();
+        const Clock::time_point fillStart = Clock::now();
+        double elapsed = 0;
+        for (; elapsed < kFillSeconds / kTurns; ++fillFrames) {
+            renderer.drawFillTest({0, window->drawableSize()});
+            window->present();
+            elapsed = std::chrono::duration<double>(Clock::now() - fillStart).count();
+        }
+        fillElapsed += elapsed;
     }
 
     const double median = percentile(frameMs, 0.5);
-    double total = 0;
-    for (const double ms : frameMs)
-        total += ms;
-    const double fps = total > 0 ? 1000.0 * static_cast<double>(frameMs.size()) / total : 0;
+    const double fps = sceneElapsed > 0 ? static_cast<double>(frameMs.size()) / sceneElapsed : 0;
+    const double fillFps = fillElapsed > 0 ? fillFrames / fillElapsed : 0;
     return Report{}
         .add("scene", scene)
         .add("fps", fps)
@@ -156,7 +170,8 @@ Report measureFrame(const Run& run) {
         .add("draw_calls", drawCalls)
         .add("triangles", triangles)
         .add("peak_rss_mib", peakResidentMebibytes())
-        .add("fill_fps", fillFrames / fillElapsed);
+        .add("fill_fps", fillFps)
+        .add("fill_units", fps > 0 ? fillFps / fps : 0);
 }
 
 } // namespace bench

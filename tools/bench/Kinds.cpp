@@ -3,9 +3,11 @@
 #include "bench/BotsBench.h"
 #include "bench/DressBench.h"
 #include "bench/FrameBench.h"
+#include "bench/IdleBench.h"
 #include "bench/LoadBench.h"
 #include "bench/SceneBench.h"
 #include "bench/SimBench.h"
+#include "bench/SoundBench.h"
 
 #include <array>
 
@@ -15,6 +17,7 @@ std::span<const Kind> kinds() {
     static constexpr std::array kAll{
         Kind{"scene", measureScene}, Kind{"frame", measureFrame}, Kind{"load", measureLoad},
         Kind{"bots", measureBots},   Kind{"dress", measureDress}, Kind{"sim", measureSim},
+        Kind{"sound", measureSound}, Kind{"idle", measureIdle},
     };
     return kAll;
 }

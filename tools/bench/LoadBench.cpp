@@ -2,7 +2,9 @@
 
 #include "app/Game.h"
 #include "inventory/ShowWeaponsMenu.h"
+#include "menus/MenusSoundTrackController.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/audio/Soundscape.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/ScrollRect.h"
 #include "rewards/CasesWithWeaponsController.h"
@@ -107,7 +109,8 @@ Report measureLoad(const Run& run) {
     // out.
     state::GlobalVars.isPrivacyAccepted = state::GlobalVars.isLanguageChoosed = true;
     // The splash makes the menu's music during its five seconds, as the game does.
-    audio::SoundLibrary::clip("music/menu");
+    for (const std::string& loop : audio::Soundscape::soundsOf(menus::kMenuMusic))
+        audio::SoundLibrary::clip(loop);
     const auto menuStart = std::chrono::steady_clock::now();
     game.world().loadScene("MainMenu");
     game.runFrame(kFrameSeconds);

@@ -1,10 +1,8 @@
 #include "bench/SimBench.h"
 
-#include "app/Game.h"
+#include "bench/FreshMatch.h"
 #include "drive/MatchYard.h"
-#include "match/spawn/ChooseTeamMenuController.h"
 #include "platform/first_person/Autopilot.h"
-#include "platform/scene/World.h"
 #include "state/GlobalVars.h"
 
 #include <algorithm>
@@ -23,31 +21,18 @@ constexpr int kHard = 3;
 } // namespace
 
 Report measureSim(const Run& run) {
-    app::Game game{run.environment};
-    scene::World& world = game.world();
-    drive::registerMatchYard(world.registry());
-    // The stored setup, as the choice of side shows it when it opens.
-    state::GlobalVars.counterTerroristsTeamPlayersNum = kSideSize;
-    state::GlobalVars.terroristsTeamPlayersNum = kSideSize;
-    state::GlobalVars.difficultyChoosed = kHard;
-    if (run.map.empty()) {
-        world.loadScene(drive::kMatchYardDeathMatch);
-    } else {
-        state::GlobalVars.gameModeChoosed = "DeathMatch";
-        state::GlobalVars.mapChoosed = run.map;
-        world.loadScene(run.map);
-    }
-    match::ChooseTeamMenuController* choice = nullptr;
-    for (int frame = 0; frame < kSettleFrames && !choice; ++frame) {
-        game.runFrame(kFrameSeconds);
-        choice = world.find<match::ChooseTeamMenuController>();
-    }
-    if (!choice) return Report{}.add("error", "the match yard did not open the choice of side");
-    game.runFrame(kFrameSeconds);
-    choice->changeTeam("Team1");
+    FreshMatch match{run,
+                     run.environment.seed,
+                     {.mode = "DeathMatch",
+                      .map = run.map.empty() ? std::string{drive::kMatchYardDeathMatch} : run.map,
+                      .team1Size = kSideSize,
+                      .team2Size = kSideSize,
+                      .difficulty = kHard}};
+    if (!match.manager()) return Report{}.add("error", "the match did not open the choice of side");
+    app::Game& game = match.game();
     for (int frame = 0; frame < kSettleFrames; ++frame)
         game.runFrame(kFrameSeconds);
-    if (auto* pilot = first_person::Autopilot::of(world)) pilot->setOn(true);
+    if (auto* pilot = first_person::Autopilot::of(match.world())) pilot->setOn(true);
 
     std::vector<double> frames;
     // The match's own length: after it the bots are gone and a frame costs nothing worth measuring.

@@ -9,6 +9,7 @@
 #include "platform/render/OffscreenContext.h"
 #include "platform/render/PngFile.h"
 #include "platform/window/Application.h"
+#include "weapons/WeaponPictures.h"
 
 namespace drive {
 namespace {
@@ -18,6 +19,16 @@ struct Drawing {
     std::unique_ptr<render::OffscreenContext> context;
     std::optional<render::FrameRenderer> renderer;
 };
+
+// The game draws the pictures of weapon cards and blueprint faces a few a frame, and only in frames that are drawn. A
+// shot lets them all come first, drawing a frame at a time for up to this long, so that it shows what a player sees a
+// moment later rather than a page of empty cards.
+constexpr float kMostSecondsForPictures = 2;
+
+std::size_t picturesWaiting(scene::World& world) {
+    const auto* pictures = world.find<weapons::WeaponPictures>();
+    return pictures ? pictures->waiting() : 0;
+}
 
 void shoot(Driver& driver, Drawing& drawing, const std::string& file) {
     if (!file.ends_with(".png")) throw Failure{"a shot is written as a .png file"};
@@ -30,6 +41,12 @@ void shoot(Driver& driver, Drawing& drawing, const std::string& file) {
         drawing.renderer->warmUp();
     }
     if (drawing.context->target().size != size) drawing.context->resize(size);
+    for (int frame = 0;
+         frame < static_cast<int>(kMostSecondsForPictures / kFrameSeconds) && picturesWaiting(driver.world());
+         ++frame) {
+        drawing.renderer->draw(driver.world(), drawing.context->target());
+        driver.runFrames(1);
+    }
     drawing.renderer->draw(driver.world(), drawing.context->target());
     if (!render::writePng(drawing.renderer->capture(drawing.context->target()), file))
         throw Failure{fmt::format("{} cannot be written", file)};

@@ -5,6 +5,8 @@
 #include "drive/DrawCommands.h"
 #include "drive/FirstPersonCommands.h"
 #include "drive/MatchYard.h"
+#include "drive/SoundCommands.h"
+#include "drive/TableCommands.h"
 #include "drive/UiCommands.h"
 #include "drive/WorldCommands.h"
 #include "drive/gallery/GalleryScenes.h"
@@ -27,6 +29,8 @@ Driver::Driver(const app::Environment& environment, std::ostream& output) : game
     registerMatchYard(world().registry());
     addFirstPersonCommands(*this);
     addAdCommands(*this);
+    addSoundCommands(*this);
+    addTableCommands(*this);
     runFrames(1);
 }
 

@@ -1,6 +1,7 @@
 #include "blueprints/market/BlackMarketBuyObjRepresenter.h"
 
 #include "blueprints/market/BlackMarketBuyItemsPopUpController.h"
+#include "localization/LocalizationDataDictionary.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/scene/Object.h"
@@ -64,7 +65,7 @@ void BlackMarketBuyObjRepresenter::showBlueprintsForSell(BlueprintDataClass& cat
     if (items > 3) {
         setActive(packageInfoObject, true);
         setActive(packageNameObject, true);
-        setText(packageNameText, fmt::format("{} Package", offer[1]));
+        setText(packageNameText, localization::formatLocalized("{} Package", offer[1]));
         setText(packageItemsNumText, std::to_string(items - 2));
         const std::size_t entry = static_cast<std::size_t>(items - 4);
         discount_ = entry < discounts.size() ? discounts[entry] : (discounts.empty() ? 0 : discounts.back());
@@ -101,7 +102,7 @@ void BlackMarketBuyObjRepresenter::showBlueprintsForSell(BlueprintDataClass& cat
         collected += std::min(blueprint.blueprintsCollected, blueprint.numOfBlueprintsToCollect);
         total += blueprint.numOfBlueprintsToCollect;
         if (!names.empty()) names += ", ";
-        names += blueprint.NameOfTheObject;
+        names += localization::LocalizationDataDictionary::GetLocalizedText(blueprint.NameOfTheObject);
     }
     setText(ObjectName, numbers_.size() > 1 ? names : first.NameOfTheObject);
     setText(ObjectDescription, numbers_.size() > 1 ? std::string{} : first.SubNameOfBlueprint);

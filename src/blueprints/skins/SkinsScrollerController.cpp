@@ -1,6 +1,7 @@
 #include "blueprints/skins/SkinsScrollerController.h"
 
 #include "blueprints/crafting/CraftingBlueprintsController.h"
+#include "localization/LocalizationDataDictionary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Object.h"
@@ -135,7 +136,9 @@ void SkinsScrollerController::changeSkinOf3DItem(std::string_view tierName, int 
     const Blueprint& skin = *skins[static_cast<std::size_t>(skinChoosedNum)];
     skinViewed_ = skin.UniqueNameOfTheBlueprint;
     if (previewSkin) previewSkin(object_, skinViewed_);
-    if (SkinName_txt) SkinName_txt->setText(fmt::format("{} {}", skin.SubNameOfBlueprint, tierName));
+    if (SkinName_txt)
+        SkinName_txt->setText(fmt::format("{} {}", skin.SubNameOfBlueprint,
+                                          localization::LocalizationDataDictionary::GetLocalizedText(tierName)));
     if (CraftingBlueprintsControllerInst) CraftingBlueprintsControllerInst->changeSkinViewing(skinViewed_);
 }
 

@@ -141,7 +141,9 @@ void PlayerDamageReceiver::Die() {
     if (hub_) hub_->InputAllowGameplay.set(false);
     if (!isSinglePlayer) return;
     if (GlobalVars.gameModeChoosed == "DefaultMatch" && spectatorPlayerInst) {
-        spectatorPlayerInst->setPosition(object().position());
+        // The watcher's eyes take over where the player's were, which stand above the body's feet.
+        const auto* eyes = object().getInChildren<first_person::PlayerCamera>(scene::Inactive::Include);
+        spectatorPlayerInst->setPosition(eyes ? eyes->object().position() : object().position());
         spectatorPlayerInst->setRotation(object().rotation());
         spectatorPlayerToBeActivated = true;
     }

@@ -1,6 +1,7 @@
 #include "combat/pickups/zr_ItemPickup_modified.h"
 
 #include "combat/pickups/zr_Respawner.h"
+#include "localization/LocalizationDataDictionary.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/first_person/GlobalEventBus.h"
@@ -167,8 +168,9 @@ std::string zr_ItemPickup_modified::text(const std::string& pattern, int amount)
     const ItemKind* kind = m_Item.Type.get();
     if (!kind) return pattern;
     try {
-        return fmt::format(fmt::runtime(pattern), kind->IndefiniteArticle, kind->DisplayName, kind->DisplayNameFull,
-                           kind->Description, amount);
+        return fmt::format(fmt::runtime(localization::LocalizationDataDictionary::GetLocalizedText(pattern)),
+                           kind->IndefiniteArticle, kind->DisplayName, kind->DisplayNameFull, kind->Description,
+                           amount);
     } catch (const fmt::format_error&) {
         // An authored message with a placeholder beyond {4} or a stray brace is shown as it was written.
         return pattern;

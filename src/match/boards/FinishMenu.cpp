@@ -1,5 +1,6 @@
 #include "match/boards/FinishMenu.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "match/LevelData.h"
 #include "match/boards/MatchExit.h"
 #include "match/boards/MatchSettlement.h"
@@ -22,7 +23,7 @@ scene::Routine FinishMenu::setUp() {
     core::Handle<first_person::PlayerEventHub> hub;
     co_await scene::untilFound(hub);
     co_await scene::untilFound(LevelDataComponentInst);
-    if (mapNameText) mapNameText->setText("MAP: " + GlobalVars.mapChoosed);
+    if (mapNameText) mapNameText->setText(localization::formatLocalized("MAP: {}", GlobalVars.mapChoosed));
     int team1 = 0;
     int team2 = 0;
     for (const auto& record : LevelDataComponentInst->playersList)

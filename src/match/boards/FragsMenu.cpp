@@ -30,7 +30,12 @@ void FragsMenu::onCreate() {
         });
 }
 
-void FragsMenu::onEnable() { setUp(); }
+// Filled as it opens: a board opened after the frame's updates, as the one at the match's end is, never shows a frame
+// of empty rows.
+void FragsMenu::onEnable() {
+    setUp();
+    refresh();
+}
 
 void FragsMenu::setUp() {
     if (!LevelDataComponentInst) {
@@ -42,9 +47,7 @@ void FragsMenu::setUp() {
     if (setUpOnce_ && roster.playersList.size() == setUpFor_) return;
     setUpOnce_ = true;
     setUpFor_ = roster.playersList.size();
-    if (mapNameText)
-        mapNameText->setText(fmt::format("{}{}", localization::LocalizationDataDictionary::GetLocalizedText("MAP: "),
-                                         GlobalVars.mapChoosed));
+    if (mapNameText) mapNameText->setText(localization::formatLocalized("MAP: {}", GlobalVars.mapChoosed));
     CT_Number = T_Number = 0;
     for (const auto& record : roster.playersList)
         ++(record->ai_Team == 1 ? CT_Number : T_Number);

@@ -6,6 +6,7 @@
 #include "match/boards/FragsMenu.h"
 #include "match/boards/MatchExit.h"
 #include "match/boards/MatchSettlement.h"
+#include "menus/LevelUpPopUpController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/World.h"
@@ -159,7 +160,8 @@ void GameOverStatisticsMenuController::showPrize(std::string_view prizeName) {
 }
 
 void GameOverStatisticsMenuController::PlayerLeveledUp() {
-    leveledUp.raise(GlobalVars.PlayerCurrentLevel_BattlePointsSystem());
+    auto* popup = world().instantiate<menus::LevelUpPopUpController>(world().templateAt(levelUpPopUpPrefab));
+    if (popup) popup->StartMe(GlobalVars.PlayerCurrentLevel_BattlePointsSystem());
 }
 
 void GameOverStatisticsMenuController::play(const std::string& recipe) {

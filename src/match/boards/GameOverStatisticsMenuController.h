@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Event.h"
+#include "menus/SceneNames.h"
 #include "platform/scene/Behaviour.h"
 
 #include <functional>
@@ -19,8 +19,8 @@ class Text;
 // its sound, the difficulty, the player's kills, the match's battle points, the level with the progress toward the
 // next and that level's rewards, and the map's plate. Showing it settles the match, once however often it is shown:
 // the games played by difficulty, side and mode and the team games won are counted, the battle points are added
-// (which may raise the level), the gold is paid (`MatchSettlement`) and the game is saved. Its button goes back to
-// the main menu.
+// (which may raise the level and open the level-up popup), the gold is paid (`MatchSettlement`) and the game is saved.
+// Its button goes back to the main menu.
 namespace match {
 
 class LevelData;
@@ -45,8 +45,8 @@ public:
     core::Handle<scene::Object> nextLevelRewardsHolder;
     // Makes one reward's picture under the holder, by the reward's name ("CommonCase" ... "SpecialKey").
     std::function<void(scene::Object& holder, std::string_view prize)> rewardImage;
-    // Raised when the match raised the player's level, with the new level.
-    core::Event<int> leveledUp;
+    // Opened when the match raises the player's level; it shows the change and grants the new level's prize.
+    std::string levelUpPopUpPrefab{menus::kLevelUpPopUp};
     int localPlayerFrags = 0;
     int ctFrags = 0;
     int tFrags = 0;

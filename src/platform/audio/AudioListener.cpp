@@ -16,7 +16,9 @@ const core::ResetOnRestart resetVolume{[] { listenerVolume = 1; }};
 float AudioListener::volume() { return listenerVolume; }
 void AudioListener::setVolume(float volume) { listenerVolume = core::clamp01(volume); }
 
-void AudioListener::onEnable() { world().system<AudioSystem>().addListener(*this); }
+void AudioListener::onEnable() {
+    if (auto* system = world().findSystem<AudioSystem>()) system->addListener(*this);
+}
 
 void AudioListener::onDisable() {
     if (auto* system = world().findSystem<AudioSystem>()) system->removeListener(*this);

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
+#include "platform/audio/Acoustics.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
@@ -10,6 +11,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +33,10 @@ constexpr float kHeardBonus = 1.5f;
 // Every voice is this much quieter in the mix than its clip, and the limiter catches what still adds up past full
 // scale: ten shots at once stay clean.
 constexpr float kMixHeadroom = 0.7f;
+
+// A sound behind walls loses this much of its loudness, and more of its highs.
+constexpr float kMuffledGain = 0.45f;
+constexpr float kMuffledHighs = 0.15f;
 
 // OpenAL takes no pitch of 0 or below; a source at pitch 0 keeps still silently.
 constexpr float kLowestPitch = 0.01f;
@@ -61,6 +67,7 @@ struct AudioSystem::Device {
     ALCcontext* context = nullptr;
     bool loopback = false;
     std::vector<ALuint> freeSources;
+    ALuint muffle = 0; // A low-pass filter, where the device has them; 0 where it has not.
     struct Buffer {
         std::weak_ptr<const SoundClip> clip;
         ALuint name = 0;
@@ -71,6 +78,7 @@ struct AudioSystem::Device {
         if (context) {
             alcMakeContextCurrent(context);
             alDeleteSources(static_cast<ALsizei>(freeSources.size()), freeSources.data());
+            if (muffle) alDeleteFilters(1, &muffle);
             for (const auto& [clip, buffer] : buffers)
                 alDeleteBuffers(1, &buffer.name);
             alcMakeContextCurrent(nullptr);
@@ -127,8 +135,9 @@ struct AudioSystem::Voice {
 
     double time = 0; // Seconds into the clip, unwrapped for a loop.
     float gain = 0;  // What the listener hears of it, attenuation included.
-    Vec3 heardFrom;  // Direction in the listener's frame, in OpenAL's axes.
-    ALuint al = 0;   // 0 while it is not heard.
+    float muffled = 0;
+    Vec3 heardFrom; // Direction in the listener's frame, in OpenAL's axes.
+    ALuint al = 0;  // 0 while it is not heard.
     bool playing = false;
     bool fresh = true; // Started since the last update: it begins at its beginning.
 
@@ -140,7 +149,16 @@ struct AudioSystem::Voice {
     }
 };
 
-AudioSystem::AudioSystem(Output output) {
+AudioSystem::AudioSystem(Output output) { open(output); }
+
+void AudioSystem::setOutput(Output output) {
+    for (const auto& voice : voices_)
+        release(*voice);
+    device_.reset();
+    open(output);
+}
+
+void AudioSystem::open(Output output) {
     if (output == Output::Silent) return;
     auto device = std::make_unique<Device>();
     if (output == Output::Loopback) {
@@ -173,6 +191,13 @@ AudioSystem::AudioSystem(Output output) {
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         device->freeSources.push_back(source);
     }
+    if (alcIsExtensionPresent(device->device, "ALC_EXT_EFX")) {
+        alGenFilters(1, &device->muffle);
+        alFilteri(device->muffle, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        alFilterf(device->muffle, AL_LOWPASS_GAIN, 1);
+        alFilterf(device->muffle, AL_LOWPASS_GAINHF, kMuffledHighs);
+        if (alGetError() != AL_NO_ERROR) device->muffle = 0;
+    }
     device_ = std::move(device);
 }
 
@@ -182,6 +207,8 @@ AudioSystem::~AudioSystem() {
 }
 
 bool AudioSystem::hasDevice() const { return device_ != nullptr; }
+
+bool AudioSystem::rendersOnRequest() const { return device_ && device_->loopback; }
 
 int AudioSystem::audibleVoiceCount() const {
     return static_cast<int>(std::ranges::count_if(voices_, [](const auto& voice) { return voice->al != 0; }));
@@ -210,6 +237,7 @@ void AudioSystem::release(Voice& voice) {
     if (!voice.al) return;
     alSourceStop(voice.al);
     alSourcei(voice.al, AL_BUFFER, 0);
+    if (device_->muffle) alSourcei(voice.al, AL_DIRECT_FILTER, AL_FILTER_NULL);
     device_->freeSources.push_back(std::exchange(voice.al, 0));
     voice.playing = false;
 }
@@ -234,17 +262,18 @@ void AudioSystem::playOneShot(AudioSource& source, SoundClipRef clip, float volu
     start(std::move(voice));
 }
 
-void AudioSystem::playAt(SoundClipRef clip, Vec3 position, float volume, float pitch) {
+void AudioSystem::playAt(SoundClipRef clip, Vec3 position, float volume, float pitch, float minDistance) {
     auto voice = std::make_unique<Voice>();
     voice->clip = std::move(clip);
     voice->position = position;
     voice->volume = core::clamp01(volume);
     voice->pitch = pitch;
+    voice->minDistance = minDistance;
     start(std::move(voice));
 }
 
-void AudioSystem::playAt(std::string_view recipe, Vec3 position, float volume, float pitch) {
-    playAt(SoundLibrary::clip(recipe), position, volume, pitch);
+void AudioSystem::playAt(std::string_view recipe, Vec3 position, float volume, float pitch, float minDistance) {
+    playAt(SoundLibrary::clip(recipe), position, volume, pitch, minDistance);
 }
 
 void AudioSystem::stop(const AudioSource& source) {
@@ -279,6 +308,7 @@ void AudioSystem::update(float realSeconds) {
         facing = listeners_.back()->object().rotation();
     }
     const Quat toListener = glm::inverse(facing);
+    const Acoustics* acoustics = acoustics_.get();
 
     for (auto& voice : voices_) {
         Voice& v = *voice;
@@ -313,10 +343,14 @@ void AudioSystem::update(float realSeconds) {
         }
         v.fresh = false;
 
-        const Vec3 relative = toListener * (v.position - ears);
+        SoundPath path{v.position, 0};
+        if (acoustics && v.spatialBlend > 0) path = acoustics->pathTo(v.position, ears);
+        v.muffled = core::clamp01(path.muffled) * v.spatialBlend;
+        const Vec3 relative = toListener * (path.from - ears);
         const float distance = glm::length(relative);
         const float placed = attenuation(distance, v.minDistance, v.maxDistance);
-        v.gain = v.volume * v.volumeScale * (1 - v.spatialBlend + v.spatialBlend * placed);
+        v.gain = v.volume * v.volumeScale * (1 - v.spatialBlend + v.spatialBlend * placed) *
+                 (1 - v.muffled * (1 - kMuffledGain));
         // OpenAL looks down -z; this space looks down +z.
         const Vec3 direction = distance > 1e-4f ? relative / distance : core::kForward;
         const Vec3 blended = core::directionOf(core::lerp(core::kForward, direction, v.spatialBlend));
@@ -375,6 +409,8 @@ void AudioSystem::update(float realSeconds) {
         alSourcef(v.al, AL_PITCH, std::max(v.pitch, kLowestPitch));
         alSourcei(v.al, AL_LOOPING, v.loop ? AL_TRUE : AL_FALSE);
         alSource3f(v.al, AL_POSITION, v.heardFrom.x, v.heardFrom.y, v.heardFrom.z);
+        if (device_->muffle)
+            alSourcei(v.al, AL_DIRECT_FILTER, v.muffled > 0.5f ? static_cast<ALint>(device_->muffle) : AL_FILTER_NULL);
         ALint state = AL_STOPPED;
         alGetSourcei(v.al, AL_SOURCE_STATE, &state);
         if (state != AL_PLAYING && v.pitch > 0) {

@@ -12,6 +12,7 @@
 
 namespace audio {
 
+class Acoustics;
 class AudioListener;
 class AudioSource;
 
@@ -26,7 +27,8 @@ enum class Output {
 // to the device's voice limit, are heard, and the others go on silently, keeping their time, until they are heard
 // again or end. Each frame's end brings what is heard up to date with the sources and the listener.
 //
-// The mix has headroom and a limiter: many loud sounds at once grow louder without ever clipping.
+// The mix has headroom and a limiter: many loud sounds at once grow louder without ever clipping. With the map's
+// `Acoustics`, a placed sound finds its way to the ears: from indoors it is heard through the doorway, muffled.
 class AudioSystem : public scene::System {
 public:
     explicit AudioSystem(Output output = Output::Device);
@@ -38,10 +40,19 @@ public:
     static constexpr int kLoopbackRate = 44100;
 
     bool hasDevice() const;
+    bool rendersOnRequest() const; // A loopback output with its device.
 
-    // A sound at a point in the world that belongs to no object, such as an impact.
-    void playAt(SoundClipRef clip, core::Vec3 position, float volume = 1, float pitch = 1);
-    void playAt(std::string_view recipe, core::Vec3 position, float volume = 1, float pitch = 1);
+    // Sends what is heard elsewhere from now on. Sounds that play go on where they are, and are heard there from the
+    // next frame's end.
+    void setOutput(Output output);
+
+    // The map's, while one is enabled.
+    const Acoustics* acoustics() const { return acoustics_.get(); }
+
+    // A sound at a point in the world that belongs to no object, such as an impact or a step: at full volume within
+    // `minDistance` metres, halving with each doubling beyond.
+    void playAt(SoundClipRef clip, core::Vec3 position, float volume = 1, float pitch = 1, float minDistance = 1);
+    void playAt(std::string_view recipe, core::Vec3 position, float volume = 1, float pitch = 1, float minDistance = 1);
 
     // Voices that are sounding, heard or not, and those that are heard.
     int voiceCount() const { return static_cast<int>(voices_.size()); }
@@ -53,6 +64,7 @@ public:
     void endFrame() override;
 
 private:
+    friend class Acoustics;
     friend class AudioListener;
     friend class AudioSource;
 
@@ -73,7 +85,10 @@ private:
     void release(Voice& voice);
     void update(float realSeconds);
 
+    void open(Output output);
+
     std::unique_ptr<Device> device_;
+    core::Handle<const Acoustics> acoustics_;
     std::vector<std::unique_ptr<Voice>> voices_;
     std::vector<core::Handle<AudioListener>> listeners_;
     std::uint64_t nextOrder_ = 0;

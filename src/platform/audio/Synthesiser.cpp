@@ -371,6 +371,21 @@ SoundClip synthesise(const core::Data& recipe, std::string name) {
 
     if (recipe.has("reverb")) addReverb(recipe["reverb"], out, loops);
 
+    // A long loop with nothing high in it may be kept at half the rate, in half the memory: each pair of samples
+    // becomes their mean, which also takes away what the lower rate could not hold.
+    int rate = SoundClip::kSampleRate;
+    if (recipe.has("rate")) {
+        rate = recipe["rate"].as<int>();
+        if (rate == SoundClip::kSampleRate / 2) {
+            for (std::size_t index = 0; index < out.size() / 2; ++index)
+                out[index] = 0.5f * (out[2 * index] + out[2 * index + 1]);
+            out.resize(out.size() / 2);
+        } else if (rate != SoundClip::kSampleRate) {
+            recipe["rate"].reject(fmt::format("expected {} or {}", SoundClip::kSampleRate, SoundClip::kSampleRate / 2));
+            rate = SoundClip::kSampleRate;
+        }
+    }
+
     float peak = 0;
     for (const float sample : out)
         peak = std::max(peak, std::abs(sample));
@@ -379,11 +394,11 @@ SoundClip synthesise(const core::Data& recipe, std::string name) {
     for (float& sample : out)
         sample *= scale;
     if (!loops) {
-        const auto fade = std::min(out.size(), static_cast<std::size_t>(kEndFade * kRate));
+        const auto fade = std::min(out.size(), static_cast<std::size_t>(kEndFade * static_cast<float>(rate)));
         for (std::size_t index = 0; index < fade; ++index)
             out[out.size() - 1 - index] *= static_cast<float>(index) / static_cast<float>(fade);
     }
-    return SoundClip{std::move(name), std::move(out)};
+    return SoundClip{std::move(name), std::move(out), rate};
 }
 
 } // namespace audio

@@ -26,6 +26,7 @@ namespace audio {
 //         }],
 //         "reverb": {"mix": 0.3, "room": 0.8, "damp": 0.3, "tail": 1.2},
 //         "tempo": 84, "beats": 32,          // a loop of music, with tracks of notes
+//         "rate": 22050,                     // kept at half the rate, for a long loop with nothing high in it
 //         "tracks": [{"instrument": {layer fields}, "step": 0.5, "gain": 0.3,
 //                     "pattern": "A2 - - - C3+E3 . . ."}]   // a step each: notes joined by +, "-" holds, "." rests
 //     }

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Footsteps.h"
 #include "platform/bots/BotAudio.h"
 #include "platform/bots/BotBrain.h"
 #include "platform/bots/BotCover.h"
@@ -215,6 +216,7 @@ BotBrain& assembleBot(scene::Object& root, const BotAssembly& assembly) {
 
     root.add<NavAgent>();
     root.add<BotMotor>();
+    root.add<audio::Footsteps>();
     root.addConfigured<BotCover>([&](BotCover& cover) { cover.mapLayers = assembly.mapLayers; });
     auto& source = root.add<audio::AudioSource>();
     source.playOnAwake = false;

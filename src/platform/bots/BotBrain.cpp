@@ -15,47 +15,73 @@
 namespace bots {
 namespace {
 
+// The method's own numbers. What differs by difficulty is the skill's, in assets/bots/skill.json.
+
 // A bot looks at this many enemies a thought, the nearest first; the rest wait for the next one.
 constexpr int kMostSightChecks = 3;
-// It forgets a place it heard or saw an enemy at after this long.
-constexpr float kMemorySeconds = 12;
-// Looking around at a searched place.
+// The target's speed is the mean of its last moves, this much of it from the newest: steady enough to lead a runner,
+// quick enough to follow a turn.
+constexpr float kNewestMoveWeight = 0.5f;
+// Steps heard this near (metres) turn its eyes at once; a shot turns them from any distance.
+constexpr float kTurnToStepsWithin = 8;
+// Looking around at a searched place, in seconds, its eyes turning this far (degrees) at each thought.
 constexpr float kLookAroundSeconds = 2;
+constexpr float kLookAroundTurn = 60;
+// Searchers spread this far (metres) round the searched place, so that a team does not crowd into one point; a new
+// place this near the last (metres) is the same place.
 constexpr float kSearchSpread = 2.5f;
-// A strafe step: how far to the side, and how long it stands and fires before the next.
-constexpr float kStrafeShortest = 1.5f;
-constexpr float kStrafeLongest = 3.5f;
-constexpr float kStrafeSecondsShortest = 0.4f;
-constexpr float kStrafeSecondsLongest = 1.2f;
-// The share of steps that go the other way than the last.
+constexpr float kSameSearchPlace = 0.5f;
+// A search whose way is blocked this many times is given up.
+constexpr int kBlockedSearchesGivenUp = 3;
+// The share of strafe steps that go the other way than the last, so that it dodges about one place.
 constexpr float kStrafeReversal = 0.7f;
 // A step at fighting speed takes under two seconds; one that takes longer is blocked.
 constexpr float kLongestStepSeconds = 2.0f;
-// It fires only once it faces the target this closely.
+// How far (metres) a step's end may lie off its straight line and still be taken.
+constexpr core::Vec3 kStepReach{1, 2, 1};
+// It fires only once it faces the target this closely, in degrees.
 constexpr float kFiringYawError = 12;
-// Roaming: how far the bend of a route lies to the side of the straight way, and how near counts as there.
-constexpr float kRouteBend = 14;
+// Out of range, it closes in to this share of its gun's reach before it strafes.
+constexpr float kCloseInShare = 0.9f;
+// Roaming: a route to the enemy's side bends this many times, each bend up to this far (metres) to the side of the
+// straight way and near its share of the way, give or take; a bend off the surface is looked for this far round.
 constexpr int kRouteBends = 3;
-constexpr float kSideReached = 8;
+constexpr float kRouteBend = 14;
+constexpr float kBendEarliest = 0.6f;
+constexpr float kBendLatest = 1.2f;
+constexpr core::Vec3 kBendReach{6, 4, 6};
+// Its goal on the enemy's side lies this far (metres) round the side's first spawn place, and a goal this much
+// nearer still counts as having reached the side, after which it roams the whole map.
 constexpr float kRoamRadius = 12;
+constexpr float kSideReached = 8;
+// Without enemies (training) it wanders this far (metres) from where it stands.
 constexpr float kWanderRadius = 10;
-// A roaming bot stops this long at each bend and goal, its eyes sweeping this far to either side.
+// A roaming bot stops at each bend and goal (seconds), its eyes sweeping this far (degrees) to either side at this
+// rate (radians of the sweep a second).
 constexpr float kPauseShortest = 1.0f;
 constexpr float kPauseLongest = 3.0f;
 constexpr float kLookSweep = 50;
-// The share of bots that hold their side when they appear, and for how long.
+constexpr float kLookSweepRate = 2;
+// The share of bots that hold their side when they appear, and for how long (seconds).
 constexpr float kHoldShare = 0.7f;
 constexpr float kHoldShortest = 8;
 constexpr float kHoldLongest = 24;
-// The others set out one by one, this long after they appear, rather than all at the moment the round begins.
+// The others set out one by one, this long (seconds) after they appear, rather than all at the moment the round
+// begins.
 constexpr float kSetOutEarliest = 4;
 constexpr float kSetOutLatest = 10;
-// A hunch is this far off.
+// A hunch is this far off (metres). Once it is followed, the next comes after half the quiet again, so that a bot
+// that finds nobody where it guessed guesses anew.
 constexpr float kHunchError = 6;
-// Cover is left after this long even when the reload is not done.
+constexpr float kHunchAgainShare = 0.5f;
+// Cover is held at least this long (seconds), and left after this long more even when the reload is not done.
+constexpr float kShortestCoverSeconds = 1;
 constexpr float kLongestCoverSeconds = 4;
-// The stand-in's muzzle is in front of the chest.
+// The stand-in's muzzle is in front of the chest; its eyes are this high (metres).
 constexpr float kEyeHeight = 1.6f;
+// It faces the way it walks above this speed (m/s), and its legs stand below this one.
+constexpr float kFacesWhereItWalksAbove = 0.3f;
+constexpr float kStandsBelow = 0.1f;
 
 core::Vec3 chestOf(const scene::Object& target) {
     return target.position() + core::Vec3{0, BotVision::kChestHeight, 0};
@@ -126,7 +152,7 @@ void BotBrain::onUpdate() {
     if (BotModel* model = model_.get()) {
         const core::Vec3 velocity = motor_ ? motor_->velocity() : core::Vec3{};
         const float speed = glm::length(core::Vec2{velocity.x, velocity.z});
-        const float across = speed > 0.1f ? glm::dot(velocity, object().right()) / speed : 0;
+        const float across = speed > kStandsBelow ? glm::dot(velocity, object().right()) / speed : 0;
         model->show({.speed = speed, .strafe = across, .aimPitch = pitch_, .crouch = mode_ == Mode::Restock});
     }
 }
@@ -180,7 +206,7 @@ void BotBrain::sense(float now) {
             targetSince_ = now;
             targetVelocity_ = {};
         } else {
-            targetVelocity_ = core::lerp(targetVelocity_, (point - targetPoint_) / kThinkSeconds, 0.5f);
+            targetVelocity_ = core::lerp(targetVelocity_, (point - targetPoint_) / kThinkSeconds, kNewestMoveWeight);
         }
         target_ = seen;
         targetPoint_ = point;
@@ -200,7 +226,8 @@ void BotBrain::sense(float now) {
             lastContact_ = now;
             if (!seen) {
                 searchAt_ = heard->position;
-                if (heard->kind == NoiseKind::Shot || glm::distance(heard->position, object().position()) < 8)
+                if (heard->kind == NoiseKind::Shot ||
+                    glm::distance(heard->position, object().position()) < kTurnToStepsWithin)
                     lookAt_ = heard->position;
             }
         }
@@ -238,7 +265,7 @@ void BotBrain::decide(float now) {
         if (hurt) tookCoverHurt_ = true;
         if (coverAt_) {
             mode_ = Mode::Cover;
-            coverUntil_ = now + 1.0f;
+            coverUntil_ = now + kShortestCoverSeconds;
             if (weapon && weapon->needsReload()) weapon->startReload();
             return;
         }
@@ -253,7 +280,7 @@ void BotBrain::decide(float now) {
         mode_ = Mode::Engage;
         return;
     }
-    if (searchAt_ && now - lastContact_ < kMemorySeconds) {
+    if (searchAt_ && now - lastContact_ < skill.memorySeconds) {
         if (mode_ != Mode::Search) searchedUntil_ = 0;
         mode_ = Mode::Search;
         return;
@@ -266,11 +293,12 @@ void BotBrain::act(float now) {
     BotMotor* motor = motor_.get();
     if (!motor) return;
     if (motor->stuckCount() != stuckSeen_) {
-        // The legs could not get there: another goal.
+        // The legs could not get there: another goal, and a spot to hold that it cannot reach is where it stands.
         stuckSeen_ = motor->stuckCount();
         roamGoal_.reset();
         roamWay_.clear();
-        if (mode_ == Mode::Search && motor->stuckCount() % 3 == 0) searchAt_.reset();
+        if (holdSpot_) holdSpot_ = object().position();
+        if (mode_ == Mode::Search && motor->stuckCount() % kBlockedSearchesGivenUp == 0) searchAt_.reset();
     }
     switch (mode_) {
     case Mode::Wander: wander(now); break;
@@ -279,7 +307,7 @@ void BotBrain::act(float now) {
         if (!searchAt_) break;
         if (searchedUntil_ == 0) {
             // Each searcher makes for its own spot of the place, so that a team does not crowd into one point.
-            if (!searchSpot_ || glm::distance(*searchSpotOf_, *searchAt_) > 0.5f) {
+            if (!searchSpot_ || glm::distance(*searchSpotOf_, *searchAt_) > kSameSearchPlace) {
                 searchSpotOf_ = searchAt_;
                 searchSpot_ =
                     navigator_ ? navigator_->randomPointNear(*searchAt_, kSearchSpread, core::random()) : searchAt_;
@@ -290,7 +318,7 @@ void BotBrain::act(float now) {
         } else {
             motor->hold();
             // A look about: its eyes sweep the place.
-            lookAt_ = object().position() + core::fromEuler({0, yaw_ + 60, 0}) * core::kForward;
+            lookAt_ = object().position() + core::fromEuler({0, yaw_ + kLookAroundTurn, 0}) * core::kForward;
             if (now >= searchedUntil_) {
                 searchAt_.reset();
                 lastSeenEnemyPosition.reset();
@@ -301,7 +329,7 @@ void BotBrain::act(float now) {
         break;
     case Mode::Engage:
         lookAt_ = targetPoint_;
-        if (weapon_ && glm::distance(targetPoint_, object().position()) > weapon_->maxDistanceToShoot * 0.9f)
+        if (weapon_ && glm::distance(targetPoint_, object().position()) > weapon_->maxDistanceToShoot * kCloseInShare)
             motor->goTo(target_ ? target_->position() : targetPoint_, aiSpeeds.chaseSpeed);
         else
             strafe(now);
@@ -331,14 +359,15 @@ void BotBrain::roam(float now) {
     core::Random& random = core::random();
     // Its hunch: after a long quiet it heads for where some enemy is, give or take.
     bool hunch = false;
-    if (now - lastContact_ > kHunchAfterSeconds) {
+    if (now - lastContact_ > skill.hunchAfterSeconds) {
         const std::vector<scene::Object*>& enemies = world().findAllWithTag(tagOfEnemy);
         if (!enemies.empty()) {
             const core::Vec3 guess = random.pick(enemies)->position();
             roamGoal_ = navigator_->randomPointNear(guess, kHunchError, random).value_or(guess);
             roamWay_.clear();
-            lastContact_ = now - kHunchAfterSeconds * 0.5f;
+            lastContact_ = now - skill.hunchAfterSeconds * kHunchAgainShare;
             hunch = true;
+            onHunch_ = true;
         }
     }
     if (!hunch && now < holdUntil_) {
@@ -369,9 +398,10 @@ void BotBrain::roam(float now) {
         }
         if (now < lookAroundUntil_) {
             motor.hold();
-            lookAt_ = object().position() + core::Vec3{0, kEyeHeight, 0} +
-                      core::fromEuler({0, lookFrom_ + kLookSweep * std::sin((lookAroundUntil_ - now) * 2.0f), 0}) *
-                          core::kForward;
+            lookAt_ =
+                object().position() + core::Vec3{0, kEyeHeight, 0} +
+                core::fromEuler({0, lookFrom_ + kLookSweep * std::sin((lookAroundUntil_ - now) * kLookSweepRate), 0}) *
+                    core::kForward;
             return;
         }
         lookAroundUntil_ = -1;
@@ -382,6 +412,7 @@ void BotBrain::roam(float now) {
             if (roamGoal_ && enemySide && glm::distance(*roamGoal_, *enemySide) < kSideReached + kRoamRadius)
                 reachedEnemySide_ = true;
             roamGoal_.reset();
+            onHunch_ = false;
         }
     }
     if (!roamGoal_) {
@@ -393,9 +424,10 @@ void BotBrain::roam(float now) {
             const core::Vec3 way = *enemySide - at;
             const core::Vec3 side = glm::normalize(core::Vec3{-way.z, 0, way.x} + core::Vec3{0.0001f, 0, 0});
             for (int bend = 0; bend < kRouteBends; ++bend) {
-                const float along = (static_cast<float>(bend) + random.range(0.6f, 1.2f)) / (kRouteBends + 1);
+                const float along =
+                    (static_cast<float>(bend) + random.range(kBendEarliest, kBendLatest)) / (kRouteBends + 1);
                 const core::Vec3 point = at + way * along + side * random.range(-kRouteBend, kRouteBend);
-                if (const std::optional<core::Vec3> onSurface = navigator_->nearestPoint(point, {6, 4, 6}))
+                if (const std::optional<core::Vec3> onSurface = navigator_->nearestPoint(point, kBendReach))
                     roamWay_.push_back(*onSurface);
             }
         } else {
@@ -403,7 +435,7 @@ void BotBrain::roam(float now) {
         }
     }
     if (const std::optional<core::Vec3> next = roamWay_.empty() ? roamGoal_ : roamWay_.front()) {
-        motor.goTo(*next, aiSpeeds.defaultSpeed);
+        motor.goTo(*next, onHunch_ ? aiSpeeds.chaseSpeed : aiSpeeds.defaultSpeed);
         lookAt_.reset();
     }
 }
@@ -424,25 +456,26 @@ void BotBrain::strafe(float now) {
     core::Random& random = core::random();
     if (motor.wantsToMove()) {
         if (now < stepEnds_) return;
-        // A step that takes too long is blocked: it ends here and another is tried at once.
+        // A step that takes too long is blocked: it ends here, and the bot stands and fires a moment before it tries
+        // another rather than pushing on against what blocks it.
         motor.hold();
-        nextStrafe_ = std::min(nextStrafe_, now);
+        nextStrafe_ = std::min(nextStrafe_, now + random.range(skill.standShortest, skill.standLongest));
     } else if (stepping_) {
         // Stepped: it stands and fires a moment before the next step.
-        nextStrafe_ = std::min(nextStrafe_, now + random.range(kStrafeSecondsShortest, kStrafeSecondsLongest));
+        nextStrafe_ = std::min(nextStrafe_, now + random.range(skill.standShortest, skill.standLongest));
     }
     stepping_ = false;
     if (now < nextStrafe_) return;
     // The pause begins when the step ends; until then only a team-mate in the way brings the next step sooner.
-    nextStrafe_ = now + kLongestStepSeconds + kStrafeSecondsLongest;
+    nextStrafe_ = now + kLongestStepSeconds + skill.standLongest;
     const core::Vec3 at = object().position();
     const core::Vec3 toTarget = targetPoint_ - at;
     const core::Vec3 side = glm::normalize(core::Vec3{-toTarget.z, 0, toTarget.x} + core::Vec3{0.0001f, 0, 0});
     // Mostly the other way than the last step, so that it dodges about one place instead of drifting off.
     strafeSign_ = random.value() < kStrafeReversal ? -strafeSign_ : strafeSign_;
     for (int attempt = 0; attempt < 2; ++attempt, strafeSign_ = -strafeSign_) {
-        const core::Vec3 step = at + side * strafeSign_ * random.range(kStrafeShortest, kStrafeLongest);
-        const std::optional<core::Vec3> onSurface = navigator_->nearestPoint(step, {1, 2, 1});
+        const core::Vec3 step = at + side * strafeSign_ * random.range(skill.strafeShortest, skill.strafeLongest);
+        const std::optional<core::Vec3> onSurface = navigator_->nearestPoint(step, kStepReach);
         if (onSurface && navigator_->isStraightWalk(at, *onSurface) && motor.goTo(*onSurface, aiSpeeds.engageSpeed)) {
             stepping_ = true;
             stepEnds_ = now + kLongestStepSeconds;
@@ -459,7 +492,7 @@ void BotBrain::turn(float seconds) {
         toward = *lookAt_ - at;
     } else if (motor_) {
         const core::Vec3 velocity = motor_->velocity();
-        if (glm::length(core::Vec2{velocity.x, velocity.z}) > 0.3f) toward = velocity;
+        if (glm::length(core::Vec2{velocity.x, velocity.z}) > kFacesWhereItWalksAbove) toward = velocity;
     }
     if (toward && glm::length(core::Vec2{toward->x, toward->z}) > 0.01f) {
         const float step = skill.turnDegreesPerSecond * seconds;

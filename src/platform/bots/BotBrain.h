@@ -28,8 +28,9 @@ class Navigator;
 // - With no carrier of its enemy tag in the world (training) it wanders about and never fires.
 // - It roams toward the enemy's side by a route that bends through points of its own choosing, stopping at each to
 //   look about, and past it about the map; some of a side first hold their ground a while, from a spot near by that
-//   the enemy's side cannot see, watching the way it comes. After a long while without contact it follows its hunch
-//   of where an enemy is, so that a round without a clock ends even when nobody fights near anyone.
+//   the enemy's side cannot see, watching the way it comes. After a long while without contact it hurries to where
+//   its hunch places an enemy, so that a round without a clock ends even when nobody fights near anyone, and a player
+//   who hides and waits is found.
 // - What it hears, the place of its last sight of an enemy and the direction of a hit send it to search there. A hit
 //   also turns it toward the shooter at once.
 // - It engages an enemy it sees: it waits its reaction time, turns at its turn rate, strafes on the walkable surface
@@ -62,8 +63,6 @@ public:
 
     // Seconds between thoughts.
     static constexpr float kThinkSeconds = 0.1f;
-    // A bot that heard or saw nothing of its enemies for this long follows its hunch.
-    static constexpr float kHunchAfterSeconds = 15;
     // Out of contact for this long, a dry bot restocks, which takes a moment crouched.
     static constexpr float kQuietToRestockSeconds = 3;
     static constexpr float kRestockSeconds = 2.5f;
@@ -118,6 +117,7 @@ private:
     std::optional<core::Vec3> roamGoal_;
     std::vector<core::Vec3> roamWay_; // The bends still ahead on the way to the goal.
     bool reachedEnemySide_ = false;
+    bool onHunch_ = false; // Hurrying to its hunch until it gets there.
     float holdUntil_ = 0;
     float setOutAt_ = 0;
     std::optional<core::Vec3> holdSpot_;

@@ -1,5 +1,6 @@
 #include "platform/bots/BotMotor.h"
 
+#include "platform/audio/Footsteps.h"
 #include "platform/bots/Noises.h"
 #include "platform/core/Random.h"
 #include "platform/scene/World.h"
@@ -60,6 +61,8 @@ void BotMotor::onUpdate() {
     if (!wantsToMove_) return;
     NavAgent* agent = agent_.get();
     if (!agent) return;
+    if (auto* steps = object().get<audio::Footsteps>())
+        steps->gait = glm::length(agent->velocity()) >= kAudibleSpeed ? audio::Gait::Run : audio::Gait::Walk;
 
     if (asideUntil_ > 0 && now >= asideUntil_) {
         asideUntil_ = 0;

@@ -10,9 +10,16 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kDifficulties = {"easy", "medium", "hard"};
 
-BotSkill read(const core::Data& entry) {
+} // namespace
+
+BotSkill BotSkill::read(const core::Data& entry) {
     BotSkill skill;
-    const auto take = [&entry](std::string_view key, auto& field) { field = entry[key].valueOr(field); };
+    const auto take = [&entry](std::string_view key, auto& field) {
+        if (entry.has(key))
+            field = entry[key].as<std::remove_reference_t<decltype(field)>>();
+        else
+            entry[key].reject("every difficulty gives this number");
+    };
     take("reactionSeconds", skill.reactionSeconds);
     take("turnDegreesPerSecond", skill.turnDegreesPerSecond);
     take("aimErrorDegrees", skill.aimErrorDegrees);
@@ -24,14 +31,23 @@ BotSkill read(const core::Data& entry) {
     take("fieldOfView", skill.fieldOfView);
     take("sightRange", skill.sightRange);
     take("hurtShare", skill.hurtShare);
-    if (skill.burstLongest < skill.burstShortest) {
-        entry["burstLongest"].reject("the longest burst is shorter than the shortest");
-        skill.burstLongest = skill.burstShortest;
-    }
+    take("strafeShortest", skill.strafeShortest);
+    take("strafeLongest", skill.strafeLongest);
+    take("standShortest", skill.standShortest);
+    take("standLongest", skill.standLongest);
+    take("memorySeconds", skill.memorySeconds);
+    take("hunchAfterSeconds", skill.hunchAfterSeconds);
+    // A range whose ends are the wrong way round is read as its shortest end.
+    const auto ordered = [&entry](std::string_view longestKey, const auto& shortest, auto& longest) {
+        if (longest >= shortest) return;
+        entry[longestKey].reject("the longest is shorter than the shortest");
+        longest = shortest;
+    };
+    ordered("burstLongest", skill.burstShortest, skill.burstLongest);
+    ordered("strafeLongest", skill.strafeShortest, skill.strafeLongest);
+    ordered("standLongest", skill.standShortest, skill.standLongest);
     return skill;
 }
-
-} // namespace
 
 const BotSkill& BotSkill::forDifficulty(int difficulty) {
     static const std::array<BotSkill, 3> skills = [] {

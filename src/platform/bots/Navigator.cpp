@@ -110,9 +110,14 @@ PathReach Navigator::pathTo(Vec3 from, Vec3 to, std::vector<Vec3>& corners) cons
     const dtPolyRef goalPolygon = polygonAt(to, kDefaultReach, goal);
     if (startPolygon == 0 || goalPolygon == 0) return PathReach::None;
 
+    // The search shortcuts across polygons it can see through, so that a path is the shortest way and not the one
+    // through the polygons' middles: the same way turned round on a map that is the same turned round.
     int polygonCount = 0;
-    const dtStatus found = query_->findPath(startPolygon, goalPolygon, raw(start), raw(goal), filter_.get(),
-                                            polygons_.data(), &polygonCount, kMostPolygons);
+    dtStatus found = query_->initSlicedFindPath(startPolygon, goalPolygon, raw(start), raw(goal), filter_.get(),
+                                                DT_FINDPATH_ANY_ANGLE);
+    while (dtStatusInProgress(found))
+        found = query_->updateSlicedFindPath(kMostPolygons * kMostPolygons, nullptr);
+    if (dtStatusSucceed(found)) found = query_->finalizeSlicedFindPath(polygons_.data(), &polygonCount, kMostPolygons);
     if (dtStatusFailed(found) || polygonCount == 0) return PathReach::None;
     const bool partial = dtStatusDetail(found, DT_PARTIAL_RESULT) || polygons_[polygonCount - 1] != goalPolygon;
 

@@ -1,6 +1,9 @@
 #include "platform/first_person/PlayerRig.h"
 
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/Footsteps.h"
 #include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/FootstepEffects.h"
 #include "platform/first_person/ItemInventory.h"
 #include "platform/first_person/KeyboardMouseInput.h"
 #include "platform/first_person/PlayerCamera.h"
@@ -27,6 +30,8 @@ PlayerRig PlayerRig::build(scene::Object& root) {
     root.add<KeyboardMouseInput>();
     root.add<ItemInventory>();
     rig.motor = &root.add<PlayerMotor>();
+    root.add<audio::Footsteps>();
+    root.add<FootstepEffects>();
 
     scene::Object& firstPerson = root.addChild("FirstPerson");
     scene::Object& view = firstPerson.addChild("FPCamera");
@@ -34,6 +39,7 @@ PlayerRig PlayerRig::build(scene::Object& root) {
     auto& worldCamera = view.add<render::Camera>();
     worldCamera.cullingMask = ~scene::layerMask(CollisionLayers::Weapon, CollisionLayers::LocalPlayer);
     rig.camera = &view.add<PlayerCamera>();
+    view.add<audio::AudioListener>();
     rig.view = &view;
 
     scene::Object& viewModelEye = view.addChild("ViewModelCamera");

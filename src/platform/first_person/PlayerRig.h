@@ -3,9 +3,9 @@
 #include "platform/scene/Object.h"
 
 // Puts the first-person player together on an object: hub, input relay, keys and mouse, motor with its capsule, the
-// view (root > "FirstPerson" > "FPCamera", the world's camera) with the view-model camera that draws only the weapon
-// layer over the world, the weapon holder with its selector, and the inventory. The game adds its own parts to what
-// this returns, then puts weapons under `weapons`.
+// footsteps, the view (root > "FirstPerson" > "FPCamera", the world's camera and the scene's ears) with the view-model
+// camera that draws only the weapon layer over the world, the weapon holder with its selector, and the inventory. The
+// game adds its own parts to what this returns, then puts weapons under `weapons`.
 //
 //     auto rig = first_person::PlayerRig::build(world.create("AdvancedPlayerMobile"));
 //     rig.weapons->addChild("Knife").add<first_person::WeaponViewModel>();

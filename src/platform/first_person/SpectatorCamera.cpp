@@ -17,9 +17,11 @@ void SpectatorCamera::onEnable() {
 }
 
 void SpectatorCamera::onUpdate() {
-    const PlayerInput& wishes = InputRegistry::of(world()).frame();
-    pitch_ = std::clamp(pitch_ - wishes.look.y, -pitchLimit, pitchLimit);
-    yaw_ = core::wrapAngle(yaw_ + wishes.look.x);
+    InputRegistry& registry = InputRegistry::of(world());
+    const PlayerInput& wishes = registry.frame();
+    // The look axes carry the mouse and every look pad, as the player's own view reads them.
+    pitch_ = std::clamp(pitch_ - registry.axis("Mouse Y"), -pitchLimit, pitchLimit);
+    yaw_ = core::wrapAngle(yaw_ + registry.axis("Mouse X"));
     object().setEulerAngles({pitch_, yaw_, 0});
     const core::Vec3 ahead = CommonUtility::directionOf({pitch_, yaw_});
     const core::Vec3 right = CommonUtility::directionOf({0, yaw_ + 90});

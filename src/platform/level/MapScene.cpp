@@ -1,5 +1,8 @@
 #include "platform/level/MapScene.h"
 
+#include "platform/audio/Soundscape.h"
+#include "platform/level/MapAcoustics.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/level/DoorTriggerSoundsAndParticles.h"
@@ -136,9 +139,6 @@ constexpr float kLowestShelter = 2;
 constexpr float kDoorZoneDepth = 0.8f;
 constexpr float kDoorZoneReach = 0.9f; // From the wall's middle to each zone's middle.
 constexpr float kDoorZoneHeight = 2.4f;
-// Indoors the open air's sound drops to a murmur, and outside it comes back to its own level.
-constexpr float kAmbienceOutdoors = 0.35f;
-constexpr float kAmbienceIndoors = 0.12f;
 
 void addDoorway(scene::Object& effects, const Feature& feature, audio::AudioSource* ambience) {
     scene::Object& doorway = effects.addChild("Doorway");
@@ -201,12 +201,13 @@ void addEffects(scene::World& world, const BuiltMap& built, const MapGeometry& m
             break;
         }
         case Feature::Kind::AmbientSound: {
-            ambience = &effects.addChild("Ambience").addConfigured<audio::AudioSource>([&](audio::AudioSource& source) {
-                source.setClip(feature.sound);
-                source.loop = true;
+            // The source is the soundscape's fader, which the doorways turn down.
+            scene::Object& air = effects.addChild("Ambience");
+            ambience = &air.addConfigured<audio::AudioSource>([&](audio::AudioSource& source) {
+                source.playOnAwake = false;
                 source.volume = kAmbienceOutdoors;
-                source.priority = 200;
             });
+            air.addConfigured<audio::Soundscape>([&](audio::Soundscape& scape) { scape.scape = feature.sound; });
             break;
         }
         case Feature::Kind::RandomSounds: {
@@ -341,6 +342,7 @@ BuiltMap buildMapObjects(scene::World& world, MapGeometry& map, std::optional<Ba
             if (solid.enclosed) hiding.occluders.push_back({solid.centre, solid.size, solid.rotation});
         }
     });
+    built.root->addConfigured<MapAcoustics>([&](MapAcoustics& acoustics) { acoustics.build(map); });
     built.decals = &built.root->addChild("Decals");
     built.effects = &built.root->addChild("Effects");
     scene::Object& pieces = built.root->addChild("Pieces");

@@ -16,6 +16,10 @@ struct BuiltMap {
     bool hasBakedLight = false;
 };
 
+// Indoors the open air's sound drops to a murmur, and outside it comes back to its own level.
+inline constexpr float kAmbienceOutdoors = 0.28f;
+inline constexpr float kAmbienceIndoors = 0.1f;
+
 // Puts the map's meshes, colliders, sky, kill volume and effects into the world, under a root object named after the
 // map. Unmoving meshes are static, so the renderer batches them; baked surfaces take the light map when `light`
 // belongs to this geometry, and the renderer's own sun and sky otherwise (with a logged warning), so a map without

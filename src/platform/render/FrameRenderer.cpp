@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/OffscreenContext.h"
 #include "platform/render/StaticBatches.h"
 #include "platform/render/device/Clouds.h"
 #include "platform/render/device/DepthSlice.h"
@@ -16,6 +17,9 @@
 #include "platform/render/device/TextureCache.h"
 
 #include <glm/gtc/type_ptr.hpp>
+
+#include <atomic>
+#include <thread>
 
 namespace render {
 
@@ -49,8 +53,17 @@ struct FrameRenderer::Device {
     FrameStats stats;
     float cameraAlpha = 1;
 
+    GLuint warmUpFramebuffer = 0;
+    GLuint warmUpColor = 0;
+    std::size_t warmed = 0; // Of the programs in the order of warming up.
+
     Device();
     ~Device();
+
+    // Compiles the program of that number in the order of warming up and draws with it once into a small framebuffer
+    // of its own; then the window's framebuffer is bound again.
+    void warmUp(std::size_t index);
+    void warmUpNext() { warmUp(warmed++); }
 
     void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {});
     void drawSky(const Graphics& graphics, const core::Mat4& viewProjection);
@@ -64,7 +77,79 @@ FrameRenderer::Device::Device() {
     glFrontFace(GL_CW);
 }
 
-FrameRenderer::Device::~Device() { glDeleteVertexArrays(1, &emptyVertexArray); }
+FrameRenderer::Device::~Device() {
+    glDeleteVertexArrays(1, &emptyVertexArray);
+    glDeleteFramebuffers(1, &warmUpFramebuffer);
+    glDeleteRenderbuffers(1, &warmUpColor);
+}
+
+void FrameRenderer::Device::warmUp(std::size_t index) {
+    if (index >= device::ProgramSet::warmUpCount()) return;
+    if (!warmUpFramebuffer) {
+        glGenFramebuffers(1, &warmUpFramebuffer);
+        glGenRenderbuffers(1, &warmUpColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, warmUpColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 4, 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, warmUpFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, warmUpColor);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, warmUpFramebuffer);
+    glViewport(0, 0, 4, 4);
+    // The same state in every context, since a drawer may keep what it compiles by the state it was drawn in.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    // A drawer compiles the last of a program at its first draw, so each one draws a triangle here.
+    drawBareTriangle(programs.warmUpProgram(index));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// The threads that compile every program, each in a context of its own, marking those they have finished. Each is
+// finished (drawn with and waited for) before it is marked, so that the driver has it by the time the frames ask for
+// it. A compile is one thread's work, so a few go at once; more would crowd out the frames shown meanwhile.
+class FrameRenderer::Background {
+public:
+    static constexpr int kThreads = 3;
+
+    Background() : finished_(device::ProgramSet::warmUpCount()) {
+        for (std::thread& thread : threads_)
+            thread = std::thread{[this] { run(); }};
+    }
+    ~Background() {
+        stopping_ = true;
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    bool hasFinished(std::size_t index) const { return index < finished_.size() && finished_[index]; }
+    // Whether no thread could make a context to work in.
+    bool hasFailed() const { return failed_ == kThreads; }
+
+private:
+    void run() {
+        std::string why;
+        const std::unique_ptr<OffscreenContext> context = OffscreenContext::create({4, 4}, why);
+        if (!context) {
+            ++failed_;
+            return;
+        }
+        FrameRenderer renderer;
+        for (std::size_t index = next_++; !stopping_ && index < finished_.size(); index = next_++) {
+            renderer.device_->warmUp(index);
+            glFinish();
+            finished_[index] = true;
+        }
+    }
+
+    std::vector<std::atomic<bool>> finished_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<int> failed_{0};
+    std::atomic<bool> stopping_{false};
+    std::array<std::thread, kThreads> threads_;
+};
 
 void FrameRenderer::Device::drawBareTriangle(const Program& program) {
     glUseProgram(program.id());
@@ -126,29 +211,33 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
 FrameRenderer::FrameRenderer() : device_(std::make_unique<Device>()) {}
 FrameRenderer::~FrameRenderer() = default;
 
+bool FrameRenderer::isWarm() const { return device_->warmed >= device::ProgramSet::warmUpCount(); }
+
 int FrameRenderer::mostSamples() const { return device_->mostSamples; }
 
 void FrameRenderer::warmUp() {
-    Device& device = *device_;
-    GLuint framebuffer = 0;
-    GLuint color = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &color);
-    glBindRenderbuffer(GL_RENDERBUFFER, color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 4, 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    glViewport(0, 0, 4, 4);
-    // A drawer compiles the last of a program at its first draw, so each one draws a triangle here.
-    device.programs.warmUp([&](Program& program) { device.drawBareTriangle(program); });
+    while (!isWarm())
+        device_->warmUpNext();
     glFinish();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &color);
+    background_.reset();
+}
+
+void FrameRenderer::warmUpInBackground() {
+    if (!isWarm() && !background_) background_ = std::make_unique<Background>();
 }
 
 void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     Device& device = *device_;
+    if (background_) {
+        // What the threads have finished comes out of the driver's cache; without their help one program a frame.
+        if (background_->hasFailed()) {
+            device.warmUpNext();
+        } else {
+            while (background_->hasFinished(device.warmed))
+                device.warmUpNext();
+        }
+        if (isWarm()) background_.reset();
+    }
     Graphics& graphics = world.system<Graphics>();
     device.stats = {};
     device.programs.beginFrame(device.frame, world.time().now());
@@ -228,6 +317,8 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     device.meshes.collect(device.frame);
     ++device.frame;
     graphics.stats = device.stats;
+    // To the rasterizer at once, so that it draws while the caller goes on with the next update.
+    glFlush();
 }
 
 Image FrameRenderer::capture(DrawTarget target) const {

@@ -30,6 +30,17 @@ public:
     // Call it behind a loading screen.
     void warmUp();
 
+    // The same without waiting: a few threads compile every program, each in a drawing context of its own, which
+    // fills the driver's shader cache, and each frame drawn from now on takes in the programs they have finished,
+    // which are then quick to make again. The first frames can show at once, with the one program they need. Where no
+    // second context can be had, each frame compiles one program itself.
+    void warmUpInBackground();
+
+    // Whether every program has been compiled and drawn with once.
+    bool isWarm() const;
+
+    // Hands the frame to the device without waiting for it: the rasterizer goes on while the caller does other work,
+    // until the picture is shown or read.
     void draw(scene::World& world, DrawTarget target);
 
     // What the target shows now, row 0 at the top.
@@ -50,7 +61,9 @@ public:
 
 private:
     struct Device;
+    class Background;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<Background> background_;
 };
 
 } // namespace render

@@ -1,5 +1,6 @@
 #include "rewards/missions/DailyMissionRepresenter.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "menus/AdMediationController.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -96,7 +97,9 @@ void DailyMissionRepresenter::representMission(int dailyMissionNumInSave,
     if (!mission) return;
 
     missionDiff = mission->hardnessOfTheMission;
-    setText(missionDescriptionText, fmt::format("{}{}</color>", colourTagOf(missionDiff), mission->aimOfTheMission));
+    setText(missionDescriptionText,
+            fmt::format("{}{}</color>", colourTagOf(missionDiff),
+                        localization::LocalizationDataDictionary::GetLocalizedText(mission->aimOfTheMission)));
     goldRewardInt = mission->goldRewardNum;
     experienceRewardInt = mission->experienceRewardNum;
     diamondsRewardInt = mission->diamondsRewardNum;

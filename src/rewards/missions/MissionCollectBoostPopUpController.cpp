@@ -49,10 +49,16 @@ void MissionCollectBoostPopUpController::boostButtonClicked() {
     if (boostBtn) boostBtn->setActive(false);
     if (!AdMediationControllerInst) return;
     AdMediationControllerInst->connectWithRewardedMessagePopUp(&object(), nullptr);
+    // A network reports a watched ad through the controller's approval, an offer wall through the message.
+    menus::AdMediationController::RewardedAdApprovedEvent.subscribe(
+        this, &MissionCollectBoostPopUpController::rewardedAdApproved);
     AdMediationControllerInst->callRewardedAd();
 }
 
 void MissionCollectBoostPopUpController::rewardedAdApproved() {
+    menus::AdMediationController::RewardedAdApprovedEvent.unsubscribe(this);
+    if (rewarded_) return;
+    rewarded_ = true;
     if (DailyMissionRepresenterInst) DailyMissionRepresenterInst->boostRewardChoosedFromPopUp();
     object().destroy();
 }

@@ -5,7 +5,8 @@
 
 // The choice offered when a mission is collected while a rewarded ad is to hand: the plain reward, or gold and
 // experience raised by the row's percentage after watching the ad. Diamonds are never raised. The popup ends when
-// the reward is taken; a failed ad leaves it open with only the plain reward to take.
+// the reward is taken; a failed ad leaves it open with only the plain reward to take. The watched ad's approval
+// reaches it both as the ad controller's event and as the named message, and pays once.
 namespace menus {
 class AdMediationController;
 }
@@ -34,6 +35,8 @@ protected:
 
 private:
     scene::Routine findAdMediation();
+
+    bool rewarded_ = false;
 };
 
 } // namespace rewards::missions

@@ -2,6 +2,7 @@
 #include "blueprints/market/BlackMarketBuyObjRepresenter.h"
 #include "blueprints/market/BlackMarketController.h"
 #include "blueprints/market/BlackMarketRefreshTimer.h"
+#include "localization/LocalizationDataDictionary.h"
 #include "platform/core/NumberText.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/StackLayout.h"
@@ -242,8 +243,9 @@ void buildBlackMarketMenu(scene::World& world) {
     timer.NotEnoughDiamondsPopUpInst = shell.notEnoughDiamonds;
     market.BlackMarketRefreshTimerInst = timer;
     kit::ButtonParts refresh = kit::secondaryButton(
-        header, "RefreshMarket", fmt::format("New offers  {}", core::grouped(timer.refreshTimerDiamondsCost)),
-        Icon::Diamond, 240);
+        header, "RefreshMarket",
+        localization::formatLocalized("New offers  {}", core::grouped(timer.refreshTimerDiamondsCost)), Icon::Diamond,
+        240);
     kit::placeAt(refresh.object, {1, 0.5f}, {}, refresh.size);
     refresh.button.onClick.subscribe(&timer, [&timer] { timer.refreshTimeClicked(); });
 

@@ -10,6 +10,7 @@
 #include "scenes/blueprints/BlueprintsShell.h"
 #include "state/GlobalVars.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "platform/core/NumberText.h"
 
 #include <fmt/format.h>
@@ -246,7 +247,8 @@ void goldBonus(scene::World& world) {
     parts.confirm->button.onClick.subscribe(&popup, &GoldBonusController::closeButtonClicked);
     // The bonus is taken from the state in the same save that adds it to the gold.
     vars.goldBonus = 0;
-    popup.showGoldBonusPopUp(fmt::format("We give you a gold bonus of {} Gold Coins", core::grouped(bonus)), bonus);
+    popup.showGoldBonusPopUp(
+        localization::formatLocalized("We give you a gold bonus of {} Gold Coins", core::grouped(bonus)), bonus);
 }
 
 } // namespace

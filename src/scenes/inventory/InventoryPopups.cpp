@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/kit/Card.h"
+#include "scenes/kit/DragToTurn.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/WeaponPictureSlot.h"
@@ -38,6 +39,7 @@ using kit::TypeSize;
 constexpr int kSortOrder = kit::kPopupSortOrder - 1;
 constexpr core::Vec2 kEditSize{920, 648};
 constexpr core::Vec2 kCatalogSize{920, 648};
+constexpr core::Vec2 kCatalogSilhouetteSize{192, Theme::space(5)};
 constexpr float kPreviewWidth = 400;
 constexpr core::Vec2 kStickerCell{128, 120};
 constexpr core::Vec2 kSkinCard{152, 184};
@@ -274,19 +276,7 @@ game::EditWeaponMenuController& weaponEditPopup(scene::World& world) {
     kit::shape(view, Theme::ground);
     scene::Object& picture = area(view, "Camera", {2, 2, 2, 2});
     picture.add<ui::CameraView>().setCamera(preview.camera);
-    // The drag area follows the finger, and the rotation reads its movement.
-    picture.add<ui::Image>().setColor(core::kClear);
-    auto& drag = picture.add<ui::ScrollRect>();
-    drag.setAxes(true, true);
-    drag.setInertia(false);
-    scene::Object& dragContent = kit::uiObject(picture, "DragContent");
-    kit::placeAt(dragContent, {0.5f, 0.5f}, {}, {0, 0});
-    drag.setContent(dragContent.get<ui::RectTransform>());
-    auto& rotation = picture.addConfigured<weapons::RotateObjectController>([&](weapons::RotateObjectController& r) {
-        r.scrollContentInst = dragContent;
-        r.rotationFactor = {0.25f, 0.25f};
-    });
-    drag.onValueChanged.subscribe(&rotation, [&rotation](core::Vec2) { rotation.OnDrag(); });
+    weapons::RotateObjectController& rotation = kit::dragToTurn(picture);
     scene::Object& noPreview = kit::uiObject(view, "NoPreview");
     kit::fill(noPreview);
     kit::iconChild(noPreview, Icon::Crosshair, Theme::line, 96);
@@ -420,9 +410,22 @@ game::WeaponCatalogMenuController& weaponCatalogPopup(scene::World& world) {
         ->get<ui::RectTransform>()
         ->setOffsets({0, Theme::touchTarget + Theme::space(1)}, {0, Theme::touchTarget + Theme::space(5)});
     scene::Object& attachables = attachablesRow(popup.body, "Attachables", Theme::touchTarget);
+    // The model's outline in the head, between the title and the close button.
+    scene::Object& outline = kit::uiObject(*popup.title.object().parent(), "Silhouette");
+    kit::placeAt(outline, {1, 0.5f}, {-Theme::touchTarget - Theme::space(2), 0}, kCatalogSilhouetteSize);
+    auto& silhouette = outline.add<ui::Image>();
+    silhouette.setPreservesAspect(true);
+    silhouette.setPointerTarget(false);
+    silhouette.setColor(Theme::quietText);
 
     auto& menu = popup.root.addConfigured<game::WeaponCatalogMenuController>([&](game::WeaponCatalogMenuController& m) {
         m.catalogHeaderTxt = popup.title;
+        m.showSilhouette = [image = core::Handle<ui::Image>{silhouette}](weapons::WeaponModel model,
+                                                                         weapons::SubWeaponModel kind) {
+            // A model without an outline keeps the one shown before.
+            if (render::Sprite outline = weapons::WeaponPictures::silhouette(model, kind); image && outline)
+                image->setSprite(std::move(outline));
+        };
         m.skinsHolderInst = skins.content;
         m.attachablesHolderInst = attachables.findChild("Content");
         m.makeAttachableCard = attachableCard;

@@ -11,11 +11,13 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/StackLayout.h"
+#include "platform/ui/VectorShape.h"
 #include "scenes/inventory/InventoryPopups.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Card.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
+#include "weapons/AllWeaponsVisualData.h"
 
 namespace scenes::inventory {
 namespace {
@@ -29,7 +31,8 @@ using kit::TypeSize;
 
 constexpr float kFilterRowHeight = Theme::touchTarget;
 constexpr float kFilterChipWidth = 136;
-constexpr core::Vec2 kTooltipSize{320, 312};
+constexpr core::Vec2 kTooltipSize{320, 352};
+constexpr core::Vec2 kTooltipArrowSize{game::WeaponToolTipHolderController::kGap - 2, Theme::space(4)};
 constexpr float kMark = 24;
 constexpr float kPictureShade = -0.45f; // As the kit's cards darken their tier's colour.
 
@@ -80,17 +83,23 @@ game::WeaponCardButtonController* makeCard(scene::Object& holder) {
     kit::placeAt(sticker, {1, 0}, {}, {kMark, kMark});
     kit::iconChild(sticker, Icon::Sticker, Theme::text, kMark);
 
+    // Beside the stickers' mark: the weapon carries a silencer or a kill tracker.
+    scene::Object& attachables = kit::uiObject(picture, "HasAttachables");
+    kit::placeAt(attachables, {1, 0}, {-kMark - Theme::space(1) / 2, 0}, {kMark, kMark});
+    kit::iconChild(attachables, Icon::Gear, Theme::text, kMark);
+
     scene::Object& rented = kit::uiObject(picture, "Rented");
     kit::placeAt(rented, {0, 0}, {}, {kMark, kMark});
     kit::iconChild(rented, Icon::Timer, Theme::mainAction, kMark);
 
     auto& controller = card.object.addConfigured<game::WeaponCardButtonController>([&](auto& c) {
-        c.weaponModelNameText = card.name;
+        c.weaponModelNameText = localization::verbatim(card.name);
         c.weaponSkinNameText = card.quality;
         c.bpMultiplierSP = practice;
         c.bpMultiplierMP = online;
         c.isWeaponSelectedImage = chosen;
         c.stickersIconImage = sticker;
+        c.attachablesMark = attachables;
         c.rentedTimerHolder = rented;
         c.showLook = [object = core::Handle<scene::Object>{card.object},
                       quality = core::Handle<ui::Text>{card.quality}](weapons::WeaponTier tier,
@@ -104,7 +113,7 @@ game::WeaponCardButtonController* makeCard(scene::Object& holder) {
 
 // The model filters in one row that scrolls sideways: all of them under the all-weapons tab, and those of the
 // category under a category's tab.
-void filterRow(scene::Object& content, game::WeaponsMenuController& menu, kit::TabBar& tabs) {
+void filterRow(scene::Object& content, game::WeaponsMenuController& menu) {
     scene::Object& row = kit::uiObject(content, "ModelFilters");
     kit::alongTop(row, kFilterRowHeight, 0, Theme::touchTarget + Theme::space(1));
     row.add<ui::Image>().setColor(core::kClear);
@@ -123,22 +132,27 @@ void filterRow(scene::Object& content, game::WeaponsMenuController& menu, kit::T
     scroll.setContent(&rect);
     std::vector<std::pair<core::Handle<scene::Object>, int>> byTab;
     for (const game::ModelFilter& filter : game::kModelFilters) {
+        // A chip names its weapon as the cards, the shop and the HUD do.
         kit::ButtonParts chip =
-            kit::makeButton(chips, filter.title, filter.title, std::nullopt, {kFilterChipWidth, Theme::touchTarget},
-                            kit::secondaryStyle(), TypeSize::Body);
+            kit::makeButton(chips, filter.title, weapons::AllWeaponsVisualData::shownNameOf(filter.title), std::nullopt,
+                            {kFilterChipWidth, Theme::touchTarget}, kit::secondaryStyle(), TypeSize::Body);
         kit::setPreferredSize(chip.object, chip.size);
         chip.button.onClick.subscribe(&menu, [&menu, &filter] { menu.showModel(filter); });
         byTab.emplace_back(chip.object, game::categoryTabOf(filter.category));
     }
-    tabs.onSelected.subscribe(&scroll, [byTab, &scroll](int tab) {
+    // The chips follow the tab that the page shows, a tap's or the one that it comes back on.
+    menu.showSelectedTab = [showTab = std::move(menu.showSelectedTab), byTab,
+                            scroll = core::Handle<ui::ScrollRect>{scroll}](int tab) {
+        if (showTab) showTab(tab);
         for (const auto& [chip, chipTab] : byTab)
             if (chip) chip->setActive(tab == 0 || chipTab == tab);
-        scroll.stopMovement();
-        scroll.setHorizontalNormalizedPosition(0);
-    });
+        if (!scroll) return;
+        scroll->stopMovement();
+        scroll->setHorizontalNormalizedPosition(0);
+    };
 }
 
-kit::TabBar& categoryTabs(scene::Object& content, game::WeaponsMenuController& menu) {
+void categoryTabs(scene::Object& content, game::WeaponsMenuController& menu) {
     std::array<kit::TabSpec, game::kCategoryTabCount> specs;
     for (int tab = 0; tab < game::kCategoryTabCount; ++tab)
         specs[static_cast<std::size_t>(tab)] = {game::categoryTabTitle(tab), std::nullopt};
@@ -158,7 +172,6 @@ kit::TabBar& categoryTabs(scene::Object& content, game::WeaponsMenuController& m
         if (bar) bar->showSelected(tab);
     };
     tabs.bar.onSelected.subscribe(&menu, &game::WeaponsMenuController::showCategoryTab);
-    return tabs.bar;
 }
 
 ui::Text& tooltipLine(scene::Object& column, std::string_view name, std::string_view key, Icon icon) {
@@ -171,6 +184,21 @@ ui::Text& tooltipLine(scene::Object& column, std::string_view name, std::string_
                               {.left = Theme::space(4), .right = 104}));
     return kit::labelChild(line, "Value", "", {.face = Face::Title, .horizontal = text::HorizontalAlign::Right},
                            {.left = kTooltipSize.x - Theme::space(4) - 104});
+}
+
+// A triangle outside the panel's edge, in the panel's border colour, pointing away from it toward the card.
+scene::Object& tooltipArrow(scene::Object& panel, std::string_view name, bool onLeft) {
+    scene::Object& arrow = kit::uiObject(panel, name);
+    auto& rect = kit::placeAt(arrow, {onLeft ? 0.0f : 1.0f, 0}, {}, kTooltipArrowSize);
+    rect.setPivot({onLeft ? 1.0f : 0.0f, 0.5f});
+    auto& shape = arrow.add<ui::VectorShape>();
+    shape.setColor(Theme::line);
+    if (onLeft)
+        shape.addPolygon({{0, 0.5f}, {1, 0}, {1, 1}});
+    else
+        shape.addPolygon({{1, 0.5f}, {0, 1}, {0, 0}});
+    arrow.setActive(false);
+    return arrow;
 }
 
 game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
@@ -188,11 +216,14 @@ game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
     scene::Object& panel = kit::uiObject(layer, "Panel");
     kit::placeAt(panel, {0, 0}, {}, kTooltipSize);
     kit::shape(panel, Theme::line).setPointerTarget(true);
+    scene::Object& arrowOnLeft = tooltipArrow(panel, "ArrowOnLeft", true);
+    scene::Object& arrowOnRight = tooltipArrow(panel, "ArrowOnRight", false);
     scene::Object& inner = kit::uiObject(panel, "Inner");
     kit::fill(inner, {1, 1, 1, 1});
     kit::panel(inner, true);
     auto& column = inner.add<ui::ColumnLayout>();
-    column.setPadding({Theme::space(2), Theme::space(2), Theme::space(2), Theme::space(2)});
+    // The close button stands in the top right corner, above the values.
+    column.setPadding({Theme::space(2), Theme::space(2), Theme::touchTarget, Theme::space(2)});
     column.setSpacing(Theme::space(1));
     ui::Text& practice = tooltipLine(inner, "Practice", "PRACTICE", Icon::Crosshair);
     ui::Text& online = tooltipLine(inner, "Multiplayer", "MULTIPLAYER", Icon::Person);
@@ -205,12 +236,18 @@ game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
         localized(*button->label);
     }
 
+    kit::ButtonParts close = kit::closeButton(panel, "CloseToolTip");
+    kit::placeAt(close.object, {1, 1}, {-Theme::space(1) / 2, -Theme::space(1) / 2}, close.size);
+
     auto& holder = layer.addConfigured<game::WeaponToolTipHolderController>([&](auto& h) {
         h.panel = panel;
+        h.arrowOnLeft = arrowOnLeft;
+        h.arrowOnRight = arrowOnRight;
         h.practiceText = practice;
         h.multiplayerText = online;
     });
     background.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::backgroundClickedToClosePopUp);
+    close.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::closeToolTip);
     select.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::selectWeaponClicked);
     edit.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::editWeaponClicked);
     catalog.button.onClick.subscribe(&holder, &game::WeaponToolTipHolderController::WeaponCatalogClicked);
@@ -223,7 +260,8 @@ game::WeaponToolTipHolderController& tooltip(scene::Object& page) {
 void weaponsPage(scene::Object& content) {
     scene::Object& page = *content.parent();
     auto& menu = page.add<game::WeaponsMenuController>();
-    filterRow(content, menu, categoryTabs(content, menu));
+    categoryTabs(content, menu);
+    filterRow(content, menu);
 
     scene::Object& cards = kit::uiObject(content, "AllContents");
     kit::fill(cards, {.top = 2 * Theme::touchTarget + Theme::space(3)});

@@ -1,5 +1,6 @@
 #include "scenes/kit/Parts.h"
 
+#include "localization/LocalizeTextField.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 
@@ -86,6 +87,8 @@ ui::Text& label(scene::Object& object, std::string_view text, const LabelStyle& 
     label.setSettings(settings);
     label.setColor(style.color);
     label.setText(text);
+    // Every label shows the chosen language, whether the scene or code writes its text.
+    object.add<localization::LocalizeDynamicTextField>();
     return label;
 }
 

@@ -44,7 +44,8 @@ ui::RectTransform& alongLeft(scene::Object& object, float thickness, float inset
 // The size that a layout group gives the object.
 void setPreferredSize(scene::Object& object, core::Vec2 size);
 
-// A label that fills its object and shrinks to fit; it never overflows its box.
+// A label that fills its object and shrinks to fit; it never overflows its box. Whatever text the scene or code gives
+// it is shown in the chosen language (see LocalizeTextField.h).
 ui::Text& label(scene::Object& object, std::string_view text, const LabelStyle& style);
 ui::Text& labelChild(scene::Object& parent, std::string_view name, std::string_view text, const LabelStyle& style,
                      ui::Padding insets = {});

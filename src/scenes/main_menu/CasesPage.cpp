@@ -1,6 +1,7 @@
 #include "scenes/main_menu/CasesPage.h"
 #include "scenes/main_menu/RewardLooks.h"
 
+#include "localization/LocalizeTextField.h"
 #include "menus/ContentWithTabsController.h"
 #include "menus/OnlineLinks.h"
 #include "menus/PopUpMenuController.h"
@@ -28,6 +29,7 @@
 #include "rewards/popups/SocialMenuController.h"
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Card.h"
+#include "scenes/kit/DragToTurn.h"
 #include "scenes/kit/Indicators.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/kit/Panels.h"
@@ -155,12 +157,10 @@ void cameraView(scene::Object& parent, std::string_view name, ui::Padding insets
 }
 
 // A drag area over a 3D view that turns what the controller is given.
-weapons::RotateObjectController& dragToTurn(scene::Object& parent, ui::Padding insets) {
+weapons::RotateObjectController& dragToTurn(scene::Object& parent) {
     scene::Object& area = kit::uiObject(parent, "DragToTurn");
-    kit::fill(area, insets);
-    auto& rotate = area.add<weapons::RotateObjectController>();
-    rotate.rotationFactor = {0.25f, 0.25f};
-    return rotate;
+    kit::fill(area);
+    return kit::dragToTurn(area);
 }
 
 // A low round plinth under a weapon on show, so that it stands somewhere rather than floats.
@@ -269,7 +269,7 @@ void weaponCardInCase(scene::Object& root) {
     kit::fill(card.object);
     weapons::WeaponPictureImage& picture = kit::weaponPictureSlot(card.picture);
     auto& button = root.add<cases::WeaponCardButtonInCase>();
-    button.weaponModelNameText = card.name;
+    button.weaponModelNameText = localization::verbatim(card.name);
     button.weaponSkinNameText = card.quality;
     scene::Object& chance = kit::uiObject(card.picture, "Chance");
     kit::placeAt(chance, {1, 1}, {-4, -4}, {Theme::space(9), Theme::space(3)});
@@ -523,7 +523,7 @@ cases::OpenWeaponsCaseMenuController& openingScreen(scene::World& world, scene::
                       .top = kit::kTopBarHeight + Theme::space(1),
                       .bottom = Theme::touchTarget + Theme::space(5)});
     cameraView(stage, "View", {}, camera);
-    opening.touchRotationControllerInst = dragToTurn(stage, {});
+    opening.touchRotationControllerInst = dragToTurn(stage);
     opening.touchRotationControllerInst->objToRotate = box.root;
 
     kit::ButtonParts open = kit::mainActionButton(screen, "UseKey", "USE 1 KEY", Icon::Key, kOpenButtonWidth);
@@ -592,7 +592,7 @@ Panel& weaponScreen(scene::World& world, std::string_view name, int sortOrder, V
     scene::Object& view = kit::uiObject(screen, "Stage");
     kit::fill(view, {.top = kit::kTopBarHeight, .bottom = kAttachablesHeight + Theme::touchTarget});
     cameraView(view, "View", {}, camera);
-    panel.RotateObjectControllerInst = dragToTurn(view, {});
+    panel.RotateObjectControllerInst = dragToTurn(view);
 
     scene::Object& strip = kit::uiObject(screen, "Attachables");
     kit::fill(strip, {.left = Theme::space(3),

@@ -12,6 +12,7 @@
 #include "menus/UpdateTextValueFromGlobalVars.h"
 #include "menus/UpperBarController.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Soundscape.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/StackLayout.h"
 #include "rewards/missions/DailyMissionsController.h"
@@ -40,8 +41,6 @@ using kit::Icon;
 using kit::Theme;
 using kit::TypeSize;
 
-constexpr std::string_view kMenuMusic = "music/menu";
-constexpr float kMenuMusicVolume = 0.55f;
 constexpr int kMaskSortOrder = 90;
 constexpr int kUpperBarSortOrder = 1;
 constexpr float kComingIcon = 96;
@@ -336,11 +335,13 @@ void upperBar(scene::World& world, Shell& shell) {
 
 void music(scene::World& world) {
     world.build("MenusSoundTrack", [](scene::Object& object) {
+        // The source is the music's fader.
         object.addConfigured<audio::AudioSource>([](audio::AudioSource& source) {
-            source.setClip(kMenuMusic);
-            source.loop = true;
-            source.volume = kMenuMusicVolume;
+            source.playOnAwake = false;
+            source.volume = menus::kMenuMusicVolume;
         });
+        object.addConfigured<audio::Soundscape>(
+            [](audio::Soundscape& music) { music.scape = std::string{menus::kMenuMusic}; });
         object.add<menus::MenusSoundTrackController>();
     });
 }

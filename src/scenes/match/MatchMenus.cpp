@@ -5,12 +5,14 @@
 #include "match/FragHolder.h"
 #include "match/FragsGUI.h"
 #include "match/FragsHolderController.h"
+#include "match/InGameMenu.h"
 #include "match/LevelData.h"
 #include "match/boards/MatchExit.h"
 #include "match/hud/InGameInfoPopUpController.h"
 #include "match/hud/PlayerCurrentMoneyInGameDefuse.h"
 #include "match/spawn/ChooseTeamMenuGestures.h"
 #include "match/spawn/NumberSelectorComponent.h"
+#include "platform/first_person/TouchUiManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,6 +25,8 @@
 #include "scenes/kit/Theme.h"
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/hud/MatchHud.h"
+#include "scenes/match/hud/TouchControls.h"
+#include "scenes/match/hud/TouchControlsByLastInput.h"
 #include "state/GlobalVars.h"
 
 namespace scenes::match {
@@ -74,8 +78,12 @@ std::vector<core::Handle<scene::Object>> teamIcons(scene::Object& parent, std::s
     return icons;
 }
 
+// Which of the spawn manager's participant icons a header carries: the fight's, the spectator's, or none for the
+// freeze countdown, over which the manager counts nobody yet.
+enum class HeaderIcons { Fight, Spectator, None };
+
 // The round score or the clock at the top middle, with each side's living members beside it.
-void header(MatchHud& hud, scene::Object& menu, bool forSpectator) {
+void header(MatchHud& hud, scene::Object& menu, HeaderIcons icons) {
     scene::Object& bar = hudPanel(menu, "Header", {0.5f, 1}, {0, -8}, {360, 48});
     scene::Object& rounds = kit::uiObject(bar, "Rounds");
     kit::fill(rounds);
@@ -89,30 +97,25 @@ void header(MatchHud& hud, scene::Object& menu, bool forSpectator) {
     ui::Text& time = centredLabel(clock, "Clock", "05:00", {0.5f, 0.5f}, {0, 0}, {160, 40}, titleStyle());
     hud.clock->timerTextFields.emplace_back(&time);
 
+    // The header shows the round score in a game of rounds and the clock in a deathmatch.
+    auto& shows = bar.add<::match::InGameMenu>();
+    shows.CT_RoundsWonText = &ct;
+    shows.T_RoundsWonText = &t;
+    shows.RoundsHolderInst = &rounds;
+    shows.TimeHolderInst = &clock;
+    shows.LevelDataComponentInst = hud.roster;
     const bool deathMatch = state::GlobalVars.gameModeChoosed == "DeathMatch";
     rounds.setActive(!deathMatch);
     clock.setActive(deathMatch);
-    auto team1 = teamIcons(bar, "Team1Members", {0, 0.5f}, -1, Theme::team1);
-    auto team2 = teamIcons(bar, "Team2Members", {1, 0.5f}, 1, Theme::team2);
-    auto& side1 = hud.manager->team1;
-    auto& side2 = hud.manager->team2;
-    (forSpectator ? side1.SpecMenu_RepresentPlayersHolderInst_Childs : side1.RepresentPlayersHolderInst_Childs) = team1;
-    (forSpectator ? side2.SpecMenu_RepresentPlayersHolderInst_Childs : side2.RepresentPlayersHolderInst_Childs) = team2;
-
-    // The round score follows the roster every frame.
-    struct RoundScore : scene::Behaviour {
-        core::Handle<ui::Text> ct, t;
-        core::Handle<::match::LevelData> roster;
-        void onUpdate() override {
-            if (!roster) return;
-            if (ct) ct->setText(fmt::format("{}", roster->CT_Wins));
-            if (t) t->setText(fmt::format("{}", roster->T_Wins));
+    if (icons != HeaderIcons::None) {
+        const bool spectator = icons == HeaderIcons::Spectator;
+        for (auto* side : {&hud.manager->team1, &hud.manager->team2}) {
+            const bool first = side == &hud.manager->team1;
+            (spectator ? side->SpecMenu_RepresentPlayersHolderInst_Childs : side->RepresentPlayersHolderInst_Childs) =
+                teamIcons(bar, first ? "Team1Members" : "Team2Members", {first ? 0.0f : 1.0f, 0.5f},
+                          first ? -1.0f : 1.0f, first ? Theme::team1 : Theme::team2);
         }
-    };
-    auto& score = rounds.add<RoundScore>();
-    score.ct = &ct;
-    score.t = &t;
-    score.roster = hud.roster;
+    }
 }
 
 // The player's money at the top left, as the buy menu spends it.
@@ -134,6 +137,23 @@ void frameTimePanel(MatchHud& hud, scene::Object& menu) {
     hud.info = &info;
 }
 
+// Shows a shelf of the HUD that stands beside the menus while any of the named menus is shown (`whileShown`), or
+// while none of them is.
+class ShownWithMenus : public scene::Behaviour {
+public:
+    core::Handle<::match::zr_VexaMobileDemo> menus;
+    core::Handle<scene::Object> shelf;
+    std::vector<std::string_view> names;
+    bool whileShown = true;
+
+protected:
+    void onLateUpdate() override {
+        if (!menus || !shelf) return;
+        const bool any = std::ranges::any_of(names, [&](std::string_view menu) { return menus->isMenuShown(menu); });
+        if (shelf->isActiveSelf() != (any == whileShown)) shelf->setActive(any == whileShown);
+    }
+};
+
 // A kill feed row's plate: the killer's side, darkened far enough that the names, which are in their sides' colours,
 // read on it over sky and snow alike.
 core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).withAlpha(0.72f); }
@@ -143,9 +163,16 @@ core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).with
 constexpr int kFeedRows = 4;
 constexpr float kFeedTop = 158, kFeedRowStep = 34, kFeedWidth = 420;
 
-void killFeed(MatchHud& hud, scene::Object& menu) {
+void killFeed(MatchHud& hud) {
     auto* feed = hud.root->get<::match::FragsGUI>();
-    scene::Object& column = kit::uiObject(menu, "KillFeed");
+    // The feed stands over the fight and over the view of a player who is down, who learns so who killed them and
+    // how the round goes on.
+    scene::Object& column = kit::uiObject(*hud.root, "KillFeed");
+    auto& shown = hud.root->add<ShownWithMenus>();
+    shown.menus = hud.menus;
+    shown.shelf = &column;
+    shown.names = {"InGameMenu", "SpectatorMenu"};
+    column.setActive(false);
     kit::placeAt(column, {0, 1}, {16, -kFeedTop}, {kFeedWidth, kFeedRows * kFeedRowStep});
     column.add<::match::FragsHolderController>();
     for (int i = 0; i < kFeedRows; ++i) {
@@ -206,10 +233,10 @@ scene::Object& menuObject(MatchHud& hud, std::string_view name) {
 scene::Object& buildInGameMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "InGameMenu");
     hud::addFightControls(menu, *hud.player);
-    header(hud, menu, false);
+    header(hud, menu, HeaderIcons::Fight);
     moneyReadout(menu);
     frameTimePanel(hud, menu);
-    killFeed(hud, menu);
+    killFeed(hud);
     auto pause = hudButton(menu, "PauseButton", kit::Icon::Gear, {0, 1}, {184, -8});
     pause.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
     auto board = hudButton(menu, "ScoreButton", kit::Icon::Trophy, {0, 1}, {248, -8});
@@ -222,29 +249,6 @@ scene::Object& buildInGameMenu(MatchHud& hud) {
     buy.object.setActive(state::GlobalVars.gameModeChoosed == "DeathMatch");
     return menu;
 }
-
-namespace {
-
-// The round's result stands over the fight, the freeze countdown and the scoreboard; the pause, buy, side and result
-// screens take the place where it would stand, so it gives way to them.
-class RoundBannerShelf : public scene::Behaviour {
-public:
-    static constexpr std::array<std::string_view, 6> kCovering{"OptionsMenu", "SettingsMenu", "AdjustControlsMenu",
-                                                               "BuyMenu",     "ChooseTeam",   "GameOverStatistics"};
-
-    core::Handle<::match::zr_VexaMobileDemo> menus;
-    core::Handle<scene::Object> shelf;
-
-protected:
-    void onLateUpdate() override {
-        if (!menus || !shelf) return;
-        const bool covered =
-            std::ranges::any_of(kCovering, [&](std::string_view menu) { return menus->isMenuShown(menu); });
-        if (shelf->isActiveSelf() == covered) shelf->setActive(!covered);
-    }
-};
-
-} // namespace
 
 void buildRoundBanners(MatchHud& hud) {
     scene::Object& shelf = kit::uiObject(*hud.root, "RoundBanners");
@@ -260,14 +264,27 @@ void buildRoundBanners(MatchHud& hud) {
     hud.menus->CounterTerroristsWinLabel = &banner("CounterTerroristsWin", "Counter Terrorists win!", Theme::team1);
     hud.menus->TerroristsWinLabel = &banner("TerroristsWin", "Terrorists win!", Theme::team2);
     hud.menus->TimeHasEndedLabel = &banner("TimeHasEnded", "Time Has Ended!", Theme::mainAction);
-    auto& shown = hud.root->add<RoundBannerShelf>();
+    // The round's result stands over the fight, the freeze countdown and the scoreboard; the pause, buy, side and
+    // result screens take the place where it would stand, so it gives way to them.
+    auto& shown = hud.root->add<ShownWithMenus>();
     shown.menus = hud.menus;
     shown.shelf = &shelf;
+    shown.names = {"OptionsMenu", "SettingsMenu", "AdjustControlsMenu", "BuyMenu", "ChooseTeam", "GameOverStatistics"};
+    shown.whileShown = false;
 }
 
 scene::Object& buildSpectatorMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "SpectatorMenu");
-    header(hud, menu, true);
+    // The watcher flies and looks round with the same stick and pad as the fight's, shown to a player who plays by
+    // touch as the fight's are.
+    scene::Object& controls = kit::uiObject(menu, "WatchControls");
+    kit::fill(controls);
+    scene::Object& touch = kit::uiObject(controls, "Touch");
+    kit::fill(touch);
+    touch.add<first_person::TouchUiManager>();
+    hud::lookPadAndMoveStick(touch);
+    controls.add<hud::TouchControlsByLastInput>().touchControls = &touch;
+    header(hud, menu, HeaderIcons::Spectator);
     scene::Object& banner = hudPanel(menu, "DeadBanner", {0.5f, 0}, {0, 96}, {440, 64});
     localized(kit::labelChild(banner, "Text", "YOU ARE DOWN", titleStyle(TypeSize::Title, Theme::bad)));
     // The same two buttons in the same order as over the fight, where the money stands before them.
@@ -361,7 +378,7 @@ scene::Object& buildChooseTeamMenu(MatchHud& hud) {
 
 scene::Object& buildFreezeTimeMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "FreezeTimeMenu");
-    header(hud, menu, false);
+    header(hud, menu, HeaderIcons::None);
     moneyReadout(menu);
     scene::Object& panel = hudPanel(menu, "Countdown", {0.5f, 0.5f}, {0, 120}, {320, 150});
     localized(centredLabel(panel, "Caption", "ROUND STARTS IN", {0.5f, 1}, {0, -12}, {300, 28},

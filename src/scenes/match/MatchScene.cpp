@@ -1,5 +1,6 @@
 #include "scenes/match/MatchScene.h"
 
+#include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/fire/BulletPooling.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
 #include "combat/weapons/WeaponTuning.h"
@@ -84,6 +85,8 @@ void addMatchObjects(scene::World& world) {
             manager.team1.Templates = {std::string{kTeam1Bot}};
             manager.team2.Templates = {std::string{kTeam2Bot}};
             manager.playerInst = hud.player;
+            if (auto* health = hud.player->get<combat::PlayerDamageReceiver>())
+                manager.spectatorInst = health->spectatorPlayerInst;
             manager.RootUI_inst = hud.root;
             manager.LevelData_inst = hud.roster;
             manager.GameTimer_inst = hud.clock;
@@ -116,6 +119,8 @@ void addMatchObjects(scene::World& world) {
                        .addConfigured<::match::DontDestroyPlayer>([&](::match::DontDestroyPlayer& kept) {
                            kept.effectsAndDecalsChecker = &effectsChecker;
                            kept.playerInst = hud.player;
+                           if (auto* health = hud.player->get<combat::PlayerDamageReceiver>())
+                               kept.spectatorPlayerInst = health->spectatorPlayerInst;
                            kept.RootUI_Inst = hud.root;
                            kept.LevelData_Inst = &hud.roster->object();
                            kept.SpawnManager_Inst = &managerObject;

@@ -7,6 +7,7 @@
 #include "platform/character/Soldier.h"
 #include "platform/character/Spawn.h"
 #include "platform/scene/World.h"
+#include "scenes/match/player/PlayerPrefab.h"
 #include "weapons/BotGunSkin.h"
 #include "weapons/SetSkinOnBotGun.h"
 #include "weapons/WeaponDressers.h"
@@ -25,6 +26,8 @@ constexpr float kAttackSeconds = 0.15f;    // A shot's recoil shows this long; a
 constexpr float kParameterStep = 0.02f;    // Smaller changes are not worth the state machine's lookups.
 constexpr float kDeathPush = 2.5f;         // m/s given to the limbs along the killing shot.
 constexpr float kDroppedGunSeconds = 10;   // A dropped gun lies as long as the body it fell from.
+constexpr float kFlashSeconds = 0.05f;     // A muzzle flash shows for about three frames.
+constexpr float kFlashScale = 2;           // Times the player's own flash.
 
 // A head hurts most, the limbs least; the chest and the stomach take the gun's own damage.
 float damageFactor(character::HitZone::Kind kind) {
@@ -108,11 +111,19 @@ void SoldierBotModel::dressGun(scene::Object& root) {
 
     auto& skin = weapon->object().getOrAdd<weapons::BotGunSkin>();
     skin.weaponModelsArr.resize(weapon->weaponModelsArr.size());
+    // The gun falls as the same thrown weapon the player's own throw makes, which becomes a pick-up a moment later.
+    skin.weaponsToSpawn.resize(weapon->weaponModelsArr.size());
+    if (std::string thrown = player::thrownTemplate(weapon->weaponToSpawnName);
+        root.world().registry().findTemplate(thrown))
+        skin.weaponsToSpawn[index] = std::move(thrown);
+    weapon->dropHandler = &SoldierBotModel::dropGun;
     if (!skin.weaponModelsArr[index]) {
         // Only the weapons a bot is given are built, once each: a bot carries one gun at a time.
         const weapons::BuiltWeaponModel made = weapons::buildWeaponModel(*slot, kind, {.withClips = false});
         if (!made.root) return;
         weapons::addBotGunDresser(made, kind);
+        // Seen from across the map, not from behind the gun, so larger than the player's own.
+        player::addMuzzleFlash(*made.root, kFlashScale);
         made.root->setLayerWithChildren(slot->layer());
         if (scene::Object* plain = slot->findChild("Shape")) plain->setActive(false);
         skin.weaponModelsArr[index] = made.root;
@@ -129,6 +140,22 @@ void SoldierBotModel::dressGun(scene::Object& root) {
     skin.setSkinOnBotGun();
     weapon->skinChoosedName = skin.skinChoosedName;
     weapon->weaponURL = skin.weaponURL;
+}
+
+void SoldierBotModel::dropGun(bots::BotWeapon& weapon) {
+    auto* skin = weapon.object().get<weapons::BotGunSkin>();
+    if (!skin) return;
+    scene::Object& root = weapon.object().root();
+    auto* model = root.getInChildren<SoldierBotModel>(scene::Inactive::Include);
+    character::Soldier* body = model ? model->soldier.get() : nullptr;
+    // The hands let go of the model they held: the dropped copy takes its place, where the hands held it.
+    if (scene::Object* held = body ? body->weapon() : nullptr) {
+        weapon.object().setPosition(held->position());
+        held->setActive(false);
+        body->dropWeapon();
+        held->destroy();
+    }
+    skin->Drop();
 }
 
 void SoldierBotModel::show(const bots::BotPose& pose) {
@@ -150,6 +177,19 @@ void SoldierBotModel::show(const bots::BotPose& pose) {
 
 void SoldierBotModel::fire() {
     attackingUntil_ = time().now() + kAttackSeconds;
+    // The flash at the muzzle of the gun in hand shows where the shot comes from.
+    const character::Soldier* body = soldier.get();
+    if (scene::Object* held = body ? body->weapon() : nullptr) {
+        // The flash rests hidden at the muzzle of the shown model.
+        flash_ = nullptr;
+        held->walk(scene::Inactive::Skip, [&](scene::Object& part) {
+            for (scene::Object* child : part.children())
+                if (child->name() == player::kMuzzleFlash) flash_ = child;
+            return !flash_;
+        });
+        if (scene::Object* shown = flash_.get()) shown->setActive(true);
+        flashUntil_ = time().now() + kFlashSeconds;
+    }
     if (attacking_) return;
     attacking_ = true;
     if (animation::Animator* clips = animator.get()) clips->setBool("IsAttacking", true);
@@ -160,6 +200,8 @@ void SoldierBotModel::reload() {
 }
 
 void SoldierBotModel::onUpdate() {
+    if (scene::Object* shown = flash_.get(); shown && shown->isActiveSelf() && time().now() >= flashUntil_)
+        shown->setActive(false);
     if (!attacking_ || time().now() < attackingUntil_) return;
     attacking_ = false;
     if (animation::Animator* clips = animator.get()) clips->setBool("IsAttacking", false);

@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+namespace bots {
+class BotWeapon;
+}
 namespace character {
 class Soldier;
 }
@@ -40,11 +43,17 @@ public:
     // a model of that weapon the plain one stays.
     static void dressGun(scene::Object& root);
 
+    // The bot's gun at its death: the held model gives way to a dressed thrown copy of the weapon where the hands held
+    // it, which the player can take once it has become a pick-up.
+    static void dropGun(bots::BotWeapon& weapon);
+
 protected:
     void onUpdate() override;
 
 private:
     float attackingUntil_ = -1;
+    float flashUntil_ = -1;
+    core::Handle<scene::Object> flash_;
     bool attacking_ = false;
 };
 

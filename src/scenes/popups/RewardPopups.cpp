@@ -10,6 +10,7 @@
 #include "rewards/popups/WinEffectMenuController.h"
 #include "rewards/popups/WinItemMenuController.h"
 #include "scenes/kit/Bars.h"
+#include "scenes/kit/DragToTurn.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/main_menu/CaseModels.h"
 #include "scenes/main_menu/RewardLooks.h"
@@ -163,7 +164,7 @@ void winItemMenu(scene::Object& root) {
     scene::Object& view = kit::uiObject(root, "View");
     kit::placeAt(view, {0.5f, 0.5f}, {0, -kItemDrop}, kItemView);
     view.add<ui::CameraView>().setCamera(camera);
-    auto& rotate = view.add<weapons::RotateObjectController>();
+    weapons::RotateObjectController& rotate = kit::dragToTurn(view);
 
     scene::Object& actions = kit::uiObject(root, "Actions");
     kit::placeAt(actions, {0.5f, 0.5f}, {0, -kItemView.y / 2 - Theme::space(5) - kItemDrop},

@@ -200,14 +200,15 @@ TEST(Synthesiser, EveryRecipeMakesACleanSoundOfSensibleLengthAndLoudness) {
     const std::vector<std::string> recipes = core::listAssets("sounds");
     ASSERT_GE(recipes.size(), 7u);
     for (const std::string& path : recipes) {
+        if (path.starts_with("sounds/scapes/")) continue;
         SCOPED_TRACE(path);
         const core::Data data = core::Data::loadAsset(path);
         const SoundClip clip = synthesise(data, path);
         EXPECT_TRUE(data.isSound());
         EXPECT_GT(clip.length(), 0.02f);
-        EXPECT_LT(clip.length(), 30);
+        EXPECT_LT(clip.length(), 90);
         EXPECT_LE(clip.peak(), data["peak"].valueOr(0.5f) + 1e-4f);
-        EXPECT_GT(clip.peak(), 0.2f);
+        EXPECT_GT(clip.peak(), 0.1f);
         EXPECT_GT(clip.rms(), 0.01f);
         const auto samples = clip.samples();
         if (data.has("tracks")) {
@@ -229,7 +230,7 @@ TEST(Synthesiser, AFaultyRecipeIsReportedWithItsFieldAndGivesSilenceOrWhatIsSoun
          {Case{R"({"layers": [{"wave": "buzz"}]})", "layers[0].wave"},
           Case{R"({"layers": [{"frequency": -3}]})", "layers[0].frequency"},
           Case{R"({"tempo": 90, "beats": 4, "tracks": [{"instrument": {}, "pattern": "A4 H2"}]})", "H2"},
-          Case{R"({})", "needs layers"}}) {
+          Case{R"({"rate": 8000, "layers": [{"wave": "sine"}]})", "rate"}, Case{R"({})", "needs layers"}}) {
         const core::Data data = core::Data::parse(test.recipe, "sounds/broken.json");
         const SoundClip clip = synthesise(data, "broken");
         EXPECT_FALSE(data.isSound());

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/level/MapAcoustics.h"
 #include "platform/level/MapFile.h"
 #include "platform/level/MapScene.h"
 #include "platform/level/TriggerCallingFunction.h"
@@ -19,7 +20,7 @@ protected:
         physics.setGravity({});
         auto map = buildMap(core::Data::parse(
             R"({"name": "Shed", "size": [20, 20], "lightmap": 64, "spawns": {"Team1": [[0, 0, 8]]},
-                "ambient": "ambience/wind",
+                "ambient": "scapes/wind",
                 "pieces": [{"piece": "shed", "at": [0, 0], "size": [4, 4]}]})",
             "maps/Shed.json"));
         built = buildMapObjects(world, *map, std::nullopt);
@@ -59,6 +60,30 @@ TEST_F(Doorway, ThePlayerWalkingInQuietensTheOpenAirAndWalkingOutBringsItBack) {
     EXPECT_LT(ambience->volume, outdoors * 0.5f);
     walk(player, 5);
     EXPECT_EQ(ambience->volume, outdoors);
+}
+
+// From the shed to the yard and back a sound goes through the door, muffled, as far as that way is long; in the open
+// it goes straight, and so it does within the shed.
+TEST_F(Doorway, ASoundInTheShedReachesTheYardThroughItsDoorMuffled) {
+    const auto* acoustics = built.root->get<MapAcoustics>();
+    ASSERT_NE(acoustics, nullptr);
+    const core::Vec3 inShed{0, 0.2f, -1};
+    const core::Vec3 door{0, 1, 2};
+    const core::Vec3 behindShed{0, 1.7f, -7};
+    const core::Vec3 inFront{0, 1.7f, 7};
+    EXPECT_GE(acoustics->roomAt(inShed), 0);
+    EXPECT_EQ(acoustics->roomAt(behindShed), -1);
+
+    for (const auto& [sound, ears] : {std::pair{inShed, behindShed}, std::pair{behindShed, inShed}}) {
+        const audio::SoundPath path = acoustics->pathTo(sound, ears);
+        EXPECT_GT(path.muffled, 0.3f);
+        EXPECT_LT(path.muffled, 1);
+        EXPECT_NEAR(glm::distance(path.from, ears), glm::distance(sound, door) + glm::distance(door, ears), 0.5f)
+            << "the way through the door";
+        EXPECT_GT(path.from.z, ears.z) << "heard from the door's side";
+    }
+    EXPECT_EQ(acoustics->pathTo(inFront + core::Vec3{4, 0, 0}, inFront).muffled, 0);
+    EXPECT_EQ(acoustics->pathTo(inShed + core::Vec3{1, 0, 0}, inShed).muffled, 0);
 }
 
 TEST_F(Doorway, AZoneWithoutItsTargetOrMessageSaysSo) {

@@ -236,4 +236,31 @@ TEST_F(FrameRendererTest, CameraDrawsIntoATextureThatMaterialsShow) {
     EXPECT_TRUE(left.expired());
 }
 
+// Compiling in the background leaves every frame as it would be after a full warm-up, from the first frame on, and
+// in the end every program is warm.
+TEST_F(FrameRendererTest, FramesDrawnWhileProgramsCompileBehindThemShowTheWholePicture) {
+    addCamera().background = core::Color{0, 0, 1, 1};
+    addBox("Box", {0, 0, 3}, {1, 1, 1}, core::Color{1, 0, 0, 1});
+    render::Overlay overlay;
+    const auto corner = [](float x, float y) { return render::OverlayVertex{{x, y}, {0, 0}, {0, 255, 0, 255}}; };
+    overlay.vertices = {corner(0, 0), corner(0, 48), corner(8, 48), corner(8, 0)};
+    overlay.indices = {0, 1, 2, 0, 2, 3};
+    overlay.batches.push_back({.indexCount = 6});
+    graphics->setOverlay(&overlay);
+
+    renderer->warmUpInBackground();
+    EXPECT_FALSE(renderer->isWarm());
+    const auto check = [&](const render::Image& image) {
+        EXPECT_TRUE(support::isNear(centre(image), kRed));
+        EXPECT_TRUE(support::isNear(image.at(2, 24), kGreen));
+        EXPECT_TRUE(support::isNear(image.at(60, 2), kBlue));
+    };
+    check(draw());
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!renderer->isWarm() && std::chrono::steady_clock::now() < limit)
+        check(draw());
+    EXPECT_TRUE(renderer->isWarm());
+    check(draw());
+}
+
 } // namespace

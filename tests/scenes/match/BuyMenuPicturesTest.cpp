@@ -39,7 +39,7 @@ protected:
 // Each tab of the buy menu shows its wares as tiles with the gun's picture over its name and price, kevlar too.
 TEST_F(BuyMenuPictures, EachWareShowsItsPicture) {
     ASSERT_TRUE(play(kOpenTheShop));
-    for (const std::string_view pistol : {"Glock", "USP", "Deagle"})
+    for (const std::string_view pistol : {"Glock 18", "USP", "Desert Eagle"})
         EXPECT_TRUE(showsPicture(pistol)) << pistol;
     ASSERT_TRUE(play("tap \"RiflesTab\"\nwait 0.2\nexpect text \"AK-47\"\nexpect texts fit"));
     for (const std::string_view rifle : {"AK-47", "M4A1", "AUG"})

@@ -101,6 +101,61 @@ TEST_F(MapScenes, SpawnPlacesStandOnTheGroundInTheOpen) {
     }
 }
 
+// Every match map is the same turned half round about its middle, so neither side has cover, a lane or a way to the
+// other base that the other lacks: the ground and what stands on it, felt by rays down at every metre and at every
+// storey, and the walk from each spawn place to the other side's base.
+TEST_F(MapScenes, EachSideHasTheOthersCoverAndWaysTurnedHalfRound) {
+    constexpr float kStoreys[] = {0.5f, 3.5f, 6.5f, 9.5f};
+    constexpr float kStoreyHeight = 3;
+    constexpr float kSameHeight = 0.05f; // Metres.
+    constexpr float kSameWalk = 0.02f;   // A share of the way.
+    for (const std::string_view map : {"District", "Morocco", "SnowYard"}) {
+        SCOPED_TRACE(map);
+        load(map);
+        auto& physics = world().system<physics::PhysicsWorld>();
+        const physics::CastFilter mapOnly{.layers = physics::kDefaultCastLayers &
+                                                    ~scene::layerMask(first_person::CollisionLayers::LocalPlayer)};
+        const auto groundBelow = [&](core::Vec3 from) {
+            const std::optional<physics::Hit> hit = physics.raycast(from, -core::kUp, kStoreyHeight, mapOnly);
+            return hit ? from.y - hit->distance : -1.0f;
+        };
+        int unlike = 0;
+        // Off the whole metres, so that no ray runs down the face of a wall.
+        for (float x = -60.3f; x <= 60; x += 1)
+            for (float z = -45.2f; z <= 45; z += 1)
+                for (const float y : kStoreys) {
+                    const float here = groundBelow({x, y, z});
+                    const float there = groundBelow({-x, y, -z});
+                    if (std::abs(here - there) <= kSameHeight) continue;
+                    if (++unlike <= 5)
+                        ADD_FAILURE() << fmt::format("under ({:.1f}, {:.1f}, {:.1f}) at {:.2f}, turned round at {:.2f}",
+                                                     x, y, z, here, there);
+                }
+        EXPECT_EQ(unlike, 0);
+
+        auto& navigator = world().system<bots::Navigator>();
+        const std::vector<core::Vec3> team1 = eyesOf(kTeam1SpawnPositions);
+        const std::vector<core::Vec3> team2 = eyesOf(kTeam2SpawnPositions);
+        ASSERT_EQ(team1.size(), team2.size());
+        ASSERT_FALSE(team1.empty());
+        const auto walk = [&](core::Vec3 from, core::Vec3 to) {
+            const core::Vec3 down{0, kEyeHeight, 0};
+            return navigator.walkingDistance(*navigator.nearestPoint(from - down), *navigator.nearestPoint(to - down));
+        };
+        // Over all of a side's places: from one place the search may take one of two ways of about the same length.
+        float there = 0;
+        float back = 0;
+        for (std::size_t place = 0; place < team1.size(); ++place) {
+            const std::optional<float> out = walk(team1[place], team2.front());
+            const std::optional<float> in = walk(team2[place], team1.front());
+            ASSERT_TRUE(out && in) << place;
+            there += *out;
+            back += *in;
+        }
+        EXPECT_NEAR(there / back, 1, kSameWalk) << fmt::format("{:.1f} m there, {:.1f} m back", there, back);
+    }
+}
+
 // Snow falls in the yard but not under the warehouse's roof, where the camera stands in both cases.
 TEST_F(MapScenes, SnowFallsInTheOpenAndNotIndoors) {
     load("SnowYard");

@@ -1,5 +1,6 @@
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "match/AI_DataClass_Component.h"
+#include "platform/bots/BotBrain.h"
 #include "platform/bots/BotWeapon.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/OffscreenContext.h"
@@ -131,6 +132,52 @@ TEST_F(MatchFight, AHitAndAKillShowMarkersThatReadAtAGlance) {
     EXPECT_LT(kill.colour.g, 0.3f) << "a kill is red";
 }
 
+// A dead bot's gun falls where it was held and becomes a pick-up; the player who walks onto it takes it, and the HUD
+// names the enemy's weapon in hand. The bot's starting money buys it a UMP-45, which the player does not carry.
+TEST_F(MatchFight, ThePlayerTakesTheGunOfABotTheyKilled) {
+    auto* gun = enemy.bot->getInChildren<bots::BotWeapon>(scene::Inactive::Include);
+    ASSERT_NE(gun, nullptr);
+    ASSERT_EQ(gun->weaponToSpawnName, "UMP45");
+    for (int shot = 0; shot < 14 && !enemy.isDead(); ++shot) {
+        enemy.standBeforeThePlayer();
+        ASSERT_TRUE(play(kOneShot));
+    }
+    ASSERT_TRUE(enemy.isDead());
+    ASSERT_TRUE(play(R"(wait 2
+expect no text "UMP-45"
+down 1 200 500
+move 1 200 380
+wait 3
+up 1
+wait 1
+expect text "UMP-45"
+)"));
+}
+
+// A bot that shoots at the player shows a flash at its gun's muzzle, so that the player sees where the shot came from.
+TEST_F(MatchFight, ABotsShotFlashesAtItsMuzzle) {
+    auto* brain = enemy.bot->getInChildren<bots::BotBrain>(scene::Inactive::Include);
+    ASSERT_NE(brain, nullptr);
+    brain->setEnabled(true);
+    const auto flashing = [&] {
+        bool shown = false;
+        enemy.bot->walk(scene::Inactive::Skip, [&](scene::Object& part) {
+            shown = part.name() == "MuzzleFlash";
+            return !shown;
+        });
+        return shown;
+    };
+    bool seen = false;
+    for (int step = 0; step < 300 && !seen; ++step) {
+        ASSERT_TRUE(play("frames 1"));
+        seen = flashing();
+    }
+    EXPECT_TRUE(seen);
+    brain->setEnabled(false);
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_FALSE(flashing()) << "a flash is gone a moment after its shot";
+}
+
 TEST_F(MatchFight, ABotsShotHurtsThePlayer) {
     auto* health = enemy.player->get<combat::PlayerDamageReceiver>();
     ASSERT_NE(health, nullptr);
@@ -168,6 +215,41 @@ TEST_F(MatchSides, ThePlayerWearsTheChosenSidesHands) {
     ASSERT_FALSE(shown.empty());
     for (const std::string& name : shown)
         EXPECT_EQ(name, "T_Hands");
+}
+
+} // namespace
+} // namespace scenes::match
+
+namespace scenes::match {
+namespace {
+
+// The field of view the player sees through, after a few frames for the scope to settle.
+class Scope : public support::GameTest {
+protected:
+    float fieldOfView() {
+        EXPECT_TRUE(play("wait 0.2"));
+        const auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
+        return camera ? camera->RenderingFieldOfView() : 0;
+    }
+};
+
+// One tap on the zoom button steps one level: the sniper rifle's two levels and back out, the rifle's one and out.
+TEST_F(Scope, EachTapOnTheZoomButtonStepsOneLevel) {
+    ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team1\"\nwait 2"));
+    const auto* camera = ::match::GlobalFindObjects::zr_FPCameraInst.get();
+    ASSERT_NE(camera, nullptr);
+    const float base = camera->BaseFieldOfView;
+    struct Case {
+        int weapon;
+        std::vector<float> afterEachTap;
+    };
+    for (const Case& scoped : {Case{21, {28, 12, base}}, Case{15, {40, base}}}) {
+        ASSERT_TRUE(play(fmt::format("give weapon {}\nwait 1", scoped.weapon)));
+        for (const float expected : scoped.afterEachTap) {
+            ASSERT_TRUE(play("tap \"zoomButton\""));
+            EXPECT_FLOAT_EQ(fieldOfView(), expected) << "weapon " << scoped.weapon;
+        }
+    }
 }
 
 } // namespace

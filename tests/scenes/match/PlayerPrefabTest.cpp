@@ -11,6 +11,7 @@
 #include "combat/pickups/zr_PlayerRespawner_modified.h"
 #include "combat/pickups/zr_Remover_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
+#include "localization/LocalizationDataDictionary.h"
 #include "match/GlobalFindObjects.h"
 #include "match/RootUI_Controller.h"
 #include "match/hud/CameraShakeOnShoot.h"
@@ -50,9 +51,15 @@ using input::Key;
 // The player built as a match builds it, on the floor 10 m before a target box that takes damage.
 class PlayerPrefab : public first_person::FirstPersonTest {
 protected:
-    explicit PlayerPrefab(bool poolReady = true) {
+    explicit PlayerPrefab(bool poolReady = true,
+                          state::LanguagesAvailable language = state::LanguagesAvailable::English) {
         world.addSystem<animation::AnimationSystem>();
         world.addSystem<audio::AudioSystem>(audio::Output::Silent);
+        // The first scene fills the table and the player has chosen the language before a match is built.
+        world.build("Localization",
+                    [](scene::Object& object) { object.add<localization::LocalizationDataDictionary>(); });
+        runFrames(1);
+        state::GlobalVars.languageChoosed = language;
         state::GlobalVars.isSinglePlayer = true;
         state::GlobalVars.gameModeChoosed = "DeathMatch";
         state::GlobalVars.teamChoosed = "Team1";
@@ -199,6 +206,23 @@ TEST_F(PlayerPrefab, PickUpsGiveAndSaySoAndADeadPlayerTakesNothing) {
     EXPECT_TRUE(texts.seen.empty());
     EXPECT_NE(world.findByName("Rounds"), nullptr) << "it stays for the living";
     EXPECT_FALSE(player->get<combat::InstantiatePlayerWeapon>()->TryPickWeapon(13));
+}
+
+// A player who chose Russian reads the pick-up in Russian, the rounds named as the weapon is named everywhere.
+class RussianPlayerPrefab : public PlayerPrefab {
+protected:
+    RussianPlayerPrefab() : PlayerPrefab(true, state::LanguagesAvailable::Russian) {}
+};
+
+TEST_F(RussianPlayerPrefab, SaysThePickUpInTheChosenLanguage) {
+    HudTexts texts;
+    first_person::WeaponViewModel* rifle = inHand();
+    ASSERT_TRUE(rifle && rifle->magazine);
+    const auto rounds = rifle->magazine->UnitType;
+    player->get<first_person::ItemInventory>()->stockOf(rounds).Count = 10;
+    lyingRounds(world, player->position(), rounds, 5);
+    runFrames(5);
+    EXPECT_THAT(texts.seen, testing::Contains("Подобрано: патроны AK47 ×5."));
 }
 
 TEST_F(PlayerPrefab, TheLocalPlayerFacadeHurtsAndEndsThePlayerButNeverByTheirOwnBullet) {

@@ -11,19 +11,6 @@ namespace {
 using state::GlobalVars;
 using state::PlayerSaveData;
 
-// A first launch up to the play page: the language, the day's reward collected and put away.
-constexpr std::string_view kToThePlayPage = R"(until text "English" 12
-tap EN
-until scene MainMenu 5
-wait 2
-tap COLLECT
-wait 2
-tap Close
-wait 1
-tap PLAY
-wait 1
-)";
-
 // One whole match from the play page at hard: its mode's tab, a map's play button, the side, and its end board within
 // the game time given.
 struct WholeMatchCase {
@@ -52,7 +39,7 @@ class WholeMatch : public support::GameTest, public testing::WithParamInterface<
 
 TEST_P(WholeMatch, FromLaunchIsCountedAndPaidOnceAndKeptOverARestart) {
     const WholeMatchCase& match = GetParam();
-    ASSERT_TRUE(play(kToThePlayPage));
+    ASSERT_TRUE(play(support::kToThePlayPage));
     const int goldBefore = GlobalVars.goldCurrencyCurrent;
     const std::vector<state::DailyMissionEntry> missionsBefore = PlayerSaveData.dailyMissionsList;
     ASSERT_TRUE(

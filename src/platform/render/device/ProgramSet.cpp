@@ -14,6 +14,17 @@ bool isUsefulVariant(int variant) {
     return !(lightmapped && (variant & (kSkinned | kUnlit))) && !(unlit && (variant & kSpecular));
 }
 
+const std::vector<int>& usefulVariants() {
+    static const std::vector<int> variants = [] {
+        std::vector<int> useful;
+        for (int variant = 0; variant < kVariantCount; ++variant) {
+            if (isUsefulVariant(variant)) useful.push_back(variant);
+        }
+        return useful;
+    }();
+    return variants;
+}
+
 std::string definesOf(int variant) {
     std::string defines;
     if (variant & kSkinned) defines += "#define SKINNED\n";
@@ -50,12 +61,16 @@ Program& ProgramSet::effect() { return made(effect_, "effect", shaders::kEffectV
 Program& ProgramSet::overlay() { return made(overlay_, "overlay", shaders::kOverlayVertex, shaders::kOverlayFragment); }
 Program& ProgramSet::fill() { return made(fill_, "fill", shaders::kFillVertex, shaders::kFillFragment); }
 
-void ProgramSet::warmUp(const std::function<void(Program&)>& drawOnce) {
-    for (int variant = 0; variant < kVariantCount; ++variant) {
-        if (isUsefulVariant(variant)) drawOnce(surface(variant));
+std::size_t ProgramSet::warmUpCount() { return usefulVariants().size() + 3; }
+
+Program& ProgramSet::warmUpProgram(std::size_t index) {
+    const std::vector<int>& variants = usefulVariants();
+    if (index < variants.size()) return surface(variants[index]);
+    switch (index - variants.size()) {
+    case 0: return sky();
+    case 1: return effect();
+    default: return overlay();
     }
-    for (Program* program : {&sky(), &effect(), &overlay()})
-        drawOnce(*program);
 }
 
 void ProgramSet::beginFrame(std::uint64_t frame, float time) {

@@ -4,7 +4,6 @@
 #include "platform/render/device/Program.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace render {
@@ -34,9 +33,10 @@ public:
     Program& overlay();
     Program& fill();
 
-    // Compiles every program that a frame may use and hands each to `drawOnce`, so that a drawer finishes its
-    // compiling out of sight.
-    void warmUp(const std::function<void(Program&)>& drawOnce);
+    // Every program that a frame may use, by a number from 0 to `warmUpCount() - 1`, compiled on first use: drawing
+    // with each once out of sight lets a drawer finish its compiling before a frame needs it.
+    static std::size_t warmUpCount();
+    Program& warmUpProgram(std::size_t index);
 
     // A new frame, counted by the caller, at `time` seconds of the world's clock; then a new camera. Each sets the
     // uniforms it shares anew.

@@ -84,6 +84,7 @@ ui::Text& controlLabel(scene::Object& object, std::string_view words, float size
     shown.setAlignment(text::HorizontalAlign::Center, text::VerticalAlign::Middle);
     shown.setColor(color);
     shown.setPointerTarget(false);
+    localization::localized(shown);
     return shown;
 }
 

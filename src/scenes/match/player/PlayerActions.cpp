@@ -64,7 +64,9 @@ void PlayerActions::openOrClose(Action action) {
 
 void PlayerActions::pressed(Action action) {
     if (action == Action::Options || action == Action::Scoreboard || action == Action::Buy) return openOrClose(action);
-    if (action == Action::Zoom) state::GlobalVars.zoomButtonClicked();
+    // The HUD's zoom button has already stepped the scope on its own press, which the relay reports as well; a key
+    // press is the only one that arrives here alone.
+    if (action == Action::Zoom && !state::GlobalVars.isZoomButtonHolded) state::GlobalVars.zoomButtonClicked();
     auto* switcher = world().find<combat::WeaponSwitcherControl_SinglePlayer>();
     if (!switcher) return;
     switch (action) {

@@ -23,6 +23,7 @@
 #include "combat/weapons/WeaponSwitcherControl_SinglePlayer.h"
 #include "combat/weapons/WeaponTuning.h"
 #include "combat/weapons/zr_FPWeaponReloader.h"
+#include "localization/LocalizationDataDictionary.h"
 #include "match/AI_DataClass_Component.h"
 #include "match/GlobalFindObjects.h"
 #include "match/RepresentPlayerInventory.h"
@@ -31,6 +32,7 @@
 #include "match/hud/OnEnableWeaponScript.h"
 #include "match/props/SetPlayerName.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/Spawn.h"
 #include "platform/first_person/CollisionLayers.h"
@@ -56,6 +58,7 @@
 #include "scenes/match/player/PlayerActions.h"
 #include "scenes/match/player/zr_RagdollHandler.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 #include "weapons/SetSkinOnGun.h"
 #include "weapons/WeaponDressers.h"
 #include "weapons/WeaponModelBuilder.h"
@@ -118,7 +121,11 @@ render::MaterialPtr paint(Color color, float specular = 0) {
 
 // A bullet of the pool: invisible until it proves to leave a hole, with dust and blood to show.
 void bulletTemplate(scene::Object& bullet) {
-    bullet.add<audio::AudioSource>().spatialBlend = 1;
+    // A hit near by is as loud as the shot that made it.
+    bullet.addConfigured<audio::AudioSource>([](audio::AudioSource& source) {
+        source.spatialBlend = 1;
+        source.minDistance = 4;
+    });
     auto& shot = bullet.add<combat::zr_Bullet>();
     scene::Object& hole = bullet.addChild("Hole");
     hole.setLocalScale(Vec3{0.06f});
@@ -250,10 +257,13 @@ private:
 
 // Each time the flash shows, it stands at a new turn and size. Only what is seen draws from this random source.
 class FlashTurn : public scene::Behaviour {
+public:
+    float size = 1; // Times the first-person flash.
+
 protected:
     void onEnable() override {
         object().setLocalEulerAngles({0, 0, random_.range(0.0f, 360.0f)});
-        object().setLocalScale(Vec3{random_.range(kFlashSmallest, kFlashLargest)});
+        object().setLocalScale(Vec3{size * random_.range(kFlashSmallest, kFlashLargest)});
     }
 
 private:
@@ -287,17 +297,9 @@ void buildModel(scene::Object& holder, first_person::WeaponViewModel& viewModel,
     if (*model != state::WeaponModel::Melee) shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(*model));
     if (shape) addSideHands(holder, shape->model, tuning.kind != "Knife" && tuning.kind != "Grenade", team);
 
-    const std::string muzzleMount = std::string{"muzzle"} + std::string{weapons::kMountSuffix};
-    if (scene::Object* muzzle = findNamed(*built.root, muzzleMount)) {
-        scene::Object& flash = muzzle->addChild("MuzzleFlash");
-        auto& renderer = flash.add<render::MeshRenderer>();
-        static const render::MeshPtr flame = std::make_shared<render::Mesh>(render::muzzleFlashMesh(kFlashLength));
-        renderer.setMesh(flame);
-        renderer.setSharedMaterial(render::muzzleFlashMaterial());
-        flash.add<FlashTurn>();
-        flash.setActive(false);
-        viewModel.muzzlePoint = muzzle;
-        viewModel.muzzleFlash = &flash;
+    if (scene::Object* flash = addMuzzleFlash(*built.root)) {
+        viewModel.muzzlePoint = flash->parent();
+        viewModel.muzzleFlash = flash;
     }
     const std::string ejectionMount = std::string{"ejection"} + std::string{weapons::kMountSuffix};
     if (scene::Object* ejection = findNamed(*built.root, ejectionMount)) viewModel.shellPoint = ejection;
@@ -369,9 +371,14 @@ first_person::WeaponViewModel& addWeapon(scene::Object& holder, const combat::We
     if (tuning->magazine > 0) {
         auto ammo = std::make_shared<first_person::AmmoKind>();
         const bool thrown = tuning->kind == "Grenade";
-        ammo->DisplayName = thrown ? "grenade" : tuning->name + " round";
+        // Named as the weapon is shown everywhere else, in the chosen language, which stays as it is for the match.
+        const std::string shownName = weapons::AllWeaponsVisualData::shownNameOf(tuning->name);
+        ammo->DisplayName = thrown ? std::string{localization::LocalizationDataDictionary::GetLocalizedText("grenade")}
+                                   : localization::formatLocalized("{} round", shownName);
         ammo->IndefiniteArticle = "a";
-        ammo->DisplayNameFull = thrown ? "a grenade" : "a box of " + tuning->name + " rounds";
+        ammo->DisplayNameFull =
+            thrown ? std::string{localization::LocalizationDataDictionary::GetLocalizedText("a grenade")}
+                   : localization::formatLocalized("a box of {} rounds", shownName);
         ammo->StockCapacity = std::max(tuning->spare, 1);
         auto magazine = std::make_shared<first_person::MagazineKind>();
         magazine->UnitType = ammo;
@@ -448,13 +455,32 @@ scene::Object& spectator(scene::World& world) {
     eye.setTag(render::kMainCameraTag);
     eye.add<render::Camera>().cullingMask = ~scene::layerMask(CollisionLayers::Weapon, CollisionLayers::LocalPlayer);
     eye.add<first_person::SpectatorCamera>();
+    // And it hears from where it watches, while the player's own ears are off with the player.
+    eye.add<audio::AudioListener>();
     // The keys and the mouse steer it while the player, who holds them otherwise, is switched off.
     eye.add<first_person::KeyboardMouseInput>();
+    // The round's result is announced through it while the player is out of the round.
+    eye.add<audio::AudioSource>();
     eye.setActive(false);
     return eye;
 }
 
 } // namespace
+
+scene::Object* addMuzzleFlash(scene::Object& gun, float size) {
+    const std::string muzzleMount = std::string{"muzzle"} + std::string{weapons::kMountSuffix};
+    scene::Object* muzzle = findNamed(gun, muzzleMount);
+    if (!muzzle) return nullptr;
+    scene::Object& flash = muzzle->addChild(kMuzzleFlash);
+    auto& renderer = flash.add<render::MeshRenderer>();
+    static const render::MeshPtr star = std::make_shared<render::Mesh>(render::muzzleFlashMesh(kFlashLength));
+    renderer.setMesh(star);
+    renderer.setSharedMaterial(render::muzzleFlashMaterial());
+    flash.add<FlashTurn>().size = size;
+    flash.setLayer(gun.layer());
+    flash.setActive(false);
+    return &flash;
+}
 
 std::string pickUpTemplate(std::string_view gunName) { return "Match/PickUp/" + std::string{gunName}; }
 std::string thrownTemplate(std::string_view gunName) { return "Match/Thrown/" + std::string{gunName}; }

@@ -30,6 +30,11 @@ inline constexpr std::string_view kHealthPickUpTemplate = "Match/HealthPickUp";
 std::string pickUpTemplate(std::string_view gunName);
 std::string thrownTemplate(std::string_view gunName);
 
+// A gun model's muzzle flash, hidden, at its "muzzleMount", `size` times the first-person one; null for a model
+// without the mount. Each time it shows it stands at a new turn and size.
+inline constexpr std::string_view kMuzzleFlash = "MuzzleFlash";
+scene::Object* addMuzzleFlash(scene::Object& gun, float size = 1);
+
 void registerCombatTemplates(scene::Registry& registry);
 
 struct PlayerSetup {

@@ -1,0 +1,169 @@
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Text.h"
+#include "platform/window/Application.h"
+#include "support/GameTest.h"
+
+namespace scenes::match {
+namespace {
+
+// The participant icons of one side that the screen shows now: those in the shown menu's header.
+int shownIcons(scene::World& world, std::string_view side) {
+    scene::Object* hud = world.findByName("RootUI");
+    if (!hud) return -1;
+    int shown = 0;
+    const std::string row = std::string{side} + "Members";
+    hud->walk(scene::Inactive::Skip, [&](scene::Object& object) {
+        if (object.parent() && object.parent()->name() == row) ++shown;
+        return true;
+    });
+    return shown;
+}
+
+// The side chosen in a game of rounds, and the first round's fight under way after its freeze time. At hard the bots
+// fight a round out among themselves; at easy they hardly hurt each other.
+std::string intoARoundsFight(bool hard = false) {
+    return fmt::format("scene MatchYardRounds\nwait 1\n{}tap \"Team1\"\nwait 6\n",
+                       hard ? "down 1 740 296\nup 1\ndown 1 740 296\nup 1\nexpect text \"hard\"\n" : "");
+}
+
+constexpr std::string_view kGoDown = "hurt player 1.5\nwait 2.5\n";
+
+class MatchHeader : public support::GameTest {};
+
+// Once the round's fight starts, both sides' members stand beside the score.
+TEST_F(MatchHeader, ShowsEachSidesParticipantsInTheRoundsFight) {
+    ASSERT_TRUE(play(intoARoundsFight() + "expect no text \"ROUND STARTS IN\""));
+    EXPECT_GT(shownIcons(world(), "Team1"), 0);
+    EXPECT_GT(shownIcons(world(), "Team2"), 0);
+}
+
+// The round score beside the members counts the rounds won, over the view of a player who is down too.
+TEST_F(MatchHeader, CountsTheRoundsWon) {
+    ASSERT_TRUE(play(intoARoundsFight(true) + std::string{kGoDown} + "until text \"win!\" 300\nwait 0.5"));
+    int won = 0;
+    world().findByName("RootUI")->walk(scene::Inactive::Skip, [&](scene::Object& object) {
+        if (object.name() == "CT_RoundsWon" || object.name() == "T_RoundsWon")
+            if (auto* text = object.get<ui::Text>()) won += std::stoi(text->text());
+        return true;
+    });
+    EXPECT_EQ(won, 1);
+}
+
+TEST_F(MatchHeader, ShowsEachSidesParticipantsInADeathmatch) {
+    ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 2"));
+    EXPECT_GT(shownIcons(world(), "Team1"), 0);
+    EXPECT_GT(shownIcons(world(), "Team2"), 0);
+}
+
+class KillFeed : public support::GameTest {};
+
+// A player who is down in a round still sees the feed: their own death stands in it, and so does every kill while
+// they watch the round go on.
+TEST_F(KillFeed, StandsOverTheViewOfAPlayerWhoIsDown) {
+    ASSERT_TRUE(play(intoARoundsFight() + "expect no text \"☠\"\n" + std::string{kGoDown} +
+                     "expect text \"YOU ARE DOWN\"\nexpect text \"☠\""));
+}
+
+class EndBoard : public support::GameTest {};
+
+// The board at a deathmatch's end names every participant from the moment it stands.
+TEST_F(EndBoard, NamesTheParticipantsFromItsFirstFrame) {
+    ASSERT_TRUE(play(R"(scene MatchYardDeathMatch
+wait 1
+tap "Team1"
+until text "Close the board to see your results" 400
+expect text "PlayerName"
+)"));
+}
+
+class RoundSounds : public support::GameTest {};
+
+// A player who is down hears the round's result announced, through the spectator's ears.
+TEST_F(RoundSounds, AnnounceTheRoundsResultToAPlayerWhoIsDown) {
+    ASSERT_TRUE(play(intoARoundsFight(true) + std::string{kGoDown}));
+    scene::Object* spectator = world().findByName("SpectatorPlayer");
+    ASSERT_TRUE(spectator && spectator->isActive()) << "the player watches the round";
+    auto* ears = spectator->get<audio::AudioSource>();
+    ASSERT_NE(ears, nullptr);
+    EXPECT_FALSE(ears->isPlaying());
+    ASSERT_TRUE(play("until text \"win!\" 300"));
+    EXPECT_TRUE(ears->isPlaying());
+}
+
+class Watching : public support::GameTest {};
+
+// A player who is down in a round watches from where their eyes were, and turns and flies the view by touch with the
+// fight's look pad and move stick.
+TEST_F(Watching, ThePlayerWhoIsDownLooksRoundAndFliesByTouch) {
+    ASSERT_TRUE(play(intoARoundsFight()));
+    scene::Object* player = world().findByName("AdvancedPlayerMobile");
+    ASSERT_NE(player, nullptr);
+    const float feet = player->position().y;
+    ASSERT_TRUE(play(kGoDown));
+    scene::Object* spectator = world().findByName("SpectatorPlayer");
+    ASSERT_TRUE(spectator && spectator->isActive());
+    EXPECT_GT(spectator->position().y, feet + 1) << "at eye height, not at the feet";
+    const core::Vec3 from = spectator->position();
+    const core::Vec3 facing = spectator->forward();
+    ASSERT_TRUE(play(R"(down 2 900 360
+wait 0.05
+move 2 950 360
+wait 0.05
+move 2 1000 360
+wait 0.05
+move 2 1050 360
+wait 0.05
+up 2
+down 1 250 450
+move 1 250 350
+wait 1
+up 1
+)"));
+    EXPECT_LT(glm::dot(spectator->forward(), facing), 0.99f) << "the drag on the pad turned the view";
+    EXPECT_GT(glm::distance(spectator->position(), from), 1.0f) << "the stick flew it";
+}
+
+class ScreenScale : public support::GameTest {
+protected:
+    core::IVec2 drawn() { return world().system<render::Graphics>().resolution(); }
+    core::IVec2 screen() { return world().system<window::Application>().screenSize(); }
+};
+
+// The screen scale, turned down to 70 % on the match's settings page, draws the next match's fight at 70 % of the
+// screen's resolution under a HUD of full size, and the main menu is drawn at the full resolution again.
+TEST_F(ScreenScale, DrawsTheFightSmallerAndLeavesTheScreenAndTheMenuWhole) {
+    const std::string_view minus = "down 1 216 644\nup 1\nwait 0.2\n";
+    ASSERT_TRUE(play(fmt::format(R"(until scene SplashScreenMenu 3
+scene MatchYardDeathMatch
+wait 1
+tap "Team2"
+wait 0.5
+tap PauseButton
+wait 0.5
+tap SettingsButton
+wait 0.5
+tap "Controls"
+wait 0.5
+{0}{0}{0}expect text "70"
+tap Close
+wait 0.5
+tap "LEAVE MATCH"
+until scene MainMenu 10
+scene MatchYardDeathMatch
+wait 1
+tap "Team2"
+wait 1
+)",
+                                 minus)));
+    const core::IVec2 full = screen();
+    EXPECT_EQ(full, (core::IVec2{1280, 720}));
+    EXPECT_EQ(drawn(), (core::IVec2{896, 504}));
+    ASSERT_TRUE(play("tap PauseButton\nwait 0.5\ntap \"LEAVE MATCH\"\nuntil scene MainMenu 10\nwait 1"));
+    EXPECT_EQ(screen(), full);
+    EXPECT_EQ(drawn(), (core::IVec2{0, 0})) << "the menu follows the screen";
+}
+
+} // namespace
+} // namespace scenes::match

@@ -236,10 +236,16 @@ void AdMediationController::checkForUpdate() {
         installed == version.versionNumberInReview || installed == std::to_string(*inReview))
         return;
 
-    auto* popUp = buildPopUp<UpdateAvailableController>(UpdateAvailablePopUpPrefab, UpdateAvailablePopUpInst);
-    if (!popUp) return;
     if (installed != version.PREVIOUSversionNumber && installed != std::to_string(*previous))
         version.forceUpdate = "true";
+    // The popup's one way on is the store page; without one a forced update would hold the player for good.
+    if (OnlineLinks::current().storePage().empty()) {
+        core::logWarning("An update to {} is available, but the game has no store page to get it from: no prompt",
+                         version.versionNumber);
+        return;
+    }
+    auto* popUp = buildPopUp<UpdateAvailableController>(UpdateAvailablePopUpPrefab, UpdateAvailablePopUpInst);
+    if (!popUp) return;
     if (version.forceUpdate == "true") {
         popUp->showUpdatePopUp("In order to play the game you need to Update!", true, version.appleID);
     } else {
@@ -256,6 +262,11 @@ void AdMediationController::checkForRateBox() {
     if (*every == 0) return;
     if (*every != -1 && static_cast<long long>(launches) % std::llabs(static_cast<long long>(*every)) != 0) return;
     if (launches == 0 || state::GlobalVars.isGameRatedWithRateBox) return;
+    // Rating is the prompt's one action and needs the store page; without one it would come back forever.
+    if (OnlineLinks::current().storePage().empty()) {
+        core::logWarning("The rate prompt is due, but the game has no store page to rate it on: no prompt");
+        return;
+    }
 
     auto* popUp = buildPopUp<RateBoxController>(RateBoxPopUpPrefab, RateBoxPopUpInst);
     if (!popUp) return;

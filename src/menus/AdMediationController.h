@@ -22,7 +22,8 @@ using PopUpBuilder = std::function<scene::Object*(scene::World&)>;
 // When it starts it reads the configuration document once per process: from the web service, or, when no reply text
 // comes, from the asset online/DefaultAdMediationXML.xml. A reply that is not a readable document leaves the process
 // without one. From the document it sets the promotion, keeps the ad orders, preloads the first network's ads, shows
-// a launch interstitial after 8 s where the document asks, and checks for an update and for the rate prompt after 5 s.
+// a launch interstitial after 8 s where the document asks, and checks for an update and for the rate prompt after 5 s;
+// both prompts lead to the store page, so without one neither is shown, and the log says why.
 //
 // Menus ask it whether a rewarded ad is ready and to show ads, naming where a reward is to go; only the first network
 // of `AdNetworkClassesArr` shows interstitial and rewarded ads. Networks report back through the callbacks.

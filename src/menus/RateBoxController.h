@@ -9,7 +9,8 @@
 namespace menus {
 
 // The "rate the game" popup, kept across scenes until it is closed. Rating ends the prompts for good; closing it
-// brings it back at the next launch that qualifies. Without a store page the rate button is hidden.
+// brings it back at the next launch that qualifies. It is opened only where the game has a store page; without
+// one the rate button is hidden.
 class RateBoxController : public scene::Behaviour {
 public:
     core::Handle<ui::Text> rateMessage; // Its template's own words stand.

@@ -4,15 +4,17 @@
 
 namespace menus {
 
+bool UpdateAvailableController::hasStorePage() { return !OnlineLinks::current().storePage().empty(); }
+
 void UpdateAvailableController::onCreate() {
     object().keepAcrossScenes();
-    if (updateButton) updateButton->setActive(!OnlineLinks::current().storePage().empty());
+    if (updateButton) updateButton->setActive(hasStorePage());
 }
 
 void UpdateAvailableController::showUpdatePopUp(std::string_view message, bool forced, std::string_view) {
-    forceUpdate = forced;
+    forceUpdate = forced && hasStorePage();
     if (updateMessage) updateMessage->setText(message);
-    if (forced && closeButton) closeButton->setActive(false);
+    if (forceUpdate && closeButton) closeButton->setActive(false);
 }
 
 void UpdateAvailableController::updateButtonClicked() {

@@ -9,7 +9,8 @@
 namespace menus {
 
 // The update popup, kept across scenes until it is closed. A forced one has no close button and never closes: the
-// player can only go to the store. Without a store page the update button is hidden.
+// player can only go to the store. The popup is opened only where the game has a store page; should it have none all
+// the same, the update button is hidden and even a forced popup keeps its close button, so it is never a dead end.
 class UpdateAvailableController : public scene::Behaviour {
 public:
     bool forceUpdate = false;
@@ -24,6 +25,9 @@ public:
 
 protected:
     void onCreate() override;
+
+private:
+    static bool hasStorePage();
 };
 
 } // namespace menus

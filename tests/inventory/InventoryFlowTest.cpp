@@ -1,5 +1,6 @@
 // The weapons page in the real game: choosing a weapon and dressing it with a sticker lasts across a restart and comes
-// to hand in a match, with the battle points that its card promised; and the faults that the page mends stay mended.
+// to hand in a match, with the battle points that its card promised, and the sticker shows on the editor's 3D weapon;
+// and the faults that the page mends stay mended.
 #include "inventory/EditWeaponMenuController.h"
 #include "inventory/InventoryRules.h"
 #include "inventory/ShowWeaponsMenu.h"
@@ -22,6 +23,10 @@
 #include "weapons/WeaponDressing.h"
 #include "weapons/WeaponPictures.h"
 #include "weapons/WeaponsOwnedData.h"
+
+#include <stb_image.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -84,6 +89,22 @@ protected:
     static std::optional<int> stickersOwned(int sticker) {
         return state::readScrambledCount<state::Kriptirane>(
             GlobalVars.stickersOwnedList[static_cast<std::size_t>(sticker)]);
+    }
+
+    // The pixels of a shot within the preview's view, as rows of RGB from the top.
+    std::vector<unsigned char> previewPixels(const std::filesystem::path& shot) {
+        int width = 0, height = 0, channels = 0;
+        stbi_uc* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);
+        if (!pixels) return {};
+        const scene::Object* view = world().findByName("Camera");
+        const core::Rect area = view ? view->get<ui::RectTransform>()->screenBounds() : core::Rect{};
+        std::vector<unsigned char> kept;
+        for (int y = height - static_cast<int>(area.max.y); y < height - static_cast<int>(area.min.y); ++y)
+            for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
+                for (int c = 0; c < 3; ++c)
+                    kept.push_back(pixels[(static_cast<std::size_t>(y) * width + x) * 3 + c]);
+        stbi_image_free(pixels);
+        return kept;
     }
 
     std::string skin;
@@ -310,6 +331,41 @@ TEST_F(InventoryGame, ACardMarksAWeaponThatCarriesAttachables) {
     }
     EXPECT_EQ(cards, 2) << "the base AK47 and the one won";
     EXPECT_EQ(marked, 1);
+}
+
+// The sticker is chosen and put on the first place by taps; the preview, untouched between the two pictures, now
+// shows it.
+TEST_F(InventoryGame, APlacedStickerShowsOnTheTurningWeapon) {
+    ASSERT_TRUE(play(kToMainMenu));
+    giveCollection();
+    const std::filesystem::path bare = folder.path() / "bare.png", dressed = folder.path() / "dressed.png";
+    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap \"AK-47\"\nwait 1"));
+    ASSERT_TRUE(play(fmt::format(R"(
+tap "{0}"
+wait 0.5
+tap "Edit Weapon"
+wait 1
+shot {2}
+tap Sticker{1}
+wait 0.2
+tap "Put Sticker"
+wait 0.5
+expect text "SUCCESSFULLY PLACED"
+wait 1.5
+shot {3}
+)",
+                                 skin, sticker, bare.string(), dressed.string())));
+    if (!std::filesystem::exists(bare)) GTEST_SKIP() << "No drawing context";
+    const std::vector<unsigned char> before = previewPixels(bare), after = previewPixels(dressed);
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(before.size(), after.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < before.size(); i += 3)
+        changed += std::abs(before[i] - after[i]) + std::abs(before[i + 1] - after[i + 1]) +
+                       std::abs(before[i + 2] - after[i + 2]) >
+                   24;
+    // The sticker covers a few hundred pixels of the receiver at this size.
+    EXPECT_GT(changed, 100) << "the sticker does not show on the weapon";
 }
 
 } // namespace

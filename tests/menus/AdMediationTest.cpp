@@ -1,6 +1,7 @@
 #include "menus/AdMediation.h"
 #include "menus/AdMediationController.h"
 #include "menus/FreeCoinsButtonController.h"
+#include "menus/OnlineLinks.h"
 #include "menus/RateBoxController.h"
 #include "menus/SinglePlayerMenuController.h"
 #include "menus/UpdateAvailableController.h"
@@ -85,8 +86,9 @@ protected:
     }
     void TearDown() override { core::resetProcessState(); }
 
-    // The controller with the document, its checks due five seconds on.
+    // The controller with the document, its checks due five seconds on, in a game with a store page.
     AdMediationController& start(std::string document) {
+        menus::OnlineLinks::replace({.storePagePrefix = "https://store.test/details?id="});
         AdMediationController::gameAdsXML = std::move(document);
         scene::Object& object = world.create("Ads");
         network = &object.addConfigured<TestNetwork>([](auto& adapter) { adapter.nameOfTheNetwork = "NativeX"; });

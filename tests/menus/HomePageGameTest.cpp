@@ -1,19 +1,63 @@
-// The home page in the real game: its stage keeps the player's soldier whatever the remote configuration promotes.
+// The home page in the real game: its stage shows the player's soldier, and the promotion's model while the remote
+// configuration names a promotion; it is never empty.
+#include "menus/AdMediationController.h"
+#include "platform/net/WebService.h"
+#include "platform/scene/World.h"
+#include "rewards/FirstLaunch.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "weapons/HighPolyWeaponVisual.h"
+
+#include <fmt/format.h>
 
 namespace {
 
-class HomePage : public support::GameTest {};
+class HomePage : public support::GameTest {
+protected:
+    // The game as the web service's configuration document sets it up, to the home page.
+    void launchWithPromotion(std::string_view promotion) {
+        world().system<net::WebService>().setStandIn(
+            menus::AdMediationController::kMediationPath, [name = std::string{promotion}] {
+                return fmt::format("<AdMediation><AppOptions><ActivatedPromotion>{}</ActivatedPromotion></AppOptions>"
+                                   "</AdMediation>",
+                                   name);
+            });
+        ASSERT_TRUE(play(fmt::format("{}wait 0.5", rewards_tests::kFirstLaunchToTheMainMenu)));
+    }
 
-TEST_F(HomePage, APromotionLeavesTheSoldierOnTheStage) {
-    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
-                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));
-    state::GlobalVars.activatedPromotion = std::string{"Summer Sale"};
-    ASSERT_TRUE(play("wait 0.5"));
-    const scene::Object* soldier = world().findByName("SoldierSlot");
-    ASSERT_NE(soldier, nullptr) << "the stage has lost its soldier";
-    EXPECT_TRUE(soldier->isActive());
+    bool shown(std::string_view slot) {
+        const scene::Object* object = world().findByName(slot);
+        return object && object->isActive() && object->childCount() > 0;
+    }
+
+    // The tier of the rifle that the soldier in the slot holds.
+    std::optional<weapons::WeaponTier> rifleTierIn(std::string_view slot) {
+        const scene::Object* object = world().findByName(slot);
+        const auto* rifle = object ? object->getInChildren<weapons::HighPolyWeaponVisual>() : nullptr;
+        if (!rifle || !rifle->weaponGeneratedCurrent) return std::nullopt;
+        return rifle->weaponGeneratedCurrent->tierOfWeapon;
+    }
+};
+
+TEST_F(HomePage, APromotionOfTheRemoteConfigurationPutsItsModelOnTheStage) {
+    launchWithPromotion("Spring");
+    EXPECT_EQ(state::GlobalVars.activatedPromotion.get(), "Spring");
+    EXPECT_TRUE(shown("PromotionSoldierSlot")) << "no promotion model on the stage";
+    EXPECT_FALSE(shown("SoldierSlot"));
+    EXPECT_EQ(rifleTierIn("PromotionSoldierSlot"), weapons::WeaponTier::Special);
+
+    // The promotion ends while the page is shown: the player's own soldier is back at once.
+    state::GlobalVars.activatedPromotion = std::string{};
+    ASSERT_TRUE(play("wait 0.2"));
+    EXPECT_TRUE(shown("SoldierSlot"));
+    EXPECT_FALSE(shown("PromotionSoldierSlot"));
+}
+
+TEST_F(HomePage, WithoutAPromotionThePlayersSoldierStandsAlone) {
+    launchWithPromotion("");
+    EXPECT_TRUE(shown("SoldierSlot"));
+    const scene::Object* promotion = world().findByName("PromotionSoldierSlot");
+    EXPECT_TRUE(!promotion || promotion->childCount() == 0) << "the promotion's model is made though never shown";
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 class SettingsGame : public support::GameTest {};
 
-constexpr std::string_view kEditBoth = R"(until scene SplashScreenMenu 3
+constexpr std::string_view kToTheLayoutEditor = R"(until scene SplashScreenMenu 3
 until text "Deutsch" 7
 tap EN
 until scene MainMenu 8
@@ -23,12 +23,14 @@ tap Settings
 wait 0.5
 tap "Buttons - Position/Size/Alpha"
 wait 0.5
-down 1 748 582
+)";
+
+const std::string kEditBoth = std::string{kToTheLayoutEditor} + R"(down 1 748 582
 move 1 600 460
 move 1 548 400
 up 1
 tap jumpButton
-down 1 520 330
+down 1 984 330
 up 1
 tap SaveLayout
 tap CloseLayout
@@ -156,6 +158,91 @@ TEST_F(SettingsGame, AMatchIsWithoutMenuMusicAndWithoutTheEffectsSwitchedOff) {
     ASSERT_NE(map->findChild("Effects"), nullptr);
     EXPECT_FALSE(map->findChild("Effects")->isActiveSelf());
     EXPECT_TRUE(map->findChild("Decals")->isActiveSelf()) << "decals are still on";
+}
+
+} // namespace
+
+#include "settings/TouchLayout.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// The sizing panel never lies over the button it sizes: not for any button where the editor first puts it, not for
+// one the player drags under the panel's place, and not once the slider has grown that button to its largest.
+TEST_F(SettingsGame, TheSizePanelLeavesTheButtonItSizesInView) {
+    ASSERT_TRUE(play(kToTheLayoutEditor));
+    const auto bounds = [&](std::string_view name) {
+        const scene::Object* object = world().findByName(name);
+        return object ? object->get<ui::RectTransform>()->screenBounds() : core::Rect{};
+    };
+    const auto covered = [&](std::string_view button) {
+        return !bounds("SizePanel").intersection(bounds(button)).isEmpty();
+    };
+    for (const settings::TouchButtonSpec& spec : settings::TouchLayout::buttons()) {
+        if (!spec.kind || !world().findByName(spec.name)) continue;
+        ASSERT_TRUE(play(fmt::format("tap {}\nwait 0.1", spec.name)));
+        EXPECT_FALSE(covered(spec.name)) << spec.name;
+    }
+
+    // The jump button, dragged to the left of the crosshair where the panel first stands, then grown to its largest.
+    ASSERT_TRUE(play("down 1 748 582\nmove 1 700 500\nmove 1 550 400\nmove 1 420 350\nup 1\ntap jumpButton\nwait 0.1"));
+    EXPECT_FALSE(covered("jumpButton"));
+    const core::Rect track =
+        world().findByName("SizePanel")->findDescendant("TrackArea")->get<ui::RectTransform>()->screenBounds();
+    const float top = static_cast<float>(environment.screenSize.y);
+    ASSERT_TRUE(play(
+        fmt::format("down 2 {} {}\nup 2\nwait 0.1\nexpect text \"2.00\"", track.max.x - 1, top - track.centre().y)));
+    EXPECT_FALSE(covered("jumpButton")) << "the grown button reaches under the panel";
+}
+
+} // namespace
+
+#include "platform/input/Input.h"
+#include "platform/ui/InputField.h"
+
+namespace {
+
+// A fast typist's keys reach the name field in one frame, and a held Backspace goes on erasing.
+TEST_F(SettingsGame, TheNameFieldKeepsTheTypedOrderAndRepeatsAHeldBackspace) {
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5\ntap \"PLAYER INFO\"\nwait 0.5\ntap PlayerName\nwait "
+                     "0.5\ntap NameField\nwait 0.1"));
+    const scene::Object* field = world().findByName("NameField");
+    ASSERT_NE(field, nullptr);
+    const auto shown = [&] {
+        std::string text = field->findDescendant("Text")->get<ui::Text>()->plainText();
+        if (text.ends_with('|')) text.pop_back(); // The caret.
+        return text;
+    };
+    const std::string before = shown();
+    auto& keys = world().system<input::Input>();
+    const auto press = [&](input::Key key) {
+        keys.keyChanged(key, true);
+        keys.keyChanged(key, false);
+    };
+    // "xyz", two Backspaces, "w", all within one frame, as quick fingers on a slow phone make them.
+    keys.textTyped("xyz");
+    press(input::Key::Backspace);
+    press(input::Key::Backspace);
+    keys.textTyped("w");
+    ASSERT_TRUE(play("frames 3"));
+    EXPECT_EQ(shown(), before + "xw");
+
+    // Held for a second, Backspace takes one character at once and more after the repeat's delay.
+    keys.textTyped("abcdefghijklmnop");
+    ASSERT_TRUE(play("frames 1"));
+    const std::size_t full = shown().size();
+    keys.keyChanged(input::Key::Backspace, true);
+    ASSERT_TRUE(play("wait 0.3"));
+    EXPECT_EQ(shown().size(), full - 1) << "it repeats before the delay";
+    ASSERT_TRUE(play("wait 0.7"));
+    keys.keyChanged(input::Key::Backspace, false);
+    ASSERT_TRUE(play("frames 2"));
+    const std::size_t left = shown().size();
+    EXPECT_LE(left, full - 8) << "a held Backspace does not repeat";
+    ASSERT_TRUE(play("wait 0.5"));
+    EXPECT_EQ(shown().size(), left) << "it goes on after the key is up";
 }
 
 } // namespace

@@ -45,8 +45,17 @@ std::optional<Key> keyNamed(std::string_view name) {
 void Input::fingerDown(FingerId id, core::Vec2 position) { fingerReports_.push_back({id, Phase::Began, position}); }
 void Input::fingerMoved(FingerId id, core::Vec2 position) { fingerReports_.push_back({id, Phase::Held, position}); }
 void Input::fingerUp(FingerId id) { fingerReports_.push_back({id, Phase::Ended}); }
-void Input::keyChanged(Key key, bool down) { keyReports_.push_back({key, down}); }
-void Input::textTyped(std::string_view text) { comingText_ += text; }
+void Input::keyChanged(Key key, bool down) {
+    keyReports_.push_back({key, down});
+    if (down) comingKeystrokes_.push_back({key, {}});
+}
+
+void Input::textTyped(std::string_view text) {
+    comingText_ += text;
+    if (comingKeystrokes_.empty() || comingKeystrokes_.back().key) comingKeystrokes_.push_back({});
+    comingKeystrokes_.back().text += text;
+}
+
 void Input::mouseMoved(core::Vec2 delta) { comingMouseDelta_ += delta; }
 void Input::wheelTurned(float notches) { comingWheel_ += notches; }
 
@@ -70,6 +79,7 @@ void Input::beginFrame() {
     applyInOrder(fingerReports_, &FingerReport::id, [this](const FingerReport& report) { return apply(report); });
     applyInOrder(keyReports_, &KeyReport::key, [this](const KeyReport& report) { return apply(report); });
     typed_ = std::exchange(comingText_, {});
+    keystrokes_ = std::exchange(comingKeystrokes_, {});
     mouseDelta_ = std::exchange(comingMouseDelta_, {});
     wheel_ = std::exchange(comingWheel_, 0);
 }

@@ -43,6 +43,12 @@ struct Finger {
     bool isLeaving() const { return phase == Phase::Ended || phase == Phase::Cancelled; }
 };
 
+// One step of typing, as the player made it: text, or a press of a key between texts.
+struct Keystroke {
+    std::optional<Key> key; // Unset for text.
+    std::string text;
+};
+
 // What the player's hands do, as one picture for each frame. The window, a script or a test reports at any time; the
 // reports show from the next frame on. Nothing is lost: a press and release within one frame show in two.
 class Input : public scene::System {
@@ -65,6 +71,9 @@ public:
     bool wasPressed(Key key) const { return pressed_[index(key)]; }
     bool wasReleased(Key key) const { return released_[index(key)]; }
     const std::string& typedText() const { return typed_; }
+    // The frame's typing in the order it came: text and key presses interleaved, every press of a key that went down
+    // more than once within the frame included, so that a fast typist's Backspace takes what it followed.
+    std::span<const Keystroke> keystrokes() const { return keystrokes_; }
     core::Vec2 mouseDelta() const { return mouseDelta_; } // Of a captured mouse; y is up.
     float wheel() const { return wheel_; }
 
@@ -99,12 +108,14 @@ private:
     Keys pressed_;
     Keys released_;
     std::string typed_;
+    std::vector<Keystroke> keystrokes_;
     core::Vec2 mouseDelta_;
     float wheel_ = 0;
 
     std::vector<FingerReport> fingerReports_;
     std::vector<KeyReport> keyReports_;
     std::string comingText_;
+    std::vector<Keystroke> comingKeystrokes_;
     core::Vec2 comingMouseDelta_;
     float comingWheel_ = 0;
 };

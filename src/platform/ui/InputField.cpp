@@ -13,6 +13,19 @@ namespace {
 // The caret blinks at the pace that text fields on phones use.
 constexpr float kCaretBlinkSeconds = 0.5f;
 
+// A held Backspace starts repeating after half a second, then takes about twenty characters a second, as desktop
+// keyboards do by default.
+constexpr float kRepeatDelaySeconds = 0.5f;
+constexpr float kRepeatIntervalSeconds = 0.05f;
+
+void eraseLastCharacter(std::string& text) {
+    if (text.empty()) return;
+    std::size_t end = text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.erase(end);
+}
+
 } // namespace
 
 std::string InputField::limited(std::string_view text) const {
@@ -57,6 +70,8 @@ void InputField::focus() {
     if (focused_ || !isInteractable()) return;
     focused_ = true;
     caretClock_ = 0;
+    // A Backspace already held when the field takes the keyboard waits out the delay, as a fresh press does.
+    backspaceHeld_ = -kRepeatDelaySeconds;
     world().system<UiSystem>().setFocus(this);
     show();
 }
@@ -80,17 +95,27 @@ void InputField::onUpdate() {
     if (!focused_) return;
     const auto* input = world().findSystem<input::Input>();
     if (!input) return;
-    if (!isInteractable() || input->wasPressed(input::Key::Enter) || input->wasPressed(input::Key::Escape))
-        return endEdit();
+    if (!isInteractable()) return endEdit();
 
+    // Each step on what the steps before it left, so that the limit and Backspace meet the text as the player saw it.
     std::string next = text_;
-    if (input->wasPressed(input::Key::Backspace) && !next.empty()) {
-        std::size_t end = next.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(next[end]) & 0xC0) == 0x80)
-            --end;
-        next.erase(end);
+    for (const input::Keystroke& stroke : input->keystrokes()) {
+        if (!stroke.key) {
+            next += stroke.text;
+            next = limited(next);
+        } else if (*stroke.key == input::Key::Backspace) {
+            eraseLastCharacter(next);
+            backspaceHeld_ = -kRepeatDelaySeconds;
+        } else if (*stroke.key == input::Key::Enter || *stroke.key == input::Key::Escape) {
+            setText(next);
+            return endEdit();
+        }
     }
-    next += input->typedText();
+    if (input->isDown(input::Key::Backspace)) {
+        backspaceHeld_ += time().realDelta();
+        for (; backspaceHeld_ >= 0; backspaceHeld_ -= kRepeatIntervalSeconds)
+            eraseLastCharacter(next);
+    }
     setText(next);
 
     const bool caretWasShown = std::fmod(caretClock_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;

@@ -6,7 +6,8 @@
 
 // One line of text that the player types. A click gives it the keyboard; Enter, Escape or a press elsewhere ends the
 // edit. What is typed is shown exactly as typed, never read as markup, and is cut to `characterLimit` characters
-// (0 for no limit). The placeholder shows while the field is empty.
+// (0 for no limit). Letters and Backspace take effect in the order they were typed, however many come in a frame,
+// and a held Backspace repeats as a keyboard's does. The placeholder shows while the field is empty.
 namespace ui {
 
 class InputField : public Selectable {
@@ -42,6 +43,7 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     float caretClock_ = 0;
+    float backspaceHeld_ = 0; // Seconds since Backspace went down or last repeated, less the repeat's delay.
     bool focused_ = false;
 };
 

@@ -29,10 +29,16 @@ using kit::TypeSize;
 // Seven offers at most: one card a tier's target and one extra.
 constexpr int kOfferCards = 7;
 constexpr std::string_view kCardBoughtRecipe = "ui/card_bought";
-constexpr core::Vec2 kOfferCell{216, 248};
-constexpr core::Vec2 kOfferFace{200, 176};
+// Two rows of cards stand whole between the header and the screens' bar: 4:3 (four cards a row) and 16:9 (five)
+// show the seven offers in two rows, wider screens in one.
+constexpr core::Vec2 kOfferCell{208, 232};
+constexpr core::Vec2 kOfferSpacing{Theme::space(2), Theme::space(1)};
+constexpr core::Vec2 kOfferFace{192, 160};
+// From the card's bottom: the price's row, then the progress row over it.
+constexpr float kPriceRow = Theme::space(4);
+constexpr float kProgressLift = kPriceRow + Theme::space(1) + 4;
 constexpr int kFeaturedSlot = 0;
-constexpr core::Vec2 kBadge{68, 48};
+constexpr core::Vec2 kBadge{68, kPriceRow};
 constexpr int kPopupCards = 5;
 constexpr core::Vec2 kPopupFace{120, 156};
 constexpr core::Vec2 kPurchasedFace{220, 240};
@@ -62,13 +68,14 @@ void offerCard(scene::Object& grid, int index, BlackMarketController& market,
     offer.ObjectMultiplierValueText = face.multiplier;
     offer.dress = [face](const ::blueprints::Blueprint& blueprint) { dressFace(face, blueprint); };
 
-    kit::ProgressParts progress = kit::progressBar(card.object, "Progress", 0, "", kOfferFace.x);
-    kit::placeAt(progress.object, {0.5f, 0}, {0, Theme::space(6)}, {kOfferFace.x, Theme::space(2)});
+    // The blueprints collected of those the card needs, on one line under the face.
+    kit::ProgressParts progress = kit::compactProgressBar(card.object, "Progress", kOfferFace.x);
+    kit::placeAt(progress.object, {0.5f, 0}, {0, kProgressLift}, {kOfferFace.x, kit::kCompactProgressHeight});
     offer.fillBarOfBlueprints = progress.fill;
     offer.howManyBlueprintsYouHave = progress.label;
 
     scene::Object& price = kit::uiObject(card.object, "Price");
-    kit::placeAt(price, {0.5f, 0}, {0, Theme::space(1)}, {kOfferFace.x, Theme::space(4)});
+    kit::placeAt(price, {0.5f, 0}, {0, 4}, {kOfferFace.x, kPriceRow});
     ui::VectorShape& coin = kit::iconChild(price, Icon::Coin, Theme::gold, Theme::space(3));
     kit::placeAt(coin.object(), {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(3), Theme::space(3)});
     ui::VectorShape& diamond = kit::iconChild(price, Icon::Diamond, Theme::diamond, Theme::space(3));
@@ -81,7 +88,7 @@ void offerCard(scene::Object& grid, int index, BlackMarketController& market,
 
     // The package's count and discount sit beside the price, which they explain.
     scene::Object& badge = kit::uiObject(card.object, "PackageInfo");
-    kit::placeAt(badge, {1, 0}, {-Theme::space(1), Theme::space(1)}, {kBadge.x, kBadge.y});
+    kit::placeAt(badge, {1, 0}, {-Theme::space(1), 4}, {kBadge.x, kBadge.y});
     kit::shape(badge, Theme::mainAction);
     const kit::LabelStyle small{.face = Face::Title, .size = TypeSize::Caption, .color = Theme::onMainAction};
     offer.packageItemsNumText =
@@ -247,7 +254,10 @@ void buildBlackMarketMenu(scene::World& world) {
     kit::ListParts grid = kit::scrollGrid(offers, "OfferGrid", kOfferCell, "The black market is closed.");
     kit::fill(grid.object);
     // The offers stand in the middle of the page, whatever columns the screen's width leaves room for.
-    if (auto* layout = grid.content.get<ui::GridLayout>()) layout->setChildAlignment({0.5f, 1});
+    if (auto* layout = grid.content.get<ui::GridLayout>()) {
+        layout->setChildAlignment({0.5f, 1});
+        layout->setSpacing(kOfferSpacing);
+    }
     BlackMarketBuyItemsPopUpController& popup = buyPopup(world, shell);
     popup.BlackMarketControllerInst = &market;
     market.BlackMarketBuyItemsPopUpControllerInst = popup;

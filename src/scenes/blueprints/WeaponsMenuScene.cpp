@@ -19,6 +19,7 @@
 #include "scenes/kit/Card.h"
 #include "scenes/kit/Indicators.h"
 #include "scenes/kit/Lists.h"
+#include "scenes/kit/Panels.h"
 #include "scenes/kit/TabBar.h"
 #include "scenes/kit/WeaponPictureSlot.h"
 #include "scenes/popups/BlueprintsPopUps.h"
@@ -60,6 +61,11 @@ constexpr float kBelowTabs = kit::Theme::touchTarget + 16;
 constexpr core::Vec2 kObjectCard{160, 176};
 constexpr float kFlashAlpha = 0.7f, kFlashSeconds = 0.35f;
 constexpr float kObjectBar = 6, kObjectMark = 24;
+constexpr core::Vec2 kCraftedCard{220, 240};
+// A progress bar's own height: its count over its track.
+constexpr float kCraftedBar = Theme::space(5);
+constexpr core::Vec2 kCraftedPopup{520, kit::kPopupBodyTop + kCraftedCard.y + Theme::space(2) + kCraftedBar +
+                                            Theme::space(2) + kit::kPopupBodyBottom};
 
 struct Category {
     std::string_view name;
@@ -312,12 +318,13 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
 
 void craftedPopup(scene::World& world, CraftingBlueprintsController& panel) {
     scene::Object& root = kit::screenCanvas(world, "CraftedSkinPopUp", kit::kPopupSortOrder);
-    kit::PopupParts popup = kit::popupFrame(root, "Blueprint crafted", {520, 460});
-    BlueprintFace face = blueprintFace(popup.body, "CraftedCard", {220, 240});
-    kit::placeAt(face.object, {0.5f, 1}, {0, -Theme::space(7)}, {220, 240});
+    // The body holds the card and under it the bar with its count, clear of each other and of the actions below.
+    kit::PopupParts popup = kit::popupFrame(root, "Blueprint crafted", kCraftedPopup);
+    BlueprintFace face = blueprintFace(popup.body, "CraftedCard", kCraftedCard);
+    kit::placeAt(face.object, {0.5f, 1}, {}, kCraftedCard);
     face.multiplier.setText("x1");
-    kit::ProgressParts bar = kit::progressBar(popup.body, "CraftedProgress", 0, "", 220);
-    kit::placeAt(bar.object, {0.5f, 0}, {}, {220, Theme::space(4)});
+    kit::ProgressParts bar = kit::progressBar(popup.body, "CraftedProgress", 0, "", kCraftedCard.x);
+    kit::placeAt(bar.object, {0.5f, 0}, {0, Theme::space(2)}, {kCraftedCard.x, kCraftedBar});
     auto& countUp = bar.object.add<::blueprints::CountUpBar>();
     countUp.fill = bar.fill;
     countUp.counter = bar.label;

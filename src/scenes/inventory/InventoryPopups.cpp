@@ -124,12 +124,16 @@ bool attachableCard(scene::Object& holder, const weapons::WeaponAttachableData& 
 // The 3D preview: the weapon models on a stage of their own, seen by a camera that the popup's view shows.
 struct Preview {
     scene::Object& stage;
+    scene::Object& turntable;
     render::Camera& camera;
 };
 
 Preview previewStage(scene::World& world) {
     scene::Object& stage = world.create("WeaponEditStage");
     stage.setPosition(kPreviewPlace);
+    // The models stand turned so that the camera sees their left side, the one that carries the stickers.
+    scene::Object& turntable = world.create("Turntable", &stage);
+    turntable.setLocalEulerAngles({0, 180, 0});
     scene::Object& eye = world.create("PreviewCamera", &stage);
     eye.setLocalPosition({0, 0, 1.6f});
     eye.lookAt(kPreviewPlace);
@@ -140,7 +144,7 @@ Preview previewStage(scene::World& world) {
     camera.onlyInOverlay = true;
     camera.clearFlags = render::ClearFlags::Sky;
     stage.setActive(false);
-    return {stage, camera};
+    return {stage, turntable, camera};
 }
 
 kit::ButtonParts actionButton(scene::Object& actions, std::string_view name, std::string_view key, Icon icon,
@@ -338,7 +342,10 @@ game::EditWeaponMenuController& weaponEditPopup(scene::World& world) {
     scene::Object& notEnough = notEnoughPopup(world, notEnoughMessage);
 
     auto& picker = preview.stage.addConfigured<weapons::ShowHighPolyWeaponController>(
-        [](weapons::ShowHighPolyWeaponController& p) { p.frameLength = kPreviewFill; });
+        [&](weapons::ShowHighPolyWeaponController& p) {
+            p.frameLength = kPreviewFill;
+            p.weaponsHolder = preview.turntable;
+        });
     auto& menu = popup.root.addConfigured<game::EditWeaponMenuController>([&](game::EditWeaponMenuController& m) {
         m.weaponInfoTxt = popup.title;
         m.battlePointsText = points;

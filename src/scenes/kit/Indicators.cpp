@@ -10,15 +10,9 @@ constexpr float kBadgeHeight = 24;
 
 } // namespace
 
-ProgressParts progressBar(scene::Object& parent, std::string_view name, float share, std::string_view text,
-                          float width) {
-    scene::Object& object = uiObject(parent, name);
-    setPreferredSize(object, {width, Theme::space(5)});
-    ui::Text& label =
-        labelChild(object, "Label", text, {.face = Face::Title, .size = TypeSize::Caption, .color = Theme::quietText},
-                   {.bottom = kBarHeight + 4});
-    scene::Object& track = uiObject(object, "Track");
-    alongBottom(track, kBarHeight);
+namespace {
+
+ui::Image& trackFill(scene::Object& track, float share) {
     shape(track, Theme::line, kBarHeight / 2);
     scene::Object& fillObject = uiObject(track, "Fill");
     fill(fillObject);
@@ -26,7 +20,36 @@ ProgressParts progressBar(scene::Object& parent, std::string_view name, float sh
     fillShape.setType(ui::Image::Type::Filled);
     fillShape.setFillMethod(ui::Image::FillMethod::Horizontal);
     fillShape.setFillAmount(share);
-    return {object, fillShape, label};
+    return fillShape;
+}
+
+constexpr LabelStyle kCountStyle{.face = Face::Title, .size = TypeSize::Caption, .color = Theme::quietText};
+
+} // namespace
+
+ProgressParts progressBar(scene::Object& parent, std::string_view name, float share, std::string_view text,
+                          float width) {
+    scene::Object& object = uiObject(parent, name);
+    setPreferredSize(object, {width, Theme::space(5)});
+    ui::Text& label = labelChild(object, "Label", text, kCountStyle, {.bottom = kBarHeight + 4});
+    scene::Object& track = uiObject(object, "Track");
+    alongBottom(track, kBarHeight);
+    return {object, trackFill(track, share), label};
+}
+
+ProgressParts compactProgressBar(scene::Object& parent, std::string_view name, float width) {
+    // Room for "12/12" after the track.
+    constexpr float kCountWidth = Theme::space(6);
+    scene::Object& object = uiObject(parent, name);
+    setPreferredSize(object, {width, kCompactProgressHeight});
+    LabelStyle countStyle = kCountStyle;
+    countStyle.horizontal = text::HorizontalAlign::Right;
+    ui::Text& label = labelChild(object, "Label", "", countStyle, {.left = width - kCountWidth});
+    scene::Object& track = uiObject(object, "Track");
+    fill(track, {.right = kCountWidth + Theme::space(1),
+                 .top = (kCompactProgressHeight - kBarHeight) / 2,
+                 .bottom = (kCompactProgressHeight - kBarHeight) / 2});
+    return {object, trackFill(track, 0), label};
 }
 
 CounterLabelParts counterLabel(scene::Object& parent, std::string_view name, Icon icon, core::Color iconColor,

@@ -16,6 +16,10 @@ struct ProgressParts {
 ProgressParts progressBar(scene::Object& parent, std::string_view name, float share, std::string_view text,
                           float width = 320);
 
+// The same on one line, for a card with little room: the track, and the count after it.
+ProgressParts compactProgressBar(scene::Object& parent, std::string_view name, float width);
+inline constexpr float kCompactProgressHeight = Theme::space(2);
+
 struct CounterLabelParts {
     scene::Object& object;
     ui::Text& amount;

@@ -4,9 +4,12 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/kit/EmptyListMessage.h"
+#include "scenes/kit/ScrollIndicator.h"
 
 namespace scenes::kit {
 namespace {
+
+constexpr float kIndicatorWidth = 4;
 
 ListParts list(scene::Object& parent, std::string_view name, std::string_view whyEmpty,
                const std::function<void(scene::Object&)>& arrange) {
@@ -30,6 +33,17 @@ ListParts list(scene::Object& parent, std::string_view name, std::string_view wh
         {.face = Face::Sentence, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center, .wraps = true},
         {.left = Theme::space(4), .right = Theme::space(4)});
     object.add<EmptyListMessage>().setParts(content, message);
+
+    scene::Object& track = uiObject(object, "ScrollIndicator");
+    fill(track).setAnchors({1, 0}, {1, 1});
+    track.get<ui::RectTransform>()->setOffsets({-kIndicatorWidth, 0}, {0, 0});
+    shape(track, Theme::line.withAlpha(0.5f), kIndicatorWidth / 2).setPointerTarget(false);
+    scene::Object& thumb = uiObject(track, "Thumb");
+    auto& thumbRect = thumb.getOrAdd<ui::RectTransform>();
+    thumbRect.setAnchors({0, 1}, {1, 1});
+    shape(thumb, Theme::quietText, kIndicatorWidth / 2).setPointerTarget(false);
+    track.setActive(false);
+    object.add<ScrollIndicator>().setParts(scroll, track, thumbRect);
     return {object, scroll, content, message};
 }
 

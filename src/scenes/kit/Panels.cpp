@@ -5,9 +5,6 @@
 namespace scenes::kit {
 namespace {
 
-constexpr float kTitleHeight = 72;
-constexpr float kActionsHeight = Theme::touchTarget + Theme::space(1);
-
 MessagePopupParts messagePopup(scene::Object& root, std::string_view title, std::string_view message) {
     PopupParts popup = popupFrame(root, title, {560, 320});
     ui::Text& text = labelChild(
@@ -44,7 +41,7 @@ PopupParts popupFrame(scene::Object& root, std::string_view title, core::Vec2 si
     panel(inner);
 
     scene::Object& head = uiObject(frame, "Head");
-    alongTop(head, kTitleHeight);
+    alongTop(head, kPopupTitleHeight);
     ui::Text& titleText = labelChild(head, "Title", title, {.face = Face::Title, .size = TypeSize::Title},
                                      {.left = Theme::space(3), .right = Theme::touchTarget + Theme::space(2)});
     ButtonParts close = closeButton(head);
@@ -54,13 +51,10 @@ PopupParts popupFrame(scene::Object& root, std::string_view title, core::Vec2 si
     shape(rule, Theme::line, 0);
 
     scene::Object& body = uiObject(frame, "Body");
-    fill(body, {.left = Theme::space(3),
-                .right = Theme::space(3),
-                .top = kTitleHeight + Theme::space(2),
-                .bottom = kActionsHeight + Theme::space(3)});
+    fill(body, {.left = Theme::space(3), .right = Theme::space(3), .top = kPopupBodyTop, .bottom = kPopupBodyBottom});
 
     scene::Object& actions = uiObject(frame, "Actions");
-    alongBottom(actions, kActionsHeight, Theme::space(3));
+    alongBottom(actions, kPopupActionsHeight, Theme::space(3));
     auto& row = actions.add<ui::RowLayout>();
     row.setSpacing(Theme::space(2));
     row.setChildAlignment({1, 0.5f});

@@ -14,6 +14,12 @@ namespace scenes::kit {
 inline constexpr int kPopupSortOrder = 10;
 inline constexpr core::Vec2 kPopupSize{640, 400};
 
+// What a popup's frame takes above and below its body: the title's band and the actions' band, with their gaps.
+inline constexpr float kPopupTitleHeight = 72;
+inline constexpr float kPopupActionsHeight = Theme::touchTarget + Theme::space(1);
+inline constexpr float kPopupBodyTop = kPopupTitleHeight + Theme::space(2);
+inline constexpr float kPopupBodyBottom = kPopupActionsHeight + Theme::space(3);
+
 // A flat panel filling its object; raised panels stand on panels.
 ui::Image& panel(scene::Object& object, bool raised = false);
 

@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Shapes.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 #include "weapons/HighPolyWeaponVisual.h"
 #include "weapons/ReturnWeaponURLforCurrentWeapon.h"
 #include "weapons/WeaponDressers.h"
@@ -25,6 +26,9 @@ constexpr float kStageRadius = 1.0f;
 // The rifle that the soldier holds, as its in-match number: the player's own choice of it is shown.
 constexpr int kStageWeaponIndex = 17;
 constexpr weapons::WeaponModel kStageWeapon = weapons::WeaponModel::AK47;
+
+// The Special tier's gold over the uniform's own colours: above one, so that the grey cloth turns to gold.
+constexpr core::Color kPromotionLacquer{1.9f, 1.45f, 0.6f, 1};
 
 // Turned a little towards the camera, so that both the soldier's face and the rifle's seen side show.
 constexpr float kSoldierYaw = 20;
@@ -69,25 +73,45 @@ void platformOf(scene::World& world, scene::Object& stage) {
 }
 
 // The player's rifle in its skin and stickers, or the plain one while none is chosen.
-scene::Object* stageRifle(scene::Object& holder) {
+std::optional<weapons::WeaponGenerated> playersRifle() {
+    const std::string record = weapons::ReturnWeaponURLforCurrentWeapon::returnWeaponURLfromIndex(kStageWeaponIndex);
+    if (const std::optional<weapons::ReadWeapon> read = weapons::readWeaponURL(record); read && read->isCatalogued)
+        return read->weapon;
+    return std::nullopt;
+}
+
+// What a promotion puts in the soldier's hands: the rifle in the first skin of the Special tier, the best a case can
+// hold.
+std::optional<weapons::WeaponGenerated> promotionRifle() {
+    for (const weapons::WeaponVisualData* entry :
+         weapons::AllWeaponsVisualData::generatedList(weapons::WeaponTier::Special))
+        if (entry->modelOfTheWeapon == kStageWeapon) {
+            weapons::WeaponGenerated rifle;
+            rifle.uniqueName = entry->uniqueName;
+            rifle.tierOfWeapon = weapons::WeaponTier::Special;
+            rifle.modelOfWeapon = kStageWeapon;
+            return rifle;
+        }
+    return std::nullopt;
+}
+
+scene::Object* stageRifle(scene::Object& holder, const std::optional<weapons::WeaponGenerated>& dressedAs) {
     const weapons::BuiltWeaponModel built = weapons::buildWeaponModel(holder, kStageWeapon, {.withClips = false});
     if (!built.root) return nullptr;
     weapons::HighPolyWeaponVisual& dresser = weapons::addMenuDresser(built, kStageWeapon);
-    const std::string record = weapons::ReturnWeaponURLforCurrentWeapon::returnWeaponURLfromIndex(kStageWeaponIndex);
-    if (const std::optional<weapons::ReadWeapon> read = weapons::readWeaponURL(record); read && read->isCatalogued)
-        dresser.setVisualsOnWeapon(read->weapon);
+    if (dressedAs) dresser.setVisualsOnWeapon(*dressedAs);
     return built.root;
 }
 
 // The soldier of the side the player last chose, at ease with the rifle.
-void soldierOn(scene::World& world, scene::Object& slot) {
+void soldierOn(scene::World& world, scene::Object& slot, const std::optional<weapons::WeaponGenerated>& rifleAs) {
     const std::string_view side = state::GlobalVars.teamChoosed == "Team2" ? "Team2" : "Team1";
     std::optional<character::SpawnedSoldier> soldier =
         character::spawn(world, side, &slot, {.controller = character::kStageController, .hitZones = false});
     if (!soldier) return;
     soldier->root.setLocalEulerAngles({0, kSoldierYaw, 0});
     const weapons::WeaponShape* shape = weapons::WeaponShapes::get(weapons::WeaponShapes::fileOf(kStageWeapon));
-    scene::Object* rifle = shape ? stageRifle(soldier->root) : nullptr;
+    scene::Object* rifle = shape ? stageRifle(soldier->root, rifleAs) : nullptr;
     if (!rifle) return;
     const auto mount = [&](std::string_view name) {
         const model::Mount* found = shape->model.mount(name);
@@ -95,6 +119,22 @@ void soldierOn(scene::World& world, scene::Object& slot) {
     };
     soldier->soldier.hold(*rifle, mount("rightHand"), mount("leftHand"), mount("magazine"));
 }
+
+// The promotion's model, made the first time a promotion shows it: most runs have none.
+// Its uniform is lacquered in the Special tier's gold, with a sheen, so that it reads at a glance as the sale's.
+class PromotionSoldier : public scene::Behaviour {
+protected:
+    void onEnable() override {
+        if (object().childCount() > 0) return;
+        soldierOn(world(), object(), promotionRifle());
+        if (auto* body = object().getInChildren<render::SkinnedMeshRenderer>()) {
+            render::Material& lacquer = body->material();
+            lacquer.color = kPromotionLacquer;
+            lacquer.specular = 0.45f;
+            lacquer.glossiness = 28;
+        }
+    }
+};
 
 } // namespace
 
@@ -105,7 +145,10 @@ HomeStageParts homeStage(scene::World& world) {
     platformOf(world, stage);
 
     scene::Object& soldierSlot = world.create("SoldierSlot", &stage);
-    soldierOn(world, soldierSlot);
+    soldierOn(world, soldierSlot, playersRifle());
+    scene::Object& promotionSlot = world.create("PromotionSoldierSlot", &stage);
+    promotionSlot.setActive(false);
+    promotionSlot.add<PromotionSoldier>();
 
     scene::Object& cameraObject = world.create("StageCamera", &stage);
     cameraObject.setLocalPosition({0, 1.35f, 4.6f});
@@ -114,7 +157,7 @@ HomeStageParts homeStage(scene::World& world) {
     camera.fieldOfView = 34;
     camera.onlyInOverlay = true;
     camera.clearFlags = render::ClearFlags::Sky;
-    return {stage, soldierSlot, camera};
+    return {stage, soldierSlot, promotionSlot, camera};
 }
 
 } // namespace scenes::main_menu

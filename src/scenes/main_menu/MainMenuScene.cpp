@@ -124,10 +124,12 @@ void homePage(scene::Object& canvas, Shell& shell) {
     scene::Object& view = kit::uiObject(content, "Stage");
     kit::fill(view);
     view.add<ui::CameraView>().setCamera(stage.camera);
-    // The stage has one soldier for every time: with no promotion model to stand in for it, a promotion named by the
-    // remote configuration would only empty the stage, so the soldier is not handed over for switching.
-    content.parent()->addConfigured<menus::HomeMenuController>(
-        [&](menus::HomeMenuController& home) { home.PlayerModelsHolder = stage.stage; });
+    // A promotion named by the remote configuration puts its model on the stage in the player's soldier's place.
+    content.parent()->addConfigured<menus::HomeMenuController>([&](menus::HomeMenuController& home) {
+        home.PlayerModelsHolder = stage.stage;
+        home.normalPlayerModel = stage.soldierSlot;
+        home.inPromotionPlayerModel = stage.promotionSlot;
+    });
     kit::ButtonParts play = kit::mainActionButton(content, "HomePlay", "PLAY", Icon::Play);
     localized(*play.label);
     kit::placeAt(play.object, {1, 0}, {-Theme::space(4), Theme::space(4)}, play.size);

@@ -11,6 +11,7 @@
 #include "scenes/kit/Panels.h"
 #include "scenes/kit/Parts.h"
 #include "scenes/settings/EditorPopups.h"
+#include "scenes/settings/SizePanelPlacement.h"
 #include "settings/CheckIsMovementJoystickStatic.h"
 #include "settings/CrosshairPreview.h"
 #include "settings/DragHandeler.h"
@@ -36,10 +37,15 @@ using ::settings::TouchLayout;
 using ::settings::UIButtonType;
 
 // The editor's own controls sit in the band between the top buttons and the crosshair, where no button starts, and
-// the sizing panel left of the crosshair, so that both the tapped button and the crosshair stay in view.
+// the sizing panel left of the crosshair, so that both the tapped button and the crosshair stay in view. For a button
+// that it would cover there, the panel moves right of the crosshair, then above the bar, then to the bottom.
 constexpr float kPanelWidth = 368;
+constexpr float kPanelHeight = 2 * (Theme::touchTarget + Theme::space(2));
 constexpr float kPanelShift = 232;
 constexpr float kBarDrop = 208;
+constexpr float kUnderBar = -kBarDrop - Theme::touchTarget - Theme::space(1);
+constexpr float kOverBar = -kBarDrop + kPanelHeight + Theme::space(2);
+constexpr float kAtBottom = -Theme::referenceHeight + kPanelHeight + Theme::space(2);
 // The bar stands left of the middle, clear of the grenade button on the right even on a 4:3 screen.
 constexpr float kBarShift = 144;
 constexpr float kJoystickRowWidth = 200;
@@ -106,8 +112,7 @@ void layoutEditorPopup(scene::Object& root) {
 
     // The size and transparency of the tapped button, at the top middle where no button starts.
     scene::Object& panel = kit::uiObject(root, "SizePanel");
-    kit::placeAt(panel, {0.5f, 1}, {-kPanelShift, -kBarDrop - Theme::touchTarget - Theme::space(1)},
-                 {kPanelWidth, 2 * (Theme::touchTarget + Theme::space(2))});
+    kit::placeAt(panel, {0.5f, 1}, {-kPanelShift, kUnderBar}, {kPanelWidth, kPanelHeight});
     kit::panel(panel).setPointerTarget(true);
     auto& panelColumn = panel.add<ui::ColumnLayout>();
     panelColumn.setPadding({Theme::space(2), Theme::space(2), Theme::space(1), Theme::space(1)});
@@ -122,6 +127,13 @@ void layoutEditorPopup(scene::Object& root) {
         s.alphaSlider = alpha.slider;
         s.sizeHolder = size.object;
         s.alphaHolder = alpha.object;
+    });
+    auto& placement = root.addConfigured<SizePanelPlacement>([&](SizePanelPlacement& p) {
+        p.panel = panel.get<ui::RectTransform>();
+        p.largestScale = TouchLayout::kLargestSize;
+        for (const float height : {kUnderBar, kOverBar, kAtBottom})
+            for (const float side : {-kPanelShift, kPanelShift})
+                p.places.push_back({side, height});
     });
     panel.setActive(false);
 
@@ -174,8 +186,9 @@ void layoutEditorPopup(scene::Object& root) {
             r.sliders = sliders;
         });
         button.getOrAdd<ui::PointerEvents>().clicked.subscribe(
-            &resize, [&resize, &button, mark, panelObject = &panel](const ui::PointerEvent&) {
+            &resize, [&resize, &button, mark, panelObject = &panel, &placement](const ui::PointerEvent&) {
                 panelObject->setActive(true);
+                placement.serve(*button.get<ui::RectTransform>());
                 mark(button);
                 resize.showSliderForResize();
             });
@@ -185,8 +198,9 @@ void layoutEditorPopup(scene::Object& root) {
         r.sliders = sliders;
     });
     crosshair.getOrAdd<ui::PointerEvents>().clicked.subscribe(
-        &crosshairResize, [&crosshairResize, panelObject = &panel](const ui::PointerEvent&) {
+        &crosshairResize, [&crosshairResize, panelObject = &panel, &placement, &crosshair](const ui::PointerEvent&) {
             panelObject->setActive(true);
+            placement.serve(*crosshair.get<ui::RectTransform>());
             crosshairResize.showSliderForResize();
         });
 

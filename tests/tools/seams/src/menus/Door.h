@@ -15,6 +15,7 @@ public:
     core::Handle<scene::Object> hinge;
     core::Handle<scene::Object> latch;
     core::Handle<scene::Object> bolt;
+    int width = standardWidth();
 
     void open() {
         squeak();
@@ -22,6 +23,7 @@ public:
         closed.raise();
     }
     void knock() { knock(); }
+    static int standardWidth() { return 90; }
     bool lock(scene::Object& root) {
         fit(latch, root);
         return fitted(bolt);

@@ -53,14 +53,6 @@ Blueprint* BlueprintDataClass::findByName(std::string_view uniqueName) {
     return tier ? find(*tier, uniqueName) : nullptr;
 }
 
-int BlueprintDataClass::indexInFullList(Blueprint_Class tier, std::string_view uniqueName) const {
-    if (slot(tier) >= full_.size()) return -1;
-    const std::vector<Blueprint>& list = full_[slot(tier)];
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].UniqueNameOfTheBlueprint == uniqueName) return static_cast<int>(i);
-    return -1;
-}
-
 bool BlueprintDataClass::readCatalogue(std::string_view path) {
     const core::Data data = core::Data::loadAsset(path);
     for (const Blueprint_Class tier : kTiers) {

@@ -45,7 +45,6 @@ public:
     Blueprint* find(Blueprint_Class tier, std::string_view uniqueName);
     // The same in the tier that the name's tier word gives.
     Blueprint* findByName(std::string_view uniqueName);
-    int indexInFullList(Blueprint_Class tier, std::string_view uniqueName) const;
 
     void generateWinArrays();
     // Writes the counts back to the player's state and rebuilds the to-win lists, then saves.

@@ -5,7 +5,6 @@
 #include "platform/scene/World.h"
 #include "platform/window/Application.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace menus {
@@ -36,11 +35,6 @@ OnlineLinks OnlineLinks::read(std::string_view source) {
 
 std::string OnlineLinks::storePage() const {
     return storePagePrefix.empty() ? std::string{} : storePagePrefix + std::string{kApplicationId};
-}
-
-std::string OnlineLinks::socialLink(std::string_view name) const {
-    const auto found = std::ranges::find(social, name, &Link::name);
-    return found == social.end() ? std::string{} : found->url;
 }
 
 bool openStorePage() {

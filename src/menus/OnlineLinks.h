@@ -30,7 +30,6 @@ public:
 
     // Empty without a prefix.
     std::string storePage() const;
-    std::string socialLink(std::string_view name) const;
 };
 
 // Opens the store page through the application; false when there is none or it was refused.

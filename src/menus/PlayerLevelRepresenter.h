@@ -34,8 +34,6 @@ public:
     // The share of the level gained, not clamped.
     static float levelFraction(int level, int experience);
 
-    int shownExperience() const { return iteratedPlayerExperience; }
-
     void iteratePlayerExperience();
     void iteratePlayerExperienceToFull();
     void callMultipleLevelUps(int levels);

@@ -29,7 +29,6 @@ public:
 
     // The value on display while counting.
     int shownValue() const { return iterated_; }
-    bool isCounting() const { return counting_; }
 
 protected:
     void onStart() override;

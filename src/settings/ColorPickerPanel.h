@@ -19,7 +19,6 @@ public:
     core::Handle<ui::Text> hexText;
     core::Event<core::Color> onColorChanged;
 
-    core::Color currentColor() const { return color_; }
     void setCurrentColor(core::Color color);
     // A swatch's colour keeps the transparency chosen so far.
     void pickSwatch(core::Color color);

@@ -32,7 +32,6 @@ public:
     float m_CurrentForward = 0, m_CurrentStrafe = 0, m_CurrentTurn = 0;
     bool isPlayerTurning = false;
     float turn_Y_degrees = 0;
-    bool isAttacking() const { return attacking_; }
 
     void Footstep() {}
     // Whether solid ground lies under the body: a ball of 0.4 m cast 1 m down from half a metre above its feet.

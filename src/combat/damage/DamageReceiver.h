@@ -45,8 +45,6 @@ public:
     void ResetArmor();
 
     bool isDead() const { return CurrentHealth <= 0; }
-    scene::Object* lastSource() const { return m_Source.get(); }
-    scene::Object* lastKiller() const { return m_OriginalSource.get(); }
 
     void onCollisionEnter(const physics::Collision& collision) override;
 

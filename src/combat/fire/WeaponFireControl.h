@@ -66,7 +66,6 @@ public:
         ProjectileSpreadDegree = pattern.z;
     }
 
-    float nextFireTime() const { return nextFireTime_; }
     bool hasPool() const;
 
 protected:

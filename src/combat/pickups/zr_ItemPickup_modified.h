@@ -50,9 +50,6 @@ public:
         std::string FailMultiple = "Can't pick up {4} {1}s right now.";
     } m_Messages;
 
-    bool isDepleted() const { return m_Depleted; }
-    int pickedUpAmount() const { return m_PickedUpAmount; }
-
     bool GiveOnContact() const { return m_Item.GiveOnContact; }
     void GiveOnContact(bool give) { m_Item.GiveOnContact = give; }
 

@@ -32,10 +32,7 @@ void CountdownLabel::onUpdate() {
     if (finished_) return;
     remaining_ = std::max(0.0f, remaining_ - time().realDelta());
     show();
-    if (remaining_ <= 0) {
-        finished_ = true;
-        onFinished.raise();
-    }
+    if (remaining_ <= 0) finished_ = true;
 }
 
 void CountdownLabel::show() {

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "platform/core/Event.h"
 #include "platform/ui/Text.h"
 
 #include <string>
 
 // A label that counts down to zero in real seconds, so that it keeps time while the game is paused: "03:59:12" above
-// an hour, "04:05" below it, and the finished text at zero, when `onFinished` is raised once. The text changes only
-// when the whole second shown changes.
+// an hour, "04:05" below it, and the finished text at zero. The text changes only when the whole second shown changes.
 namespace scenes::kit {
 
 class CountdownLabel : public scene::Behaviour {
 public:
-    core::Event<> onFinished;
-
     void setLabel(ui::Text& label, std::string prefix, std::string finishedText);
     void setRemaining(float seconds);
     float remaining() const { return remaining_; }

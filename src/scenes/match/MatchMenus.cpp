@@ -264,12 +264,14 @@ void buildRoundBanners(MatchHud& hud) {
     hud.menus->CounterTerroristsWinLabel = &banner("CounterTerroristsWin", "Counter Terrorists win!", Theme::team1);
     hud.menus->TerroristsWinLabel = &banner("TerroristsWin", "Terrorists win!", Theme::team2);
     hud.menus->TimeHasEndedLabel = &banner("TimeHasEnded", "Time Has Ended!", Theme::mainAction);
-    // The round's result stands over the fight, the freeze countdown and the scoreboard; the pause, buy, side and
-    // result screens take the place where it would stand, so it gives way to them.
+    // The round's result stands over the fight and the freeze countdown; the pause, buy, side, scoreboard and result
+    // screens take the place where it would stand, so it gives way to them. The board at a match's end comes seconds
+    // after the result was called, and its score and heads say the rest.
     auto& shown = hud.root->add<ShownWithMenus>();
     shown.menus = hud.menus;
     shown.shelf = &shelf;
-    shown.names = {"OptionsMenu", "SettingsMenu", "AdjustControlsMenu", "BuyMenu", "ChooseTeam", "GameOverStatistics"};
+    shown.names = {"OptionsMenu", "SettingsMenu",        "AdjustControlsMenu", "BuyMenu",
+                   "ChooseTeam",  "FragsStatisticsMenu", "GameOverStatistics"};
     shown.whileShown = false;
 }
 

@@ -154,9 +154,9 @@ protected:
     }
 };
 
-// A kill feed row's plate: the killer's side, darkened far enough that the names, which are in their sides' colours,
-// read on it over sky and snow alike.
-core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).withAlpha(0.72f); }
+// A kill feed row's plate: the killer's side, darkened and dense enough that the names, which are in their sides'
+// colours (the terrorists' a pure red, the darkest of them), read on it over sky and snow alike.
+core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.85f).withAlpha(0.9f); }
 
 // The kill feed's rows at the top left, newest first: the top right holds the minimap. They start under the weapon
 // picker's plates, which on a 4:3 screen reach over the feed's width, and end above the secondary fire button.

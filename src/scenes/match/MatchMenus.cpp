@@ -155,9 +155,9 @@ protected:
     }
 };
 
-// A kill feed row's plate: the killer's side, darkened far enough that the names, which are in their sides' colours,
-// read on it over sky and snow alike.
-core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.72f).withAlpha(0.72f); }
+// A kill feed row's plate: the killer's side, darkened and dense enough that the names, which are in their sides'
+// colours (the terrorists' a pure red, the darkest of them), read on it over sky and snow alike.
+core::Color feedPlate(core::Color side) { return Theme::shade(side, -0.85f).withAlpha(0.9f); }
 
 // The kill feed's rows at the top left, newest first: the top right holds the minimap. They start under the weapon
 // picker's plates, which on a 4:3 screen reach over the feed's width, and end above the secondary fire button.
@@ -265,12 +265,14 @@ void buildRoundBanners(MatchHud& hud) {
     hud.menus->CounterTerroristsWinLabel = &banner("CounterTerroristsWin", "Counter Terrorists win!", Theme::team1);
     hud.menus->TerroristsWinLabel = &banner("TerroristsWin", "Terrorists win!", Theme::team2);
     hud.menus->TimeHasEndedLabel = &banner("TimeHasEnded", "Time Has Ended!", Theme::mainAction);
-    // The round's result stands over the fight, the freeze countdown and the scoreboard; the pause, buy, side and
-    // result screens take the place where it would stand, so it gives way to them.
+    // The round's result stands over the fight and the freeze countdown; the pause, buy, side, scoreboard and result
+    // screens take the place where it would stand, so it gives way to them. The board at a match's end comes seconds
+    // after the result was called, and its score and heads say the rest.
     auto& shown = hud.root->add<ShownWithMenus>();
     shown.menus = hud.menus;
     shown.shelf = &shelf;
-    shown.names = {"OptionsMenu", "SettingsMenu", "AdjustControlsMenu", "BuyMenu", "ChooseTeam", "GameOverStatistics"};
+    shown.names = {"OptionsMenu", "SettingsMenu",        "AdjustControlsMenu", "BuyMenu",
+                   "ChooseTeam",  "FragsStatisticsMenu", "GameOverStatistics"};
     shown.whileShown = false;
 }
 

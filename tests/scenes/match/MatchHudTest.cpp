@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Application.h"
 #include "support/GameTest.h"
@@ -64,6 +65,43 @@ class KillFeed : public support::GameTest {};
 TEST_F(KillFeed, StandsOverTheViewOfAPlayerWhoIsDown) {
     ASSERT_TRUE(play(intoARoundsFight() + "expect no text \"☠\"\n" + std::string{kGoDown} +
                      "expect text \"YOU ARE DOWN\"\nexpect text \"☠\""));
+}
+
+// The share of light a colour gives off, from its stored (sRGB) channels.
+float luminance(core::Color c) {
+    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// The colour a name is written in, from its markup: "red" or "#rrggbb".
+core::Color markupColour(const std::string& text) {
+    const std::size_t at = text.find("<color=");
+    if (at == std::string::npos) return core::kWhite;
+    const std::string value = text.substr(at + 7, text.find('>', at) - at - 7);
+    if (value == "red") return core::Color::fromHex(0xFF0000);
+    return core::Color::fromHex(static_cast<std::uint32_t>(std::stoul(value.substr(1), nullptr, 16)));
+}
+
+// A player of either side who goes down reads their own name in the feed where the view behind it is as bright as
+// snow: the row's plate keeps the name at least three times as bright as the plate.
+TEST_F(KillFeed, TheNamesReadOnTheirPlatesOverSnow) {
+    for (const std::string_view side : {"Team1", "Team2"}) {
+        restart();
+        ASSERT_TRUE(
+            play(fmt::format("scene MatchYardRounds\nwait 1\ntap \"{}\"\nwait 6\n{}expect text \"☠\"", side, kGoDown)));
+        scene::Object* row = world().findByName("Frag1");
+        ASSERT_NE(row, nullptr);
+        const ui::Image* plate = nullptr;
+        for (const std::string_view name : {"Team1Background", "Team2Background"})
+            if (scene::Object* found = row->findChild(name); found && found->isActive())
+                plate = found->get<ui::Image>();
+        ASSERT_NE(plate, nullptr) << side;
+        const core::Color over = plate->color();
+        const core::Color shown = over * over.a + core::kWhite * (1 - over.a);
+        const auto* victim = row->findChild("Victim")->get<ui::Text>();
+        const float name = luminance(markupColour(victim->text()));
+        EXPECT_GE((name + 0.05f) / (luminance(shown) + 0.05f), 3.0f) << side << ": " << victim->text();
+    }
 }
 
 class EndBoard : public support::GameTest {};

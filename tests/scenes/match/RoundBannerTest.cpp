@@ -63,5 +63,23 @@ TEST_F(RoundBanner, TheRoundsResultLeavesTheReadoutsInView) {
     }
 }
 
+// At a deathmatch's end the player reads the board's column heads whole: the call that the time has ended has had
+// its seconds over the fight, and gives way to the board.
+TEST_F(RoundBanner, TheEndBoardsHeadsAreNotCoveredByTheResult) {
+    ASSERT_TRUE(play(R"(scene MatchYardDeathMatch
+wait 1
+tap "Team1"
+until text "Time Has Ended!" 400
+until text "Close the board to see your results" 10
+)"));
+    for (const std::string_view head : {"Team1Head", "Team2Head"}) {
+        const core::Rect shown = onScreen(head);
+        ASSERT_GT(shown.size().x, 0) << head << " shows";
+        const bool covered = world().findByName("TimeHasEnded") && overlap(onScreen("TimeHasEnded"), shown);
+        EXPECT_FALSE(covered) << "the call covers " << head;
+    }
+    EXPECT_TRUE(play("expect no text \"Time Has Ended!\""));
+}
+
 } // namespace
 } // namespace scenes::match

@@ -1,20 +1,19 @@
 #include "bench/FrameBench.h"
 #include "app/FrameLoop.h"
 #include "app/Game.h"
+#include "bench/FreshMatch.h"
 #include "drive/RenderShowcase.h"
-#include "match/spawn/ChooseTeamMenuController.h"
 #include "platform/first_person/Autopilot.h"
 #include "platform/input/Input.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Graphics.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Window.h"
-#include "state/GlobalVars.h"
 
 #include <sys/resource.h>
 
 #include <cmath>
+#include <optional>
 
 namespace bench {
 namespace {
@@ -37,45 +36,6 @@ constexpr int kSettlingFrames = 30;
 constexpr int kSideSize = 5;
 constexpr int kHard = 3;
 constexpr float kFrameSeconds = 1.0f / 60;
-// The most frames the match may take to open its choice of side; then the frames in which the player is placed and
-// the bots leave their spawns, which are not what is measured.
-constexpr int kOpeningFrames = 120;
-constexpr int kPlacingFrames = 60;
-constexpr input::FingerId kChoosingFinger = 1;
-
-// Opens the map's match and chooses the first side as a player does, by tapping its button; the reason why not, or
-// an empty text.
-std::string startMatch(app::Game& game, const std::string& map) {
-    scene::World& world = game.world();
-    state::GlobalVars.counterTerroristsTeamPlayersNum = kSideSize;
-    state::GlobalVars.terroristsTeamPlayersNum = kSideSize;
-    state::GlobalVars.difficultyChoosed = kHard;
-    state::GlobalVars.gameModeChoosed = "DeathMatch";
-    state::GlobalVars.mapChoosed = map;
-    if (!world.loadScene(map)) return fmt::format("there is no map called \"{}\"", map);
-    core::Handle<match::ChooseTeamMenuController> choice;
-    for (int frame = 0; frame < kOpeningFrames && !choice; ++frame) {
-        game.runFrame(kFrameSeconds);
-        choice = world.find<match::ChooseTeamMenuController>();
-    }
-    if (!choice) return "the match did not open the choice of side";
-    game.runFrame(kFrameSeconds);
-    scene::Object* side = choice->object().findDescendant("Team1");
-    const ui::RectTransform* rect = side ? side->get<ui::RectTransform>() : nullptr;
-    if (!rect) return "the choice of side has no button for the first side";
-    auto& input = world.system<input::Input>();
-    input.fingerDown(kChoosingFinger, rect->screenBounds().centre());
-    game.runFrame(kFrameSeconds);
-    input.fingerUp(kChoosingFinger);
-    for (int frame = 0; frame < kPlacingFrames; ++frame)
-        game.runFrame(kFrameSeconds);
-    if (choice && choice->object().isActive()) return "the tap on the first side did not start the match";
-    first_person::Autopilot* pilot = first_person::Autopilot::of(world);
-    if (!pilot) return "the match has no touch controls for the autopilot to play with";
-    pilot->setOn(true);
-    return {};
-}
-
 double percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
@@ -100,17 +60,30 @@ Report measureFrame(const Run& run) {
     }
     app::Environment environment = run.environment;
     environment.screenSize = window->drawableSize();
-    app::Game game{environment};
-    scene::World& world = game.world();
     // Without a map the renderer's showcase stands in.
     const std::string scene = run.map.empty() ? std::string{drive::kRenderShowcase} : run.map;
+    std::optional<app::Game> showcase;
+    std::optional<FreshMatch> match;
     if (run.map.empty()) {
-        drive::registerRenderShowcase(world.registry());
-        world.loadScene(scene);
-        game.runFrame(0);
-    } else if (const std::string why = startMatch(game, run.map); !why.empty()) {
-        return Report{}.add("error", fmt::format("the frame cannot be measured, because {}", why));
+        showcase.emplace(environment);
+        drive::registerRenderShowcase(showcase->world().registry());
+        showcase->world().loadScene(scene);
+        showcase->runFrame(0);
+    } else {
+        match.emplace(environment, MatchSetup{.mode = "DeathMatch",
+                                              .map = run.map,
+                                              .team1Size = kSideSize,
+                                              .team2Size = kSideSize,
+                                              .difficulty = kHard,
+                                              .sideTapped = true});
+        if (!match->manager())
+            return Report{}.add("error", fmt::format("the frame cannot be measured, because {}", match->failure()));
+        first_person::Autopilot* pilot = first_person::Autopilot::of(match->world());
+        if (!pilot) return Report{}.add("error", "the match has no touch controls for the autopilot to play with");
+        pilot->setOn(true);
     }
+    app::Game& game = match ? match->game() : *showcase;
+    scene::World& world = game.world();
 
     render::FrameRenderer renderer;
     renderer.warmUp();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace render::device {
@@ -13,8 +14,17 @@ constexpr std::array<const char*, static_cast<std::size_t>(Uniform::Count)> kUni
     "uSpecular",       "uStickerST", "uBones",       "uZenith",     "uHorizon",      "uInverseViewProjection",
     "uTime",           "uCover",     "uScreenSize",  "uProbe"};
 
+// The line that defines the shading precision for the device of the current context.
+const std::string& precisionLine() {
+    static const std::string line = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return fmt::format("#define SHADING {}\n", shadingPrecisionOf(renderer ? renderer : ""));
+    }();
+    return line;
+}
+
 GLuint compile(std::string_view name, GLenum kind, std::string_view defines, std::string_view body) {
-    const std::string source = "#version 300 es\n" + std::string{defines} + std::string{body};
+    const std::string source = "#version 300 es\n" + precisionLine() + std::string{defines} + std::string{body};
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -31,6 +41,13 @@ GLuint compile(std::string_view name, GLenum kind, std::string_view defines, std
 }
 
 } // namespace
+
+std::string_view shadingPrecisionOf(std::string_view renderer) {
+    constexpr std::array<std::string_view, 3> kSoftware = {"llvmpipe", "softpipe", "SwiftShader"};
+    const bool software = std::ranges::any_of(
+        kSoftware, [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
+    return software ? "highp" : "mediump";
+}
 
 Program::Program(std::string_view name, std::string_view defines, std::string_view vertex, std::string_view fragment) {
     const GLuint vertexShader = compile(name, GL_VERTEX_SHADER, defines, vertex);

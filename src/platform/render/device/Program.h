@@ -40,6 +40,12 @@ inline constexpr int kMainUnit = 0;
 inline constexpr int kSecondUnit = 1; // The light map, the clouds, or the second texture of the fill test.
 inline constexpr int kFirstStickerUnit = 2;
 
+// The precision in which the programs shade on the device of that name (GL_RENDERER): every shader but the fill
+// test's says `precision SHADING float`. A graphics processor shades medium precision at least as fast as full; a
+// software rasterizer keeps medium precision in half floats that it converts to and fro at nearly every step, which
+// made the sky twice as dear as in full precision.
+std::string_view shadingPrecisionOf(std::string_view renderer);
+
 // One linked pair of shaders with its uniform places looked up once.
 class Program {
 public:

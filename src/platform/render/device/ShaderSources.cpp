@@ -52,7 +52,7 @@ void main() {
 )";
 
 const std::string_view kSurfaceFragment = R"(
-precision mediump float;
+precision SHADING float;
 uniform sampler2D uMain;
 uniform vec4 uColor;
 #ifdef LIGHTMAP
@@ -147,7 +147,7 @@ void main() {
 )";
 
 const std::string_view kSkyFragment = R"(
-precision mediump float;
+precision SHADING float;
 uniform sampler2D uSecond;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -201,7 +201,7 @@ void main() {
 )";
 
 const std::string_view kEffectFragment = R"(
-precision mediump float;
+precision SHADING float;
 uniform sampler2D uMain;
 in vec2 vUv;
 in vec4 vColor;
@@ -236,6 +236,8 @@ void main() {
 }
 )";
 
+// The fill test keeps medium precision whatever the device: it is the fixed yardstick of a device's fill rate that
+// frames are measured against, and the same yardstick before and after a change of the game's own programs.
 const std::string_view kFillFragment = R"(
 precision mediump float;
 uniform sampler2D uMain;

@@ -1,23 +1,34 @@
 // Opening cases in the real game: the odds shown are the odds drawn, an opening grants once, presses at the wrong
 // moment spend nothing, and a game killed in the middle of an opening keeps either the case and key or the weapon.
 #include "menus/SideBarMenuController.h"
+#include "platform/input/Input.h"
+#include "platform/render/Overlay.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Painter.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VectorShape.h"
 #include "rewards/CasesWithWeaponsController.h"
 #include "rewards/FirstLaunch.h"
 #include "rewards/cases/CaseKeys.h"
 #include "rewards/cases/CaseOdds.h"
 #include "rewards/cases/CasesMenuController.h"
 #include "rewards/cases/OpenWeaponsCaseMenuController.h"
+#include "rewards/cases/SeeWeaponInCasePopUpController.h"
 #include "rewards/cases/ShowWeaponCasesMenu.h"
+#include "rewards/cases/WeaponAttachableCardController.h"
 #include "rewards/cases/WeaponCardButtonInCase.h"
 #include "rewards/cases/WonWeaponFromCaseController.h"
+#include "scenes/kit/Icons.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
 #include "support/Holdings.h"
 #include "support/KilledGame.h"
+#include "weapons/AllWeaponsVisualData.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -182,3 +193,73 @@ TEST_F(CaseOpening, AGameKilledAtAnyFrameOfAnOpeningKeepsTheCaseAndKeyOrTheWeapo
 }
 
 } // namespace
+
+namespace {
+
+// The triangles' corners that a shape paints into a square of 64 pixels, in order.
+std::vector<core::Vec2> paintedCorners(ui::VectorShape& shape) {
+    render::Overlay overlay;
+    ui::Painter painter{overlay, nullptr, {}};
+    painter.setClip({{-1e6f, -1e6f}, {1e6f, 1e6f}});
+    shape.paint(painter, {{0, 0}, {64, 64}});
+    std::vector<core::Vec2> corners;
+    for (const render::OverlayVertex& vertex : overlay.vertices)
+        corners.emplace_back(vertex.position);
+    return corners;
+}
+
+std::vector<core::Vec2> cornersOf(scenes::kit::Icon icon) {
+    ui::VectorShape shape;
+    scenes::kit::drawIcon(shape, icon);
+    return paintedCorners(shape);
+}
+
+} // namespace
+
+// A weapon in a case that carries a silencer and a kill tracker shows each on a card of its own, drawn as what it is.
+TEST_F(CaseOpening, AWeaponsAttachablesShowOnTheirCardsAsWhatTheyAre) {
+    ASSERT_TRUE(play(kToTheMainMenu));
+    auto& cases = *CasesWithWeaponsController::Instance();
+    cases.allCasesList.clear();
+    cases.generateNewCaseWithWeapons(CaseTier::Common, 1);
+    showFirstCase();
+    // Every gun of the case on view that has a silencer-and-tracker combination carries it.
+    rewards::CaseWithWeapons& shown = cases.allCasesList[static_cast<std::size_t>(
+        opening().weaponsHolderInst->getInChildren<rewards::cases::WeaponCardButtonInCase>()->numInAllCasesList)];
+    std::set<int> carrying;
+    for (std::size_t index = 0; index < shown.containingWeapons.size(); ++index) {
+        weapons::WeaponGenerated& weapon = shown.containingWeapons[index];
+        for (const auto& entry : weapons::AllWeaponsVisualData::Instance()->weaponsAttachablesDataList)
+            if (entry.modelOfWeapon == weapon.modelOfWeapon)
+                for (const auto& combination : entry.weaponsAttachablesCombinationList)
+                    if (combination.weaponsAttachablesDataList.size() == 2) {
+                        weapon.attachablesOfWeaponUniqueName = combination.uniqueNameOfAttachableCombination;
+                        carrying.insert(static_cast<int>(index));
+                    }
+    }
+    ASSERT_FALSE(carrying.empty()) << "no gun of the case has a silencer and a tracker";
+
+    // A finger on the card of such a gun.
+    const rewards::cases::WeaponCardButtonInCase* chosen = nullptr;
+    for (const auto* card : opening().weaponsHolderInst->getAllInChildren<rewards::cases::WeaponCardButtonInCase>())
+        if (!chosen && carrying.contains(card->numInAllWeaponsInCaseArr)) chosen = card;
+    ASSERT_NE(chosen, nullptr);
+    const scene::Object* face = chosen->object().findDescendant("WeaponCard");
+    ASSERT_NE(face, nullptr);
+    auto& input = world().system<input::Input>();
+    input.fingerDown(1, face->get<ui::RectTransform>()->screenBounds().centre());
+    ASSERT_TRUE(play("frames 1"));
+    input.fingerUp(1);
+    ASSERT_TRUE(play("wait 1"));
+
+    std::vector<std::vector<core::Vec2>> drawn;
+    for (const auto* card : world().findAll<rewards::cases::WeaponAttachableCardController>()) {
+        if (!card->object().isActive()) continue;
+        scene::Object* icon = card->object().findDescendant("Icon");
+        ASSERT_NE(icon, nullptr);
+        drawn.push_back(paintedCorners(*icon->get<ui::VectorShape>()));
+    }
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], cornersOf(scenes::kit::Icon::Silencer));
+    EXPECT_EQ(drawn[1], cornersOf(scenes::kit::Icon::KillTracker));
+}

@@ -60,10 +60,12 @@ void setCardCamera(const CardParts& card, core::Handle<render::Camera> camera) {
     card.picture.getOrAdd<ui::CameraView>().setCamera(std::move(camera));
 }
 
-void setCardIcon(const CardParts& card, Icon icon) {
-    scene::Object* holder = card.picture.findChild("Icon");
+void setCardIcon(const CardParts& card, Icon icon) { setPictureIcon(card.picture, icon); }
+
+void setPictureIcon(scene::Object& picture, Icon icon) {
+    scene::Object* holder = picture.findChild("Icon");
     if (!holder) {
-        holder = &uiObject(card.picture, "Icon");
+        holder = &uiObject(picture, "Icon");
         fill(*holder, {Theme::space(2), Theme::space(2), Theme::space(2), Theme::space(2)});
     }
     auto& shape = holder->getOrAdd<ui::VectorShape>();

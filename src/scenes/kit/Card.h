@@ -32,5 +32,7 @@ void setCardCamera(const CardParts& card, core::Handle<render::Camera> camera);
 
 // An icon in the picture slot, for what has no model, such as a key or a sticker pack.
 void setCardIcon(const CardParts& card, Icon icon);
+// The same in a card's picture slot alone.
+void setPictureIcon(scene::Object& picture, Icon icon);
 
 } // namespace scenes::kit

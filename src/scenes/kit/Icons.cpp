@@ -83,6 +83,8 @@ std::string_view iconName(Icon icon) {
     case Icon::Store: return "store";
     case Icon::Info: return "info";
     case Icon::Home: return "home";
+    case Icon::Silencer: return "silencer";
+    case Icon::KillTracker: return "kill tracker";
     }
     return "icon";
 }
@@ -189,6 +191,22 @@ void drawIcon(ui::VectorShape& shape, Icon icon) {
     case Icon::Home:
         shape.addPolygon({{0.08f, 0.52f}, {0.5f, 0.9f}, {0.92f, 0.52f}});
         box(shape, {0.2f, 0.12f}, {0.8f, 0.54f});
+        break;
+    case Icon::Silencer:
+        // A can lying along the barrel: the thread at its back, then the body in sections between its rings.
+        box(shape, {0.04f, 0.44f}, {0.16f, 0.56f}, 0.02f);
+        box(shape, {0.14f, 0.34f}, {0.34f, 0.66f}, 0.06f);
+        box(shape, {0.37f, 0.34f}, {0.53f, 0.66f});
+        box(shape, {0.56f, 0.34f}, {0.72f, 0.66f});
+        box(shape, {0.75f, 0.34f}, {0.94f, 0.66f}, 0.06f);
+        break;
+    case Icon::KillTracker:
+        // A small counter on its clamp: a framed display showing a count.
+        bars(shape, {{0.1f, 0.3f}, {0.1f, 0.8f}, {0.9f, 0.8f}, {0.9f, 0.3f}, {0.1f, 0.3f}}, 0.07f);
+        bar(shape, {0.32f, 0.42f}, {0.32f, 0.68f}, 0.07f);
+        bars(shape, {{0.5f, 0.42f}, {0.5f, 0.68f}, {0.7f, 0.68f}, {0.7f, 0.42f}, {0.5f, 0.42f}}, 0.06f);
+        box(shape, {0.38f, 0.14f}, {0.62f, 0.3f});
+        box(shape, {0.2f, 0.08f}, {0.8f, 0.16f}, 0.02f);
         break;
     }
 }

@@ -38,13 +38,15 @@ enum class Icon {
     Store,
     Info,
     Home,
+    Silencer,
+    KillTracker,
 };
 
-inline constexpr std::array kAllIcons{Icon::Coin,   Icon::Diamond,   Icon::Key,         Icon::Case,    Icon::Gear,
-                                      Icon::Back,   Icon::Forward,   Icon::ChevronDown, Icon::Close,   Icon::Lock,
-                                      Icon::Star,   Icon::Check,     Icon::Plus,        Icon::Minus,   Icon::Person,
-                                      Icon::Trophy, Icon::Crosshair, Icon::MapPin,      Icon::Sticker, Icon::Blueprint,
-                                      Icon::Timer,  Icon::Play,      Icon::Store,       Icon::Info,    Icon::Home};
+inline constexpr std::array kAllIcons{
+    Icon::Coin,        Icon::Diamond, Icon::Key,       Icon::Case,   Icon::Gear,     Icon::Back,       Icon::Forward,
+    Icon::ChevronDown, Icon::Close,   Icon::Lock,      Icon::Star,   Icon::Check,    Icon::Plus,       Icon::Minus,
+    Icon::Person,      Icon::Trophy,  Icon::Crosshair, Icon::MapPin, Icon::Sticker,  Icon::Blueprint,  Icon::Timer,
+    Icon::Play,        Icon::Store,   Icon::Info,      Icon::Home,   Icon::Silencer, Icon::KillTracker};
 
 // A developer's name for the icon, as the gallery shows it.
 std::string_view iconName(Icon icon);

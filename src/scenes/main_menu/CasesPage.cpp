@@ -288,12 +288,23 @@ void weaponCardInCase(scene::Object& root) {
         };
 }
 
+// The icon that draws an attachable's card picture, by the picture's name in the catalogue.
+Icon attachableIcon(std::string_view sprite) {
+    if (sprite.find("Silencer") != std::string_view::npos) return Icon::Silencer;
+    if (sprite.find("KillsTracker") != std::string_view::npos) return Icon::KillTracker;
+    return Icon::Gear;
+}
+
 void attachableCard(scene::Object& root) {
     kit::setPreferredSize(root, kAttachableCardSize);
     kit::CardParts card = kit::card(root, "AttachableCard", kit::Tier::Base, "", "", kAttachableCardSize);
     kit::fill(card.object);
     kit::setCardIcon(card, Icon::Gear);
-    root.add<cases::WeaponAttachableCardController>().attachableNameText = card.name;
+    auto& controller = root.add<cases::WeaponAttachableCardController>();
+    controller.attachableNameText = card.name;
+    controller.showPicture = [picture = core::Handle<scene::Object>{card.picture}](const std::string& sprite) {
+        if (picture) kit::setPictureIcon(*picture, attachableIcon(sprite));
+    };
 }
 
 // Four per-tier key counters, each a route to the cases of its tier or to the store.

@@ -47,6 +47,15 @@ tap Close
 wait 0.5
 )";
 
+// From the main menu to the Weapons page filtered to the AK-47s.
+constexpr std::string_view kToTheAk47s = R"(tap WEAPONS
+wait 1
+tap Assault
+wait 1
+tap "AK-47"
+wait 1
+)";
+
 class InventoryGame : public support::GameTest {
 protected:
     // A Rare AK47 the player won at level 3, and two stickers of the kind listed first (the newest) unless the player
@@ -116,13 +125,8 @@ TEST_F(InventoryGame, AChosenWeaponWithAStickerIsTheSameAfterARestart) {
     giveCollection();
     const std::optional<int> stock = stickersOwned(sticker);
     ASSERT_TRUE(stock && *stock >= 2);
+    ASSERT_TRUE(play(kToTheAk47s));
     ASSERT_TRUE(play(fmt::format(R"(
-tap WEAPONS
-wait 1
-tap Assault
-wait 1
-tap "AK-47"
-wait 1
 expect text "{0}"
 tap "{0}"
 wait 0.5
@@ -232,13 +236,8 @@ wait 0.5)"));
 TEST_F(InventoryGame, TheStickerEditorShowsTheStockOfEachStickerWhenItFirstOpens) {
     ASSERT_TRUE(play(kToMainMenu));
     giveCollection(false);
+    ASSERT_TRUE(play(kToTheAk47s));
     ASSERT_TRUE(play(fmt::format(R"(
-tap WEAPONS
-wait 1
-tap Assault
-wait 1
-tap "AK-47"
-wait 1
 tap "{0}"
 wait 0.5
 tap "Edit Weapon"
@@ -319,7 +318,7 @@ TEST_F(InventoryGame, ACardMarksAWeaponThatCarriesAttachables) {
             combination = entry.weaponsAttachablesCombinationList.front().uniqueNameOfAttachableCombination;
     ASSERT_FALSE(combination.empty());
     giveCollection(false, combination);
-    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap \"AK-47\"\nwait 1"));
+    ASSERT_TRUE(play(kToTheAk47s));
     int marked = 0, cards = 0;
     for (const inventory::WeaponCardButtonController* card : world().findAll<inventory::WeaponCardButtonController>()) {
         if (!card->object().isActive() || !card->weapon()) continue;
@@ -339,7 +338,7 @@ TEST_F(InventoryGame, APlacedStickerShowsOnTheTurningWeapon) {
     ASSERT_TRUE(play(kToMainMenu));
     giveCollection();
     const std::filesystem::path bare = folder.path() / "bare.png", dressed = folder.path() / "dressed.png";
-    ASSERT_TRUE(play("tap WEAPONS\nwait 1\ntap Assault\nwait 1\ntap \"AK-47\"\nwait 1"));
+    ASSERT_TRUE(play(kToTheAk47s));
     ASSERT_TRUE(play(fmt::format(R"(
 tap "{0}"
 wait 0.5

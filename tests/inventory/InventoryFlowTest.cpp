@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rewards/FirstLaunch.h"
 #include "state/GlobalVars.h"
 #include "state/Scrambler.h"
 #include "support/GameTest.h"
@@ -35,17 +36,7 @@ using weapons::WeaponGenerated;
 using weapons::WeaponModel;
 using weapons::WeaponTier;
 
-constexpr std::string_view kToMainMenu = R"(
-until scene SplashScreenMenu 3
-until text "English" 7
-tap English
-until scene MainMenu 3
-wait 1
-tap Collect
-wait 3
-tap Close
-wait 0.5
-)";
+constexpr std::string_view kToMainMenu = rewards_tests::kFirstLaunchToTheMainMenu;
 
 // From the main menu to the Weapons page filtered to the AK-47s.
 constexpr std::string_view kToTheAk47s = R"(tap WEAPONS

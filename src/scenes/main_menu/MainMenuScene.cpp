@@ -1,5 +1,6 @@
 #include "scenes/main_menu/MainMenuScene.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "localization/LocalizeTextField.h"
 #include "menus/HomeMenuController.h"
 #include "menus/LoadingComponent.h"
@@ -156,6 +157,35 @@ void modeTabs(scene::Object& content, Shell& shell) {
     });
 }
 
+// A map card's description names the team sizes that the choice of side starts from: those of the last match, three
+// and three on a first launch. Its players line, in the chosen language, is written for five against five; the sizes
+// take the places of its two fives, counter-terrorists first, as the choice lists them.
+class MapCardTeamSizes : public scene::Behaviour {
+public:
+    static constexpr char kWrittenSize = '5';
+
+    std::string description; // A key of the localization table.
+    core::Handle<ui::Text> text;
+
+    static std::string withTeamSizes(std::string_view written, int counterTerrorists, int terrorists) {
+        std::string shown{written};
+        const std::size_t first = shown.find(kWrittenSize);
+        const std::size_t second = first == std::string::npos ? first : shown.find(kWrittenSize, first + 1);
+        if (second == std::string::npos || shown.find(kWrittenSize, second + 1) != std::string::npos) return shown;
+        shown.replace(second, 1, std::to_string(terrorists));
+        shown.replace(first, 1, std::to_string(counterTerrorists));
+        return shown;
+    }
+
+protected:
+    void onEnable() override {
+        if (!text) return;
+        text->setText(withTeamSizes(localization::LocalizationDataDictionary::GetLocalizedText(description),
+                                    state::GlobalVars.counterTerroristsTeamPlayersNum,
+                                    state::GlobalVars.terroristsTeamPlayersNum));
+    }
+};
+
 // Card `index` of `count` across the row, the gaps between them a fixed width.
 void mapCard(scene::Object& row, int index, int count, const MapEntry& map, Shell& shell) {
     kit::ButtonParts card =
@@ -180,9 +210,14 @@ void mapCard(scene::Object& row, int index, int count, const MapEntry& map, Shel
         .setAnchors({0, 0}, {1, 1 - kPictureShare});
     description.get<ui::RectTransform>()->setOffsets({Theme::space(2), Theme::touchTarget + Theme::space(2)},
                                                      {-Theme::space(2), -Theme::space(7)});
-    card.look.addContent(localized(kit::label(
+    ui::Text& about = kit::label(
         description, map.description,
-        {.face = Face::Sentence, .color = Theme::quietText, .vertical = text::VerticalAlign::Top, .wraps = true})));
+        {.face = Face::Sentence, .color = Theme::quietText, .vertical = text::VerticalAlign::Top, .wraps = true});
+    card.look.addContent(about);
+    description.addConfigured<MapCardTeamSizes>([&](MapCardTeamSizes& sizes) {
+        sizes.description = std::string{map.description};
+        sizes.text = about;
+    });
     scene::Object& chip = kit::uiObject(card.object, "PlayChip");
     kit::alongBottom(chip, Theme::touchTarget - Theme::space(1), Theme::space(1));
     kit::shape(chip, Theme::mainAction);

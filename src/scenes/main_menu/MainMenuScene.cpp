@@ -24,6 +24,7 @@
 #include "scenes/main_menu/BlueprintsButton.h"
 #include "scenes/main_menu/CaseCounters.h"
 #include "scenes/main_menu/CasesPage.h"
+#include "scenes/main_menu/FreeCoins.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
 #include "scenes/main_menu/MatchBonusPopup.h"
@@ -245,7 +246,7 @@ void playPage(scene::Object& canvas, Shell& shell) {
 }
 
 // A page whose screens come later: its icon, its title and that it is not open yet, as a finished screen.
-void comingPage(scene::Object& canvas, const Page& page) {
+scene::Object& comingPage(scene::Object& canvas, const Page& page) {
     scene::Object& content = pageArea(canvas, page);
     scene::Object& plate = kit::uiObject(content, "Plate");
     kit::placeAt(plate, {0.5f, 0.5f}, {}, {560, 320});
@@ -263,6 +264,7 @@ void comingPage(scene::Object& canvas, const Page& page) {
     localized(
         kit::label(note, "NOT AVAILABLE NOW",
                    {.face = Face::Title, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center}));
+    return content;
 }
 
 kit::TabBarParts sideBar(scene::Object& canvas, Shell& shell) {
@@ -403,7 +405,7 @@ void buildMainMenu(scene::World& world) {
     auto& missions = missionsPage(pageArea(canvas, kPages[kMissionsPage]), *shell.sideBar);
     inventory::weaponsPage(pageArea(canvas, kPages[4]));
     casesPage(pageArea(canvas, kPages[kCasesPage]), *shell.sideBar);
-    comingPage(canvas, kPages[6]);
+    freeCoins(comingPage(canvas, kPages[kStorePage]));
     for (const Page& page : kPages)
         shell.sideBar->menuObjects.emplace_back(canvas.findChild(page.object));
     side.object.setSiblingIndex(canvas.childCount());

@@ -359,6 +359,7 @@ void upperBar(scene::World& world, Shell& shell) {
         if (tab >= 0) showTitle(tab);
     };
 
+    caseDropDowns(canvas, top, *shell.sideBar);
     optionsPopup(canvas, upper);
     playerStatsPopup(canvas, upper);
     storeDiamondsPopup(canvas, upper);

@@ -6,6 +6,7 @@
 #include "rewards/FirstLaunch.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/ShownTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -74,12 +75,7 @@ until text "Your saved progress could not be read" 3
     ASSERT_NE(alert, nullptr);
     scene::Object* frame = alert->object().findChild("Frame");
     ASSERT_NE(frame, nullptr);
-    for (scene::Object* part : frame->children()) {
-        if (!part->isActive()) continue;
-        for (ui::Text* text : part->getAllInChildren<ui::Text>()) {
-            EXPECT_FALSE(text->text().empty()) << "an empty " << text->object().name() << " is shown";
-        }
-    }
+    EXPECT_THAT(support::emptyTextsShownIn(*frame), testing::IsEmpty());
 }
 
 // In a process of its own, whose files can no longer grow once the fight has begun, as on a full disk: the fight

@@ -3,6 +3,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Application.h"
 #include "rewards/FirstLaunch.h"
+#include "state/GlobalVars.h"
 #include "support/GameTest.h"
 
 #include <fmt/format.h>
@@ -33,6 +34,26 @@ TEST_F(PlayPage, TheMapCardsNameTheTeamSizesThatTheChoiceOfSideStartsFrom) {
     restart();
     ASSERT_TRUE(play("until scene MainMenu 12\nwait 1\ntap HomePlay\nwait 1"));
     EXPECT_TRUE(play("expect text \"2 vs 5\"\nexpect no text \"3 vs 3\"\nexpect texts fit"));
+}
+
+// A map that the saved progress holds as newly unlocked is marked on its card and on the play page's button.
+TEST_F(PlayPage, ANewlyUnlockedMapIsMarkedOnItsCardAndOnThePlayButton) {
+    const auto markShownOn = [&](std::string_view holder) {
+        const scene::Object* object = world().findByName(holder);
+        const scene::Object* mark = object ? object->findChild("Badge") : nullptr;
+        return mark && mark->isActive();
+    };
+    ASSERT_TRUE(play(rewards_tests::kFirstLaunchToTheMainMenu));
+    EXPECT_FALSE(markShownOn("PLAY"));
+    state::GlobalVars.mapsNewlyUnlockedArr = {"Morocco"};
+    state::GlobalVars.SaveGameData();
+    ASSERT_TRUE(play("wait 0.2"));
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12\nwait 1"));
+    EXPECT_TRUE(markShownOn("PLAY"));
+    ASSERT_TRUE(play("tap HomePlay\nwait 1\nexpect text \"!\""));
+    EXPECT_TRUE(markShownOn("Morocco"));
+    EXPECT_FALSE(markShownOn("District"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "rewards/missions/DailyMissionsController.h"
 #include "scenes/inventory/WeaponsPage.h"
 #include "scenes/kit/Bars.h"
+#include "scenes/kit/Indicators.h"
 #include "scenes/kit/Panels.h"
 #include "scenes/main_menu/BlueprintsButton.h"
 #include "scenes/main_menu/CaseCounters.h"
@@ -228,6 +229,12 @@ void mapCard(scene::Object& row, int index, int count, const MapEntry& map, Shel
         chip, "Label", "Play",
         {.face = Face::Title, .color = Theme::onMainAction, .horizontal = text::HorizontalAlign::Center},
         {.left = Theme::space(6), .right = Theme::space(2)}));
+    // A map newly unlocked is marked on its card, and on the side bar's button of the play page.
+    kit::BadgeParts mark = kit::badge(card.object, "!");
+    card.object.addConfigured<menus::ChooseMapMenu_CheckForNewMap>([&](menus::ChooseMapMenu_CheckForNewMap& check) {
+        check.exclamationMarkInst = mark.object;
+        check.nameOfMap = std::string{map.name};
+    });
     card.button.onClick.subscribe(shell.singlePlayer, [menu = shell.singlePlayer, name = std::string{map.name}] {
         menu->mapButtonClicked(name);
     });
@@ -243,6 +250,11 @@ void playPage(scene::Object& canvas, Shell& shell) {
     for (std::size_t i = 0; i < kMapEntries.size(); ++i)
         mapCard(maps, static_cast<int>(i), static_cast<int>(kMapEntries.size()), kMapEntries[i], shell);
     matchBonusPopup(canvas.world(), *shell.singlePlayer);
+    if (scene::Object* button = shell.sideBar->tabButtons[kPlayPage].get()) {
+        kit::BadgeParts mark = kit::badge(*button, "!");
+        mark.object.setActive(false);
+        button->add<menus::CheckForNewMaps>().exclamationMarkInst = mark.object;
+    }
 }
 
 // A page whose screens come later: its icon, its title and that it is not open yet, as a finished screen.

@@ -30,6 +30,7 @@
 #include "scenes/main_menu/MapPicture.h"
 #include "scenes/main_menu/MatchBonusPopup.h"
 #include "scenes/main_menu/MissionsPage.h"
+#include "scenes/main_menu/PromotionRibbon.h"
 #include "scenes/settings/SettingsScreens.h"
 #include "state/GlobalVars.h"
 
@@ -138,6 +139,7 @@ void homePage(scene::Object& canvas, Shell& shell) {
     kit::placeAt(play.object, {1, 0}, {-Theme::space(4), Theme::space(4)}, play.size);
     play.button.onClick.subscribe(shell.sideBar, [sideBar = shell.sideBar] { sideBar->tabButtonClicked(kPlayPage); });
     blueprintsButton(content);
+    promotionRibbon(content);
     scene::Object& cases = caseCountersPanel(content, *shell.sideBar);
     auto& framing = content.add<StageFraming>();
     framing.page = content.get<ui::RectTransform>();

@@ -22,6 +22,7 @@
 #include "scenes/kit/Bars.h"
 #include "scenes/kit/Indicators.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/kit/PlayOnEnable.h"
 #include "scenes/main_menu/BlueprintsButton.h"
 #include "scenes/main_menu/CaseCounters.h"
 #include "scenes/main_menu/CasesPage.h"
@@ -35,6 +36,7 @@
 #include "state/GlobalVars.h"
 
 #include <array>
+#include <tuple>
 
 namespace scenes::main_menu {
 
@@ -50,6 +52,8 @@ constexpr int kMaskSortOrder = 90;
 constexpr int kUpperBarSortOrder = 1;
 constexpr float kComingIcon = 96;
 constexpr float kPictureShare = 0.5f; // Of a map card's height.
+constexpr std::string_view kCounterPop = "animations/menus/counterPop.json";
+constexpr std::string_view kCounterPopName = "counterPop";
 
 struct Page {
     std::string_view object;
@@ -347,14 +351,23 @@ void upperBar(scene::World& world, Shell& shell) {
     shell.upperBar = &upper;
     dynamic(top.title);
 
+    // The level's number and the wallet's icons pop when what they count changes.
+    scene::Object& levelNumber = top.level.level.object();
+    kit::playOnEnable(levelNumber, kCounterPop, kCounterPopName);
     top.level.object.addConfigured<menus::PlayerLevelRepresenter>([&](menus::PlayerLevelRepresenter& badge) {
         badge.playerExperienceCircle = top.level.ring;
         badge.playerLevelText = top.level.level;
+        badge.animObjects = {levelNumber};
     });
-    top.gold.amount.object().add<menus::UpdateTextValueFromGlobalVars>().nameOfTheGlobalVar =
-        menus::GlobalVarsName::goldCurrencyCurrent;
-    top.diamonds.amount.object().add<menus::UpdateTextValueFromGlobalVars>().nameOfTheGlobalVar =
-        menus::GlobalVarsName::diamondCurrencyCurrent;
+    for (const auto& [counter, icon, balance] :
+         {std::tuple{&top.gold, Icon::Coin, menus::GlobalVarsName::goldCurrencyCurrent},
+          std::tuple{&top.diamonds, Icon::Diamond, menus::GlobalVarsName::diamondCurrencyCurrent}}) {
+        scene::Object& shown = *counter->object.findChild(kit::iconName(icon));
+        kit::playOnEnable(shown, kCounterPop, kCounterPopName);
+        auto& amount = counter->amount.object().add<menus::UpdateTextValueFromGlobalVars>();
+        amount.nameOfTheGlobalVar = balance;
+        amount.animObjects = {shown};
+    }
     top.gold.button.onClick.subscribe(shell.sideBar, [side = shell.sideBar] { side->tabButtonClicked(kStorePage); });
     top.diamonds.button.onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("StoreDiamonds"); });
     top.settings.button.onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("OptionsMenu"); });

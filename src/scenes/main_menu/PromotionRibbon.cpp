@@ -2,10 +2,10 @@
 
 #include "menus/PromotionActivatorObjectsController.h"
 #include "menus/PromotionSalesEffectController.h"
-#include "platform/animation/ClipPlayer.h"
 #include "platform/ui/VectorShape.h"
 #include "scenes/kit/Icons.h"
 #include "scenes/kit/Parts.h"
+#include "scenes/kit/PlayOnEnable.h"
 
 namespace scenes::main_menu {
 
@@ -17,18 +17,6 @@ using kit::Theme;
 constexpr core::Vec2 kRibbonSize{320, 64};
 constexpr float kStarSize = 56;
 constexpr std::string_view kIntro = "promotionIntro";
-
-// The intro plays from its start each time it is shown, so that coming back to the home page, or a promotion that
-// begins while it is in view, shows the star again.
-class PlayOnEnable : public scene::Behaviour {
-protected:
-    void onEnable() override {
-        if (auto* player = object().get<animation::ClipPlayer>()) {
-            player->rewind(kIntro);
-            player->play(kIntro);
-        }
-    }
-};
 
 } // namespace
 
@@ -49,11 +37,8 @@ void promotionRibbon(scene::Object& content) {
     kit::placeAt(intro, {0, 0.5f}, {Theme::space(1), 0}, {kStarSize, kStarSize});
     intro.get<ui::RectTransform>()->setPivot({0.5f, 0.5f});
     kit::iconChild(intro, kit::Icon::Star, Theme::mainAction, kStarSize);
-    intro.addConfigured<animation::ClipPlayer>([](animation::ClipPlayer& player) {
-        player.playAutomatically = false;
-        player.addClip(animation::Clip::load("animations/menus/promotionIntro.json"), kIntro);
-    });
-    intro.add<PlayOnEnable>();
+    // The star pops each time it is shown: on coming back to the home page, or as a promotion begins in view.
+    kit::playOnEnable(intro, "animations/menus/promotionIntro.json", kIntro);
 
     // The ribbon shows once the intro has ended; both follow the promotion.
     ribbon.setActive(false);

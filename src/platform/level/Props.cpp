@@ -458,18 +458,47 @@ void mark(PieceContext& context) {
     }
 }
 
-// banner: cloth hung from a wall or a line. "size" [width, height] (1, 2.5), "height" of its top (5), "tint".
+// banner: cloth hung from a rod on a wall or a line, its point downward. "size" [width, height] (1, 2.5), "height"
+// of its top (5), "tint". Both faces carry the same trim and emblem, so it reads as cloth from either side and never
+// as a hole in the wall behind it.
 void banner(PieceContext& context) {
     const Data& fields = context.fields;
     ShapeWriter& shapes = context.shapes;
     const Vec2 size = fields["size"].valueOr(Vec2{1, 2.5f});
     const float top = fields["height"].valueOr(5.0f);
     const Color tint = context.color(fields["tint"], Color::fromHex(0x2E7FC1));
+    const Color trim = shade(tint, 1.45f);
+    constexpr float kCloth = 0.03f;
+    const float half = size.x * 0.5f;
+    const float point = std::min(size.x * 0.45f, size.y * 0.3f);
+    const float hem = top - size.y + point;
     shapes.setTint(tint);
-    shapes.box({0, top - size.y * 0.5f, 0}, {size.x, size.y, 0.03f}, Surface::Plain, Solidity::Hollow);
-    shapes.setTint(shade(tint, 1.3f));
-    shapes.box({0, top - size.y * 0.5f, 0.02f}, {size.x * 0.25f, size.y * 0.8f, 0.02f}, Surface::Plain,
-               Solidity::Hollow, kBack);
+    shapes.box({0, (top + hem) * 0.5f, 0}, {size.x, top - hem, kCloth}, Surface::Plain, Solidity::Hollow, kBottom);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float z = side * kCloth * 0.5f;
+        const float lift = side * 0.012f;
+        const auto flat = [&](std::initializer_list<Vec2> outline) {
+            std::vector<Vec3> corners;
+            for (const Vec2& corner : outline)
+                corners.push_back({corner.x, corner.y, z + lift});
+            shapes.face(corners, {0, 0, side}, Surface::Plain);
+        };
+        shapes.setTint(tint);
+        shapes.face(std::array{Vec3{-half, hem, z}, Vec3{half, hem, z}, Vec3{0, hem - point, z}}, {0, 0, side},
+                    Surface::Plain);
+        shapes.setTint(trim);
+        const float edge = size.x * 0.09f;
+        const float inset = size.x * 0.1f;
+        for (const float x : {-half + inset, half - inset - edge})
+            flat({{x, hem}, {x + edge, hem}, {x + edge, top - 0.12f}, {x, top - 0.12f}});
+        const float band = top - size.y * 0.16f;
+        flat({{-half + inset, band - edge}, {half - inset, band - edge}, {half - inset, band}, {-half + inset, band}});
+        const float centre = (band - edge + hem) * 0.5f;
+        const float reach = size.x * 0.22f;
+        flat({{0, centre - reach * 1.4f}, {reach, centre}, {0, centre + reach * 1.4f}, {-reach, centre}});
+    }
+    shapes.setTint(kDarkMetal);
+    shapes.box({0, top + 0.03f, 0}, {size.x + 0.16f, 0.06f, 0.06f}, Surface::Plain, Solidity::Hollow);
 }
 
 // bench: a park bench of planks on iron legs, facing +z.

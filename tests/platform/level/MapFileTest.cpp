@@ -98,5 +98,27 @@ TEST(MapFile, APointSymmetricMapGivesTheOtherSideTheSamePlacesTurnedRound) {
     EXPECT_EQ(tintOf("block 0'"), (render::Pixel{255, 128, 0, 255}));
 }
 
+// A banner on a wall is seen from the front, a banner on a line from both sides: each face carries the cloth's trim,
+// so neither reads as a plain hole of the team's colour.
+TEST(MapFile, ABannerShowsItsTrimOnBothFaces) {
+    const auto map = buildMap(core::Data::parse(
+        R"({"name": "Flags", "size": [20, 20], "lightmap": 256, "spawns": {"Team1": [[0, 0, 0]]},
+            "pieces": [{"piece": "banner", "at": [0, 0], "tint": "#2040A0"}]})",
+        "maps/Flags.json"));
+    ASSERT_TRUE(map);
+    const render::Pixel cloth{0x20, 0x40, 0xA0, 255};
+    std::map<int, int> trimFacing;
+    const auto banner = std::ranges::find(map->pieces, "banner 0", &Piece::name);
+    ASSERT_NE(banner, map->pieces.end());
+    for (const PieceMesh& mesh : banner->meshes) {
+        for (const render::Vertex& vertex : mesh.mesh.vertices) {
+            const bool trim = vertex.color.b > cloth.b && vertex.color.r > cloth.r;
+            if (trim && std::abs(vertex.normal.z) > 0.9f) ++trimFacing[vertex.normal.z > 0 ? 1 : -1];
+        }
+    }
+    EXPECT_GT(trimFacing[1], 0);
+    EXPECT_EQ(trimFacing[1], trimFacing[-1]);
+}
+
 } // namespace
 } // namespace level

@@ -7,7 +7,6 @@
 #include "match/FragsHolderController.h"
 #include "match/InGameMenu.h"
 #include "match/LevelData.h"
-#include "match/boards/MatchExit.h"
 #include "match/hud/InGameInfoPopUpController.h"
 #include "match/hud/PlayerCurrentMoneyInGameDefuse.h"
 #include "match/spawn/ChooseTeamMenuGestures.h"
@@ -418,7 +417,7 @@ scene::Object& buildOptionsMenu(MatchHud& hud) {
     auto leave = kit::secondaryButton(frame, "LeaveButton", "LEAVE MATCH", kit::Icon::Home, 320);
     if (leave.label) localized(*leave.label);
     kit::placeAt(leave.object, {0.5f, 0}, {0, 32}, leave.size);
-    leave.button.onClick.subscribe(hud.menus, [] { ::match::MatchExit::toMainMenu(); });
+    leave.button.onClick.subscribe(hud.menus, &::match::zr_VexaMobileDemo::ExitGamePlay);
     auto settings = kit::iconButton(frame, "SettingsButton", kit::Icon::Gear);
     kit::placeAt(settings.object, {1, 1}, {-16, -16}, settings.size);
     settings.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenSettingsMenu(); });

@@ -1,7 +1,9 @@
+#include "match/boards/FragsMenu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Application.h"
 #include "support/GameTest.h"
@@ -114,6 +116,46 @@ tap "Team1"
 until text "Close the board to see your results" 400
 expect text "PlayerName"
 )"));
+}
+
+// A whole deathmatch on the yard, played out by the bots with the player standing by, up to the board that opens
+// when the clock runs out.
+constexpr std::string_view kToTheEndBoard = R"(scene MatchYardDeathMatch
+wait 1
+tap "Team2"
+until text "COUNTER-TERRORISTS" 400
+)";
+
+// Where the board's shown rows stand, side by side.
+std::vector<core::Vec2> rowPlaces(const ::match::FragsMenu& board) {
+    std::vector<core::Vec2> places;
+    for (const auto* rows : {&board.CT_FragsHolders, &board.T_FragsHolders})
+        for (const ::match::ScoreRow& row : *rows)
+            if (row.rect && row.rect->object().isActive()) places.push_back(row.rect->anchoredPosition());
+    return places;
+}
+
+// The board that opens at the match's end shows its rows in order of rank from its first frame: a row whose record
+// ranks above or below its place in the roster already stands in its rank's slot, and no row moves afterwards.
+TEST_F(EndBoard, ShowsItsRowsAtTheirRanksFromTheFirstFrame) {
+    ASSERT_TRUE(play(kToTheEndBoard));
+    const auto* board = world().find<::match::FragsMenu>();
+    ASSERT_NE(board, nullptr);
+    const std::vector<core::Vec2> opened = rowPlaces(*board);
+    ASSERT_GE(opened.size(), 4u) << "both sides' rows show";
+    int offRosterPlace = 0;
+    for (const auto& [rows, homes] : {std::pair{&board->CT_FragsHolders, &board->CT_FragsHoldersPositions},
+                                      std::pair{&board->T_FragsHolders, &board->T_FragsHoldersPositions}})
+        for (std::size_t i = 0; i < rows->size() && i < homes->size(); ++i)
+            if ((*rows)[i].rect && (*rows)[i].rect->object().isActive() &&
+                glm::distance((*rows)[i].rect->anchoredPosition(), (*homes)[i]) > 1)
+                ++offRosterPlace;
+    EXPECT_GT(offRosterPlace, 0) << "the match's kills rank some row away from its place in the roster";
+    ASSERT_TRUE(play("frames 10"));
+    const std::vector<core::Vec2> later = rowPlaces(*board);
+    ASSERT_EQ(later.size(), opened.size());
+    for (std::size_t i = 0; i < opened.size(); ++i)
+        EXPECT_LT(glm::distance(later[i], opened[i]), 0.5f) << "row " << i << " moved after the board opened";
 }
 
 class RoundSounds : public support::GameTest {};

@@ -1,5 +1,11 @@
 #include "match/boards/FragsMenu.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/bots/BotBrain.h"
+#include "platform/bots/BotHealth.h"
+#include "platform/bots/NavAgent.h"
+#include "platform/first_person/CollisionLayers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -203,6 +209,58 @@ up 1
 )"));
     EXPECT_LT(glm::dot(spectator->forward(), facing), 0.99f) << "the drag on the pad turned the view";
     EXPECT_GT(glm::distance(spectator->position(), from), 1.0f) << "the stick flew it";
+}
+
+// A soldier who fell before the watching player is a body that the view flies round: turned down at the body by the
+// look pad and pushed straight at it by the stick, the view never ends up inside it.
+TEST_F(Watching, TheViewOfAPlayerWhoIsDownNeverFliesIntoABody) {
+    ASSERT_TRUE(play(intoARoundsFight() + std::string{kGoDown}));
+    scene::Object* spectator = world().findByName("SpectatorPlayer");
+    ASSERT_TRUE(spectator && spectator->isActive());
+    bots::BotHealth* health = nullptr;
+    for (const char* side : {"Team1", "Team2"})
+        for (scene::Object* root : world().findAllWithTag(side))
+            if (!health) health = root->getInChildren<bots::BotHealth>();
+    ASSERT_NE(health, nullptr) << "a bot stands on the map";
+    scene::Object& bot = health->object().root();
+    if (auto* brain = bot.getInChildren<bots::BotBrain>()) brain->setEnabled(false);
+    core::Vec3 ahead = spectator->forward();
+    ahead.y = 0;
+    const core::Vec3 at =
+        core::Vec3{spectator->position().x, bot.position().y, spectator->position().z} + glm::normalize(ahead) * 1.5f;
+    if (auto* agent = bot.getInChildren<bots::NavAgent>()) agent->warp(at);
+    bot.setPosition(at);
+    ASSERT_TRUE(play("frames 1"));
+    health->ApplyDamageToAI(1000);
+    ASSERT_TRUE(health->isDead());
+    ASSERT_TRUE(play("wait 5"));
+    // The body lies on the ground now; the view turns down at its middle by drags on the pad.
+    const scene::Object* hips = nullptr;
+    for (auto* part : bot.getAllInChildren<physics::Collider>())
+        if (part->object().name() == "Hips") hips = &part->object();
+    ASSERT_NE(hips, nullptr);
+    const core::Vec3 toBody = glm::normalize(hips->position() - spectator->position());
+    // The pad's first step of a drag only takes the finger's place; the steps after it turn the view.
+    const auto drag = [](int step) {
+        return fmt::format("down 2 900 300\nwait 0.05\nmove 2 900 {}\nwait 0.05\nmove 2 900 {}\nwait 0.05\nup 2",
+                           300 + step, 300 + 2 * step);
+    };
+    for (int turn = 0; turn < 40 && glm::dot(spectator->forward(), toBody) < 0.99f; ++turn)
+        ASSERT_TRUE(play(drag(spectator->forward().y > toBody.y ? 24 : -24)));
+    ASSERT_GT(glm::dot(spectator->forward(), toBody), 0.97f) << "the view looks at the body";
+
+    auto& physics = world().system<physics::PhysicsWorld>();
+    const physics::CastFilter bodies{.layers = scene::layerMask(first_person::CollisionLayers::Ragdoll)};
+    const core::Vec3 from = spectator->position();
+    ASSERT_TRUE(play("down 1 250 450\nmove 1 250 350"));
+    int inside = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_TRUE(play("frames 1"));
+        if (!physics.overlapSphere(spectator->position(), 0.05f, bodies).empty()) ++inside;
+    }
+    ASSERT_TRUE(play("up 1"));
+    EXPECT_GT(glm::distance(spectator->position(), from), 0.5f) << "the stick flew it toward the body";
+    EXPECT_EQ(inside, 0) << "frames with the view inside the body";
 }
 
 class ScreenScale : public support::GameTest {

@@ -12,6 +12,7 @@
 #include "match/spawn/ChooseTeamMenuGestures.h"
 #include "match/spawn/NumberSelectorComponent.h"
 #include "menus/SaveTroubleNotice.h"
+#include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -233,6 +234,9 @@ scene::Object& menuObject(MatchHud& hud, std::string_view name) {
 scene::Object& buildInGameMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "InGameMenu");
     hud::addFightControls(menu, *hud.player);
+    // The switcher floats the fight's stick under the thumb, or fixes it where it is drawn when the player chose a
+    // static one, each time it opens the fight.
+    hud.menus->TouchController = menu.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
     header(hud, menu, HeaderIcons::Fight);
     moneyReadout(menu);
     frameTimePanel(hud, menu);

@@ -263,6 +263,49 @@ TEST_F(Watching, TheViewOfAPlayerWhoIsDownNeverFliesIntoABody) {
     EXPECT_EQ(inside, 0) << "frames with the view inside the body";
 }
 
+class MoveStick : public support::GameTest {};
+
+// A thumb that lands beside the middle of the move stick and rests there walks the player when the player chose a
+// static stick in the pause's layout editor, whose base stays where it is drawn; the stick that floats puts its base
+// under the thumb, so the same touch stands still.
+TEST_F(MoveStick, AStaticStickChosenInThePauseWalksFromWhereItIsDrawn) {
+    for (const bool chooseStatic : {false, true}) {
+        SCOPED_TRACE(chooseStatic ? "static" : "floating");
+        // Each case in a game of its own: a match kept from the one before would stay.
+        restart();
+        ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 1\n"));
+        if (chooseStatic) {
+            ASSERT_TRUE(play(R"(tap PauseButton
+wait 0.5
+tap SettingsButton
+wait 0.5
+tap "Buttons - Position/Size/Alpha"
+wait 0.5
+tap "Static joystick"
+wait 0.2
+tap SAVE
+wait 0.3
+tap CloseLayout
+wait 0.5
+tap Close
+wait 0.5
+tap RESUME
+wait 0.5
+)"));
+        }
+        scene::Object* player = world().findByName("AdvancedPlayerMobile");
+        ASSERT_NE(player, nullptr);
+        const core::Vec3 before = player->position();
+        ASSERT_TRUE(play("down 1 281 372\nwait 1\nup 1\nwait 0.2"));
+        const float walked = glm::distance(player->position(), before);
+        if (chooseStatic) {
+            EXPECT_GT(walked, 1.0f);
+        } else {
+            EXPECT_LT(walked, 0.2f);
+        }
+    }
+}
+
 class ScreenScale : public support::GameTest {
 protected:
     core::IVec2 drawn() { return world().system<render::Graphics>().resolution(); }

@@ -74,7 +74,7 @@ void alertPopup(scene::Object& root) {
     kit::MessagePopupParts parts = kit::alertPopup(root, "", "", "Close");
     localized(*parts.confirm->label);
     parts.message.object().add<localization::LocalizeDynamicTextField>();
-    parts.popup.close.object.setActive(false);
+    kit::withoutHead(parts.popup);
     root.addConfigured<menus::AlertMessagePopUpController>([&](menus::AlertMessagePopUpController& alert) {
         alert.alertMessageText = parts.message;
         alert.closeButton = parts.confirm->button;
@@ -86,7 +86,7 @@ void questionPopup(scene::Object& root) {
     kit::MessagePopupParts parts = kit::questionPopup(root, "", "", "Confirm", "Cancel");
     localized(*parts.confirm->label);
     localized(*parts.cancel->label);
-    parts.popup.close.object.setActive(false);
+    kit::withoutHead(parts.popup);
     parts.message.object().add<localization::LocalizeDynamicTextField>();
     root.addConfigured<menus::QuestionPopUpController>([&](menus::QuestionPopUpController& question) {
         question.questionText = parts.message;

@@ -5,6 +5,7 @@
 #include "scenes/match/hud/HudCrosshair.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/WholeMatchScripts.h"
 
 namespace {
 
@@ -243,6 +244,50 @@ TEST_F(SettingsGame, TheNameFieldKeepsTheTypedOrderAndRepeatsAHeldBackspace) {
     EXPECT_LE(left, full - 8) << "a held Backspace does not repeat";
     ASSERT_TRUE(play("wait 0.5"));
     EXPECT_EQ(shown().size(), left) << "it goes on after the key is up";
+}
+
+} // namespace
+
+namespace {
+
+// In a match the settings give way to the layout editor over the paused fight; its close fades it out and leads back
+// to them, and the button moved and saved there stands in its new place when the fight resumes.
+TEST_F(SettingsGame, TheMatchLayoutEditorLeadsBackToTheSettingsAndItsSaveReachesTheFight) {
+    ASSERT_TRUE(play(support::kToTheMatchSettings));
+    ASSERT_TRUE(play(R"(tap "Buttons - Position/Size/Alpha"
+wait 0.5
+expect text "Static joystick"
+expect no text "Music and Sounds"
+down 1 748 582
+move 1 600 460
+move 1 548 400
+up 1
+tap SaveLayout
+tap CloseLayout
+wait 0.1
+expect text "Static joystick"
+wait 0.5
+expect no text "Static joystick"
+expect text "Music and Sounds"
+tap "Buttons - Position/Size/Alpha"
+wait 0.5
+expect text "Static joystick"
+tap CloseLayout
+wait 0.5
+tap Close
+wait 0.5
+tap "RESUME"
+wait 0.5
+)"));
+    const core::Vec2 moved = state::GlobalVars.jumpButtonPosition;
+    EXPECT_LT(moved.x, -600) << "the drag was saved";
+    const scene::Object* hud = world().findByName("InGameMenu");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->isActive());
+    const scene::Object* jump = hud->findDescendant("jumpButton");
+    ASSERT_NE(jump, nullptr);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().x, moved.x, 0.01f);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().y, moved.y, 0.01f);
 }
 
 } // namespace

@@ -291,3 +291,40 @@ wait 0.5
 }
 
 } // namespace
+
+namespace {
+
+// The crosshair's transparency slider fades the colour chosen and changes nothing else of it, also on the white and
+// the near-black swatches, which have no hue; the hue slider gives those full colour.
+TEST_F(SettingsGame, TheCrosshairsTransparencyKeepsItsColourAndTheHueColoursAGrey) {
+    ASSERT_TRUE(play(std::string{kToTheLayoutEditor.substr(0, kToTheLayoutEditor.find("tap \"Buttons"))} +
+                     R"(tap "Crosshair"
+wait 0.5
+tap Swatch7
+down 1 1080 542
+move 1 1000 542
+move 1 950 542
+up 1
+expect text "#1F1F1F"
+expect no text "FFFFFFFF"
+tap Swatch5
+down 1 950 542
+move 1 900 542
+up 1
+expect text "#FFFFFF"
+expect no text "#FFFFFFFF"
+down 1 192 590
+move 1 250 590
+move 1 300 590
+up 1
+expect no text "#FFFFFF"
+tap SaveCrosshair
+wait 0.2
+)"));
+    const core::Color stored = state::GlobalVars.crosshairColor;
+    EXPECT_LT(stored.a, 0.9f) << "the transparency was kept";
+    EXPECT_GT(std::max({stored.r, stored.g, stored.b}) - std::min({stored.r, stored.g, stored.b}), 0.9f)
+        << "the hue gave the white full colour";
+}
+
+} // namespace

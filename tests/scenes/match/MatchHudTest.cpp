@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/window/Application.h"
 #include "support/GameTest.h"
+#include "support/WholeMatchScripts.h"
 
 namespace scenes::match {
 namespace {
@@ -317,15 +318,7 @@ protected:
 TEST_F(ScreenScale, DrawsTheFightSmallerAndLeavesTheScreenAndTheMenuWhole) {
     const std::string_view minus = "down 1 216 644\nup 1\nwait 0.2\n";
     ASSERT_TRUE(play(fmt::format(R"(until scene SplashScreenMenu 3
-scene MatchYardDeathMatch
-wait 1
-tap "Team2"
-wait 0.5
-tap PauseButton
-wait 0.5
-tap SettingsButton
-wait 0.5
-tap "Controls"
+{1}tap "Controls"
 wait 0.5
 {0}{0}{0}expect text "70"
 tap Close
@@ -337,7 +330,7 @@ wait 1
 tap "Team2"
 wait 1
 )",
-                                 minus)));
+                                 minus, support::kToTheMatchSettings)));
     const core::IVec2 full = screen();
     EXPECT_EQ(full, (core::IVec2{1280, 720}));
     EXPECT_EQ(drawn(), (core::IVec2{896, 504}));

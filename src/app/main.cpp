@@ -2,6 +2,7 @@
 #include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogFile.h"
 #include "platform/input/Input.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/Graphics.h"
@@ -17,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 
 // While paused, the window looks for its return this often.
 constexpr int kPausedWaitMilliseconds = 100;
+
+// The game's log, in the data folder: a player's terminal hears only of errors.
+constexpr std::string_view kLogFileName = "talmorix.log";
 
 // The loading screen's colour, the theme's ground.
 constexpr core::Color kLoadingColor = core::Color::fromHex(0x0E141B);
@@ -69,6 +73,8 @@ int main(int argc, char** argv) {
 
     const storage::FolderLock lock{environment.dataFolder};
     if (lock.isHeldByAnother()) return 1;
+    // Only once the folder is ours, so that a refused second copy leaves the running one's log alone.
+    const core::LogFile logFile{environment.dataFolder / kLogFileName};
 
     std::string why;
     const std::unique_ptr<window::Window> window =

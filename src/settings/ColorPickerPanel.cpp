@@ -7,7 +7,7 @@
 namespace settings {
 
 void ColorPickerPanel::onCreate() {
-    for (const auto& slider : {hueSlider, brightnessSlider, alphaSlider})
+    for (const auto& slider : {hueSlider, alphaSlider})
         if (slider) slider->onValueChanged.subscribe(this, [this](float) { slidersMoved(); });
     show();
 }
@@ -56,8 +56,9 @@ void ColorPickerPanel::setCurrentColor(core::Color color) {
     color_ = color;
     const core::Vec3 hsv = toHsv(color);
     saturation_ = hsv.y;
+    value_ = hsv.z;
     if (hueSlider) hueSlider->setValueWithoutNotify(hsv.x);
-    if (brightnessSlider) brightnessSlider->setValueWithoutNotify(hsv.z);
+    hue_ = hueSlider ? hueSlider->value() : hsv.x;
     if (alphaSlider) alphaSlider->setValueWithoutNotify(color.a);
     show();
 }
@@ -68,12 +69,15 @@ void ColorPickerPanel::pickSwatch(core::Color color) {
 }
 
 void ColorPickerPanel::slidersMoved() {
-    // A hue moved on a grey gives it colour; otherwise the swatch's own strength is kept.
-    if (saturation_ <= 0) saturation_ = 1;
-    const float hue = hueSlider ? hueSlider->value() : 0;
-    const float value = brightnessSlider ? brightnessSlider->value() : 1;
+    const float hue = hueSlider ? hueSlider->value() : hue_;
+    // A hue moved on a grey, white or black gives it full colour; the transparency alone leaves the colour as it is.
+    if (hue != hue_ && saturation_ <= 0) {
+        saturation_ = 1;
+        value_ = 1;
+    }
+    hue_ = hue;
     const float alpha = alphaSlider ? alphaSlider->value() : 1;
-    color_ = fromHsv(hue, saturation_, value).withAlpha(alpha);
+    color_ = fromHsv(hue_, saturation_, value_).withAlpha(alpha);
     show();
     onColorChanged.raise(color_);
 }

@@ -7,14 +7,15 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-// A colour picker: a hue slider at full strength, a brightness slider, a transparency slider and ready-made swatches,
-// with a sample of the colour and its hex code. Setting the colour from code moves the sliders without raising the
-// change; every change the player makes raises `onColorChanged` once.
+// A colour picker: a hue slider, a transparency slider and ready-made swatches, with a sample of the colour and its hex
+// code. The hue turns the colour round the wheel at its own strength and brightness, and gives a grey full colour; the
+// transparency changes nothing else. Setting the colour from code moves the sliders without raising the change; every
+// change the player makes raises `onColorChanged` once.
 namespace settings {
 
 class ColorPickerPanel : public scene::Behaviour {
 public:
-    core::Handle<ui::Slider> hueSlider, brightnessSlider, alphaSlider; // Ranges 0..1.
+    core::Handle<ui::Slider> hueSlider, alphaSlider; // Ranges 0..1.
     core::Handle<ui::Image> sample;
     core::Handle<ui::Text> hexText;
     core::Event<core::Color> onColorChanged;
@@ -38,7 +39,8 @@ private:
     void show();
 
     core::Color color_{1, 1, 1, 1};
-    float saturation_ = 1;
+    // The colour's hue, strength and brightness, which the sliders start from.
+    float hue_ = 0, saturation_ = 0, value_ = 1;
 };
 
 } // namespace settings

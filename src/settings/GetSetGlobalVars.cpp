@@ -63,13 +63,6 @@ void GetSetGlobalVars::applyLookSensitivity(first_person::TouchLookArea& area, c
     area.lookSensitivityValue_Zoom_Y = std::max(vars.sensitivityLookValue_Zoom_Y, 0.0f);
 }
 
-core::IVec2 GetSetGlobalVars::scaledResolution(core::IVec2 screen, int percent) {
-    // Zero tells the renderer to follow the screen, which also keeps a resized window sharp.
-    if (percent >= 100 || percent <= 0) return {0, 0};
-    return glm::max(core::IVec2{glm::round(core::Vec2{screen} * (static_cast<float>(percent) / 100))},
-                    core::IVec2{1, 1});
-}
-
 void GetSetGlobalVars::onEnable() {
     if (slider) {
         if (const std::optional<float> value = sliderValueFor(SliderType, state::GlobalVars))

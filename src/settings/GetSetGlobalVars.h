@@ -41,9 +41,6 @@ public:
     // The stored look sensitivities, normal and zoomed, copied into the look area; a negative one counts as 0.
     static void applyLookSensitivity(first_person::TouchLookArea& pad, const state::BlackboardFields& vars);
 
-    // The resolution that a match draws at: the screen's own times the chosen percentage, the full screen at 100.
-    static core::IVec2 scaledResolution(core::IVec2 screen, int percent);
-
     static constexpr std::string_view kDecreaseCall = "decreaseSensitivityValue";
     static constexpr std::string_view kIncreaseCall = "increaseSensitivityValue";
 

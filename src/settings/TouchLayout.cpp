@@ -106,14 +106,4 @@ void TouchLayout::sanitize(state::BlackboardFields& vars) {
         vars.crosshairButtonAlpha = kOpaqueAlpha;
 }
 
-void TouchLayout::resetToDefaults(state::BlackboardFields& vars) {
-    for (const TouchButtonSpec& spec : kButtons) {
-        vars.*(spec.position) = defaultPosition(spec);
-        if (spec.size) vars.*(spec.size) = defaultSize(spec);
-        if (spec.alpha) vars.*(spec.alpha) = kOpaqueAlpha;
-    }
-    vars.crosshairButtonAlpha = kOpaqueAlpha;
-    vars.movementJoystickIsStatic = false;
-}
-
 } // namespace settings

@@ -66,10 +66,6 @@ public:
     // damaged store never hides or blows up a button.
     static void sanitize(state::BlackboardFields& vars);
 
-    // Puts every position, size and alpha of the layout back to its default (the crosshair's alpha included) and
-    // the movement joystick back to dynamic.
-    static void resetToDefaults(state::BlackboardFields& vars);
-
     static constexpr float kSmallestSize = 0.5f, kLargestSize = 2.0f;
     static constexpr float kFaintestAlpha = 0.1f, kOpaqueAlpha = 1.0f;
 };

@@ -74,9 +74,8 @@ TEST_F(GraphicsSettings, EverySettingChangesThePictureOrTheFrameRate) {
     SettingsMenuController::chooseTextureQuality(graphics, 0); // Ultra
     EXPECT_EQ(differing(plain, draw()), 0);
 
-    graphics->setResolution(settings::GetSetGlobalVars::scaledResolution(kSize, 50));
+    graphics->setResolution(kSize / 2);
     EXPECT_GT(differing(plain, draw()), 50) << "a screen scale of 50% is stretched over the screen";
-    EXPECT_EQ(settings::GetSetGlobalVars::scaledResolution(kSize, 100), (core::IVec2{0, 0}));
     graphics->setResolution({0, 0});
 
     auto& menu = world.create("Menu").add<SettingsMenuController>();

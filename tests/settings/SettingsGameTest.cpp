@@ -5,6 +5,7 @@
 #include "scenes/match/hud/HudCrosshair.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/WholeMatchScripts.h"
 
 namespace {
 
@@ -243,6 +244,87 @@ TEST_F(SettingsGame, TheNameFieldKeepsTheTypedOrderAndRepeatsAHeldBackspace) {
     EXPECT_LE(left, full - 8) << "a held Backspace does not repeat";
     ASSERT_TRUE(play("wait 0.5"));
     EXPECT_EQ(shown().size(), left) << "it goes on after the key is up";
+}
+
+} // namespace
+
+namespace {
+
+// In a match the settings give way to the layout editor over the paused fight; its close fades it out and leads back
+// to them, and the button moved and saved there stands in its new place when the fight resumes.
+TEST_F(SettingsGame, TheMatchLayoutEditorLeadsBackToTheSettingsAndItsSaveReachesTheFight) {
+    ASSERT_TRUE(play(support::kToTheMatchSettings));
+    ASSERT_TRUE(play(R"(tap "Buttons - Position/Size/Alpha"
+wait 0.5
+expect text "Static joystick"
+expect no text "Music and Sounds"
+down 1 748 582
+move 1 600 460
+move 1 548 400
+up 1
+tap SaveLayout
+tap CloseLayout
+wait 0.1
+expect text "Static joystick"
+wait 0.5
+expect no text "Static joystick"
+expect text "Music and Sounds"
+tap "Buttons - Position/Size/Alpha"
+wait 0.5
+expect text "Static joystick"
+tap CloseLayout
+wait 0.5
+tap Close
+wait 0.5
+tap "RESUME"
+wait 0.5
+)"));
+    const core::Vec2 moved = state::GlobalVars.jumpButtonPosition;
+    EXPECT_LT(moved.x, -600) << "the drag was saved";
+    const scene::Object* hud = world().findByName("InGameMenu");
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->isActive());
+    const scene::Object* jump = hud->findDescendant("jumpButton");
+    ASSERT_NE(jump, nullptr);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().x, moved.x, 0.01f);
+    EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().y, moved.y, 0.01f);
+}
+
+} // namespace
+
+namespace {
+
+// The crosshair's transparency slider fades the colour chosen and changes nothing else of it, also on the white and
+// the near-black swatches, which have no hue; the hue slider gives those full colour.
+TEST_F(SettingsGame, TheCrosshairsTransparencyKeepsItsColourAndTheHueColoursAGrey) {
+    ASSERT_TRUE(play(std::string{kToTheLayoutEditor.substr(0, kToTheLayoutEditor.find("tap \"Buttons"))} +
+                     R"(tap "Crosshair"
+wait 0.5
+tap Swatch7
+down 1 1080 542
+move 1 1000 542
+move 1 950 542
+up 1
+expect text "#1F1F1F"
+expect no text "FFFFFFFF"
+tap Swatch5
+down 1 950 542
+move 1 900 542
+up 1
+expect text "#FFFFFF"
+expect no text "#FFFFFFFF"
+down 1 192 590
+move 1 250 590
+move 1 300 590
+up 1
+expect no text "#FFFFFF"
+tap SaveCrosshair
+wait 0.2
+)"));
+    const core::Color stored = state::GlobalVars.crosshairColor;
+    EXPECT_LT(stored.a, 0.9f) << "the transparency was kept";
+    EXPECT_GT(std::max({stored.r, stored.g, stored.b}) - std::min({stored.r, stored.g, stored.b}), 0.9f)
+        << "the hue gave the white full colour";
 }
 
 } // namespace

@@ -45,6 +45,17 @@ until text "Close the board to see your results" {}
                        modeTab, mapButtonX, side, beforeTheEnd, secondsToTheEnd);
 }
 
+// A deathmatch on the yard map, on the second side, paused and on its settings page.
+inline constexpr std::string_view kToTheMatchSettings = R"(scene MatchYardDeathMatch
+wait 1
+tap "Team2"
+wait 0.5
+tap PauseButton
+wait 0.5
+tap SettingsButton
+wait 0.5
+)";
+
 // From the end board through the statistics back to the main menu.
 inline constexpr std::string_view kEndBoardToTheMainMenu = R"(wait 0.5
 down 1 1068 176

@@ -9,22 +9,26 @@ namespace {
 
 std::vector<const LogListener::Function*> listeners;
 
-void print(std::string_view prefix, std::string_view message) {
-    const std::string line = fmt::format("{}{}\n", prefix, message);
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
+void print(const std::string& line) { std::fwrite(line.data(), 1, line.size(), stderr); }
 
 } // namespace
+
+std::string logLine(LogLevel level, std::string_view message) {
+    const std::string_view prefix = level == LogLevel::Error     ? "error: "
+                                    : level == LogLevel::Warning ? "warning: "
+                                                                 : "";
+    return fmt::format("{}{}\n", prefix, message);
+}
 
 void log(LogLevel level, std::string_view message) {
     for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
         if (!(**listener)(level, message)) return;
     }
-    print(level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "", message);
+    print(logLine(level, message));
 }
 
 void fail(std::string_view what) {
-    print("fatal: ", what);
+    print(fmt::format("fatal: {}\n", what));
     std::abort();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 // The game's log, which goes to standard error. A warning is something missing that the game does without; an error
@@ -12,6 +13,9 @@ namespace core {
 enum class LogLevel { Info, Warning, Error };
 
 void log(LogLevel level, std::string_view message);
+
+// One message as the log writes it, with its level before it ("warning: ...") and the end of its line.
+std::string logLine(LogLevel level, std::string_view message);
 
 template <class... Args>
 void logInfo(fmt::format_string<Args...> format, Args&&... args) {

@@ -67,7 +67,6 @@ void ThrownGrenade::onCollisionEnter(const physics::Collision& collision) {
     const core::Vec3 along = incoming - normal * into;
     body->setVelocity(along * grip - normal * into * bounciness);
     ++bounces_;
-    bounced.raise();
 }
 
 void ThrownGrenade::explode() {
@@ -81,7 +80,6 @@ void ThrownGrenade::explode() {
             auto& damage = made.add<ExplosionDamage>();
             damage.Source = object();
             damage.OriginalSource = thrower;
-            if (configureExplosion) configureExplosion(damage);
         });
     }
     if (blast) exploded.raise(*blast);

@@ -5,11 +5,9 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Registry.h"
 
-#include <functional>
-
 // A thrown grenade in flight: a small rigid ball that bounces off what it meets, losing some speed each time, until its
 // fuse runs out; then it explodes where it lies. The explosion is the template `explosion` made at its place, or,
-// without one, a plain `ExplosionDamage` set up by `configureExplosion`.
+// without one, a plain `ExplosionDamage`.
 //
 // Seconds of game time; speeds m/s.
 namespace first_person {
@@ -24,9 +22,7 @@ public:
 
     core::Handle<scene::Object> thrower;
     scene::Template explosion;
-    std::function<void(ExplosionDamage&)> configureExplosion;
 
-    core::Event<> bounced;
     core::Event<scene::Object&> exploded; // With the explosion's object.
 
     int bounces() const { return bounces_; }

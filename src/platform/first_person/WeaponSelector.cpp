@@ -93,7 +93,6 @@ void WeaponSelector::activate(int index) {
         weapon->object().setActive(true);
         weapon->Wield();
     }
-    weaponWielded.raise(current_);
 }
 
 } // namespace first_person

@@ -33,9 +33,6 @@ public:
     // Wields at once, as a scene's start does; the SetWeapon activity is the way in play.
     void activate(int index);
 
-    // For the game's own reaction; they run after the selector's.
-    core::Event<int> weaponWielded;
-
 protected:
     void onEnable() override;
     void onDisable() override;

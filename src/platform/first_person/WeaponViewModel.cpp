@@ -96,7 +96,6 @@ void WeaponViewModel::ShowMuzzleFlash() {
         muzzleFlash->setActive(true);
         flashLeft_ = muzzleFlashSeconds;
     }
-    muzzleFlashed.raise(muzzlePoint ? *muzzlePoint : object());
 }
 
 void WeaponViewModel::EjectShell() {
@@ -125,7 +124,6 @@ void WeaponViewModel::EjectShell() {
         body->setAngularVelocity({0, 0, 720});
     }
     shell.destroyAfter(kShellLife);
-    shellEjected.raise(shell);
 }
 
 void WeaponViewModel::onLateUpdate() {

@@ -16,8 +16,8 @@
 // view-model camera over the world, so it never cuts into a wall. Each frame it places its model with the view's sway
 // (the model lags the look), the walk's bob, the spring of kicks, the lowered pose of wielding and putting away, and
 // the pose presets of its states ("Reload", "Reload2", "ReWield", "Attack", "Zoom"); the game's fire control calls
-// `Kick`, `ShowMuzzleFlash` and `EjectShell`, and the content behind the last two hangs on `muzzleFlashed` and
-// `shellEjected`.
+// `Kick`, `ShowMuzzleFlash` (which shows the flash object, when there is one) and `EjectShell` (which throws a brass
+// case out to the right).
 //
 // Offsets are metres and degrees in the holder's space: x right, y up, z forward.
 namespace first_person {
@@ -82,8 +82,6 @@ public:
 
     void ShowMuzzleFlash();
     void EjectShell();
-    core::Event<scene::Object&> muzzleFlashed; // With the muzzle point (or the weapon's own object).
-    core::Event<scene::Object&> shellEjected;
 
 protected:
     void onEnable() override;

@@ -192,9 +192,4 @@ std::optional<ModelMesh> loadModel(std::string_view path) {
     return meshModel(*description);
 }
 
-std::string modelPath(std::string_view model, std::string_view knifeKind) {
-    if (model == "Melee" && !knifeKind.empty()) return fmt::format("weapons/models/knives/{}.json", knifeKind);
-    return fmt::format("weapons/models/{}.json", model);
-}
-
 } // namespace model

@@ -89,7 +89,4 @@ Shape readShape(const core::Data& part);
 // Reads and meshes the file at this path under assets/.
 std::optional<ModelMesh> loadModel(std::string_view path);
 
-// The file of a weapon model by its name ("AK47", "CT_Hands", "Silencer"), or of a knife kind ("Melee", "Karambit").
-std::string modelPath(std::string_view model, std::string_view knifeKind = "");
-
 } // namespace model

@@ -38,6 +38,7 @@ scene::Object& buildFreezeTimeMenu(MatchHud& hud);
 scene::Object& buildBuyMenu(MatchHud& hud);
 scene::Object& buildOptionsMenu(MatchHud& hud);
 scene::Object& buildSettingsMenu(MatchHud& hud);
+scene::Object& buildAdjustControlsMenu(MatchHud& hud);
 scene::Object& buildScoreboard(MatchHud& hud);
 scene::Object& buildStatistics(MatchHud& hud);
 // The banners of a round won and of the deathmatch's time run out, over every menu; the menu switcher shows them.

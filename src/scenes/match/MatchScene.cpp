@@ -101,9 +101,10 @@ void addMatchObjects(scene::World& world) {
     hud.clock->RootUI_inst = hud.menus;
     hud.menus->SpawnManagerInst = &managerObject;
 
-    for (scene::Object* menu : {&buildInGameMenu(hud), &buildSpectatorMenu(hud), &buildChooseTeamMenu(hud),
-                                &buildFreezeTimeMenu(hud), &buildBuyMenu(hud), &buildOptionsMenu(hud),
-                                &buildSettingsMenu(hud), &buildScoreboard(hud), &buildStatistics(hud)})
+    for (scene::Object* menu :
+         {&buildInGameMenu(hud), &buildSpectatorMenu(hud), &buildChooseTeamMenu(hud), &buildFreezeTimeMenu(hud),
+          &buildBuyMenu(hud), &buildOptionsMenu(hud), &buildSettingsMenu(hud), &buildAdjustControlsMenu(hud),
+          &buildScoreboard(hud), &buildStatistics(hud)})
         hud.menus->Menus.emplace_back(menu);
     buildMinimap(*hud.menus->Menus.front(), *hud.manager, *hud.player);
     buildRoundBanners(hud);

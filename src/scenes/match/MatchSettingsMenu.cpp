@@ -16,7 +16,14 @@ scene::Object& buildSettingsMenu(MatchHud& hud) {
     kit::PopupParts popup = kit::popupFrame(frame, "SETTINGS", settings::kSettingsPopupSize);
     popup.title.object().add<localization::LocalizeTextField>();
     popup.close.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenOptionsMenu(); });
-    settings::settingsTabs(popup.body, true);
+    settings::settingsTabs(popup.body, true, [menus = hud.menus] { menus->OpenAdjustControlsMenu(); });
+    return menu;
+}
+
+scene::Object& buildAdjustControlsMenu(MatchHud& hud) {
+    // The touch layout editor over the paused fight; its close leads back to the settings.
+    scene::Object& menu = menuObject(hud, "AdjustControlsMenu");
+    settings::inMatchLayoutEditor(menu, [menus = hud.menus] { menus->OpenSettingsMenu(); });
     return menu;
 }
 

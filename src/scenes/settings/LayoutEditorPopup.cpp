@@ -1,5 +1,6 @@
 #include "localization/LocalizeTextField.h"
 #include "menus/CustomPopUpMenuController.h"
+#include "menus/PopUpMenuController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -87,7 +88,20 @@ void layoutEditorPopup(scene::Object& root) {
     kit::screenCanvas(root, kEditorSortOrder).get<ui::Canvas>()->setKeepsReferenceInView(true);
     root.add<ui::CanvasGroup>();
     auto& closing = root.add<menus::AdjustControlsPopUpMenuController>();
+    layoutEditor(root).onClick.subscribe(&closing, &menus::CustomPopUpMenuController::ClosePopUpMenu);
+}
 
+void inMatchLayoutEditor(scene::Object& menu, std::function<void()> backToSettings) {
+    // Each time the switcher shows it, it fades in from the transparency its last closing left.
+    menu.add<ui::CanvasGroup>();
+    menu.add<menus::PopUpMenuController>();
+    ui::Button& close = layoutEditor(menu);
+    auto& reorder = *menu.get<ReorderShooterControls>();
+    reorder.openSettingsMenu = std::move(backToSettings);
+    close.onClick.subscribe(&reorder, &ReorderShooterControls::closeAdjustControllsMenu);
+}
+
+ui::Button& layoutEditor(scene::Object& root) {
     // A plain backdrop like the match's sky and ground, so that the buttons are judged against a scene.
     scene::Object& sky = kit::uiObject(root, "Backdrop");
     kit::fill(sky);
@@ -164,7 +178,6 @@ void layoutEditorPopup(scene::Object& root) {
     kit::setPreferredSize(save.object, save.size);
     kit::ButtonParts close = kit::closeButton(bar, "CloseLayout");
     kit::setPreferredSize(close.object, close.size);
-    close.button.onClick.subscribe(&closing, &menus::CustomPopUpMenuController::ClosePopUpMenu);
 
     std::array<core::Handle<ui::RectTransform>, TouchLayout::kButtonCount> buttons;
     // The tapped button's rim takes the main action's colour, so the player sees which one the sliders change.
@@ -213,6 +226,7 @@ void layoutEditorPopup(scene::Object& root) {
     // The crosshair is no button of the layout: it hands its alpha over itself, before the buttons are read.
     save.button.onClick.subscribe(&crosshairResize, &ResizeUIButtonsController::saveTheSizeOnButtons);
     save.button.onClick.subscribe(&reorder, &ReorderShooterControls::SaveControls);
+    return close.button;
 }
 
 } // namespace scenes::settings

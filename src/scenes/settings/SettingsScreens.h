@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Registry.h"
 
+#include <functional>
 #include <string_view>
 
 // The settings screens: the settings panel with its General, Graphics and Controls tabs (in the main menu's top bar
@@ -18,7 +19,12 @@ inline constexpr std::string_view kNamePopUp = "Prefabs/PopUpMenus/ChangePlayerN
 
 // Fills a popup's body with the tabs. In a match the language button is left out: the chooser reloads the menu,
 // which would skip the match's own way out.
-void settingsTabs(scene::Object& body, bool inMatch);
+// `openLayoutEditor`, where given, opens the layout editor in place of its popup.
+void settingsTabs(scene::Object& body, bool inMatch, std::function<void()> openLayoutEditor = {});
+
+// The layout editor as the match's menu "AdjustControlsMenu": its close fades it out and calls `backToSettings`,
+// which leads back to the match's settings.
+void inMatchLayoutEditor(scene::Object& menu, std::function<void()> backToSettings);
 
 // The player's info page: the name, the battle-point level and the statistics of both kinds of play.
 void playerInfoPage(scene::Object& content);

@@ -100,7 +100,7 @@ kit::ButtonParts wideButton(scene::Object& parent, std::string_view name, std::s
 
 } // namespace
 
-void settingsTabs(scene::Object& body, bool inMatch) {
+void settingsTabs(scene::Object& body, bool inMatch, std::function<void()> openLayoutEditor) {
     auto& menu = body.addConfigured<SettingsMenuController>([](SettingsMenuController& m) {
         m.languageChooserTemplate = menus::kChooseLanguagePopUp;
         m.adjustControlsTemplate = kLayoutEditorPopUp;
@@ -140,7 +140,10 @@ void settingsTabs(scene::Object& body, bool inMatch) {
     kit::ButtonParts crosshair = wideButton(generalRight, "CustomizeCrosshair", "Crosshair", Icon::Crosshair);
     crosshair.button.onClick.subscribe(&menu, &SettingsMenuController::activateCustomizeCrosshair);
     kit::ButtonParts layout = wideButton(generalRight, "AdjustControls", "Buttons - Position/Size/Alpha", Icon::Gear);
-    layout.button.onClick.subscribe(&menu, &SettingsMenuController::activateAdjustControlls);
+    if (openLayoutEditor)
+        layout.button.onClick.subscribe(&menu, std::move(openLayoutEditor));
+    else
+        layout.button.onClick.subscribe(&menu, &SettingsMenuController::activateAdjustControlls);
 
     // Graphics: the levels on the left, the switches on the right.
     scene::Object& graphicsLeft = column(*pages[1], "Left", 0);

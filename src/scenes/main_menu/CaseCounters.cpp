@@ -33,7 +33,8 @@ constexpr core::Vec2 kBarChip{112, Theme::touchTarget};
 constexpr core::Vec2 kDropDownChip{136, Theme::touchTarget};
 // The wallet's own width from the bar's right edge to its first counter: its margin, the settings button, the two
 // balances and the gaps between them.
-constexpr float kWalletReach = Theme::space(2) + Theme::touchTarget + 2 * 176 + 3 * Theme::space(1);
+constexpr float kWalletReach =
+    Theme::space(2) + Theme::touchTarget + 2 * kit::kWalletCounterWidth + 3 * Theme::space(1);
 
 } // namespace
 

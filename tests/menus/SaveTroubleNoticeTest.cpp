@@ -61,7 +61,7 @@ TEST_F(SaveTroubleNotice, ADamagedSaveIsMendedAndThePlayerIsToldOnceInTheirLangu
     EXPECT_TRUE(play(fmt::format("expect no text \"{}\"", kMendedInGerman)));
 }
 
-// The alert says what happened in its message alone: no empty title strip stands above it.
+// The alert says what happened in its message alone, with no empty title strip above it, and before anything else.
 TEST_F(SaveTroubleNotice, AnUnreadableSaveIsToldInAnAlertWithoutAnEmptyTitleStrip) {
     { std::ofstream{folder.path() / "settings.db", std::ios::binary} << std::string(5000, 'x'); }
     ASSERT_TRUE(play(R"(until scene SplashScreenMenu 3
@@ -76,6 +76,10 @@ until text "Your saved progress could not be read" 3
     scene::Object* frame = alert->object().findChild("Frame");
     ASSERT_NE(frame, nullptr);
     EXPECT_THAT(support::emptyTextsShownIn(*frame), testing::IsEmpty());
+
+    // It stands over the daily reward that opens with the menu, and closes first.
+    ASSERT_TRUE(play("wait 3.5\ntap Close\nwait 1\nexpect no text \"Your saved progress could not be read\""));
+    EXPECT_TRUE(play("tap Collect"));
 }
 
 // In a process of its own, whose files can no longer grow once the fight has begun, as on a full disk: the fight

@@ -4,8 +4,10 @@
 #include "platform/bots/BotHealth.h"
 #include "platform/bots/NavAgent.h"
 #include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/PlayerCamera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -261,6 +263,31 @@ TEST_F(Watching, TheViewOfAPlayerWhoIsDownNeverFliesIntoABody) {
     ASSERT_TRUE(play("up 1"));
     EXPECT_GT(glm::distance(spectator->position(), from), 0.5f) << "the stick flew it toward the body";
     EXPECT_EQ(inside, 0) << "frames with the view inside the body";
+}
+
+class DeathView : public support::GameTest {};
+
+// A player who goes down in a deathmatch looks down at their body from above it: from the first frame of that view,
+// nothing draws the gun that was in their hands.
+TEST_F(DeathView, ShowsTheBodyWithoutTheGunThatWasInHand) {
+    ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 2\nhurt player 1.5"));
+    const auto* eyes = world().find<first_person::PlayerCamera>();
+    ASSERT_NE(eyes, nullptr);
+    int viewed = 0;
+    int withTheGun = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_TRUE(play("frames 1"));
+        if (!eyes->deathView()) continue;
+        ++viewed;
+        for (const render::Camera* camera : world().findAll<render::Camera>())
+            if (camera->isActiveAndEnabled() &&
+                (camera->cullingMask & scene::layerMask(first_person::CollisionLayers::Weapon)) != 0) {
+                ++withTheGun;
+                break;
+            }
+    }
+    EXPECT_GT(viewed, 30) << "the player looks down at the body";
+    EXPECT_EQ(withTheGun, 0) << "frames of that view that draw the hands and the gun";
 }
 
 class MoveStick : public support::GameTest {};

@@ -180,6 +180,19 @@ TEST_F(RoundSounds, AnnounceTheRoundsResultToAPlayerWhoIsDown) {
     EXPECT_TRUE(ears->isPlaying());
 }
 
+class EasyRounds : public support::GameTest {};
+
+// At easy, a player who goes down at the start of each round leaves the round to the bots, who finish it among
+// themselves: four rounds in a row each end with a side's win.
+TEST_F(EasyRounds, EndWhileThePlayerIsDown) {
+    ASSERT_TRUE(play(intoARoundsFight()));
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round + 1));
+        ASSERT_TRUE(play(kGoDown));
+        ASSERT_TRUE(play("until text \"win!\" 200\nwait 11"));
+    }
+}
+
 class Watching : public support::GameTest {};
 
 // A player who is down in a round watches from where their eyes were, and turns and flies the view by touch with the

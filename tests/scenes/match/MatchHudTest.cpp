@@ -5,6 +5,7 @@
 #include "platform/bots/NavAgent.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/PlayerCamera.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -301,6 +302,21 @@ TEST_F(DeathView, ShowsTheBodyWithoutTheGunThatWasInHand) {
     }
     EXPECT_GT(viewed, 30) << "the player looks down at the body";
     EXPECT_EQ(withTheGun, 0) << "frames of that view that draw the hands and the gun";
+}
+
+// A view that finds itself inside something, as when a body falls about it, is not held there: the stick flies it
+// out.
+TEST_F(Watching, TheViewOfAPlayerWhoIsDownFliesOutOfWhatFellAboutIt) {
+    ASSERT_TRUE(play(intoARoundsFight() + std::string{kGoDown}));
+    scene::Object* spectator = world().findByName("SpectatorPlayer");
+    ASSERT_TRUE(spectator && spectator->isActive());
+    world().build("Crate", [&](scene::Object& crate) {
+        crate.setPosition(spectator->position());
+        crate.add<physics::BoxCollider>(core::Vec3{0.6f});
+    });
+    const core::Vec3 from = spectator->position();
+    ASSERT_TRUE(play("down 1 250 450\nmove 1 250 350\nwait 1\nup 1"));
+    EXPECT_GT(glm::distance(spectator->position(), from), 1.0f);
 }
 
 class MoveStick : public support::GameTest {};

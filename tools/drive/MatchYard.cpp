@@ -52,13 +52,11 @@ void buildGround(scene::World& world) {
     block(world, "Wall", {-12, 1.5f, 16}, {0.5f, 3, 12}, wall);
     block(world, "Wall", {12, 1.5f, 12}, {0.5f, 3, 20}, wall);
     block(world, "Wall", {12, 1.5f, -16}, {0.5f, 3, 12}, wall);
-    for (const Vec3& at : std::initializer_list<Vec3>{{0, 0.6f, 0},
-                                                      {6, 0.6f, 10},
-                                                      {-6, 0.6f, -10},
-                                                      {-24, 0.6f, 8},
-                                                      {24, 0.6f, -8},
-                                                      {0, 0.6f, 16},
-                                                      {0, 0.6f, -16}})
+    // And one across the middle, so that no line of sight runs the length of the yard: a fight across the whole yard
+    // is one that bots who hardly aim, at easy, never finish.
+    block(world, "Wall", {0, 1.5f, 0}, {0.5f, 3, 16}, wall);
+    for (const Vec3& at : std::initializer_list<Vec3>{
+             {6, 0.6f, 10}, {-6, 0.6f, -10}, {-24, 0.6f, 8}, {24, 0.6f, -8}, {0, 0.6f, 16}, {0, 0.6f, -16}})
         block(world, "Crate", at, {1.2f, 1.2f, 1.2f}, crate);
 }
 

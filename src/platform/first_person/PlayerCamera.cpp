@@ -51,6 +51,11 @@ void PlayerCamera::onDisable() {
     if (hub_) hub_->unregister(this);
 }
 
+void PlayerCamera::setDeathView(scene::Object* head) {
+    deathView_ = head;
+    if (viewModelCamera) viewModelCamera->setEnabled(head == nullptr);
+}
+
 core::Vec3 PlayerCamera::lookPoint() const {
     const core::Vec3 eye = object().position();
     const core::Vec3 forward = CommonUtility::directionOf({pitch_, yaw_});

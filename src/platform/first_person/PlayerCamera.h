@@ -13,6 +13,10 @@
 //
 // Angles are degrees (a larger pitch looks down), distances metres. The look point is where the view's ray meets the
 // world, which shots aim at.
+namespace render {
+class Camera;
+}
+
 namespace first_person {
 
 class PlayerEventHub;
@@ -26,6 +30,10 @@ public:
     // How fast the eye follows a crouch, and the field of view a scope, as shares closed in a second.
     float eyeResponse = 0.9999f;
     float fieldOfViewResponse = 0.99999f;
+
+    // The camera that draws the hands and the weapon in them, which is off while a death view is set: a player who
+    // is down sees the body and the fight, never the gun that they held.
+    core::Handle<render::Camera> viewModelCamera;
 
     // How far the look point's ray reaches, and what it meets.
     float lookDistance = 1000;
@@ -46,7 +54,7 @@ public:
     void kick(core::Vec2 degrees);
 
     // While set, the eye sits at this object, such as a ragdoll's head bone.
-    void setDeathView(scene::Object* head) { deathView_ = head; }
+    void setDeathView(scene::Object* head);
     scene::Object* deathView() const { return deathView_; }
 
     core::Vec3 lookPoint() const;

@@ -50,6 +50,7 @@ PlayerRig PlayerRig::build(scene::Object& root) {
     viewModelCamera.nearClip = kViewModelNearClip;
     viewModelCamera.farClip = 10;
     viewModelCamera.fieldOfView = kViewModelFieldOfView;
+    rig.camera->viewModelCamera = &viewModelCamera;
 
     scene::Object& weapons = view.addChild("WeaponHolder");
     weapons.setLayer(CollisionLayers::Weapon);

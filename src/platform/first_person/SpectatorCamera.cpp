@@ -57,8 +57,10 @@ void SpectatorCamera::flyBy(core::Vec3 step) {
         const float free = hit ? std::max(0.0f, hit->distance - kSkin) : length;
         const core::Vec3 to = at + along * free;
         // A cast does not see what already touches its start, such as a falling limb that came near: a step that
-        // would end with the eye in anything is not taken.
-        if (physics && physics->checkSphere(to, room * kInnerRoom, solid)) break;
+        // would end with the eye in anything is not taken, unless the eye is in something already and flies out.
+        if (physics && physics->checkSphere(to, room * kInnerRoom, solid) &&
+            !physics->checkSphere(at, room * kInnerRoom, solid))
+            break;
         at = to;
         if (!hit) break;
         // What is left of the step, along the surface that was met.

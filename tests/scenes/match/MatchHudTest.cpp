@@ -4,8 +4,11 @@
 #include "platform/bots/BotHealth.h"
 #include "platform/bots/NavAgent.h"
 #include "platform/first_person/CollisionLayers.h"
+#include "platform/first_person/PlayerCamera.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -179,6 +182,19 @@ TEST_F(RoundSounds, AnnounceTheRoundsResultToAPlayerWhoIsDown) {
     EXPECT_TRUE(ears->isPlaying());
 }
 
+class EasyRounds : public support::GameTest {};
+
+// At easy, a player who goes down at the start of each round leaves the round to the bots, who finish it among
+// themselves: four rounds in a row each end with a side's win.
+TEST_F(EasyRounds, EndWhileThePlayerIsDown) {
+    ASSERT_TRUE(play(intoARoundsFight()));
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round + 1));
+        ASSERT_TRUE(play(kGoDown));
+        ASSERT_TRUE(play("until text \"win!\" 200\nwait 11"));
+    }
+}
+
 class Watching : public support::GameTest {};
 
 // A player who is down in a round watches from where their eyes were, and turns and flies the view by touch with the
@@ -262,6 +278,46 @@ TEST_F(Watching, TheViewOfAPlayerWhoIsDownNeverFliesIntoABody) {
     ASSERT_TRUE(play("up 1"));
     EXPECT_GT(glm::distance(spectator->position(), from), 0.5f) << "the stick flew it toward the body";
     EXPECT_EQ(inside, 0) << "frames with the view inside the body";
+}
+
+class DeathView : public support::GameTest {};
+
+// A player who goes down in a deathmatch looks down at their body from above it: from the first frame of that view,
+// nothing draws the gun that was in their hands.
+TEST_F(DeathView, ShowsTheBodyWithoutTheGunThatWasInHand) {
+    ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 2\nhurt player 1.5"));
+    const auto* eyes = world().find<first_person::PlayerCamera>();
+    ASSERT_NE(eyes, nullptr);
+    int viewed = 0;
+    int withTheGun = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        ASSERT_TRUE(play("frames 1"));
+        if (!eyes->deathView()) continue;
+        ++viewed;
+        for (const render::Camera* camera : world().findAll<render::Camera>())
+            if (camera->isActiveAndEnabled() &&
+                (camera->cullingMask & scene::layerMask(first_person::CollisionLayers::Weapon)) != 0) {
+                ++withTheGun;
+                break;
+            }
+    }
+    EXPECT_GT(viewed, 30) << "the player looks down at the body";
+    EXPECT_EQ(withTheGun, 0) << "frames of that view that draw the hands and the gun";
+}
+
+// A view that finds itself inside something, as when a body falls about it, is not held there: the stick flies it
+// out.
+TEST_F(Watching, TheViewOfAPlayerWhoIsDownFliesOutOfWhatFellAboutIt) {
+    ASSERT_TRUE(play(intoARoundsFight() + std::string{kGoDown}));
+    scene::Object* spectator = world().findByName("SpectatorPlayer");
+    ASSERT_TRUE(spectator && spectator->isActive());
+    world().build("Crate", [&](scene::Object& crate) {
+        crate.setPosition(spectator->position());
+        crate.add<physics::BoxCollider>(core::Vec3{0.6f});
+    });
+    const core::Vec3 from = spectator->position();
+    ASSERT_TRUE(play("down 1 250 450\nmove 1 250 350\nwait 1\nup 1"));
+    EXPECT_GT(glm::distance(spectator->position(), from), 1.0f);
 }
 
 class MoveStick : public support::GameTest {};

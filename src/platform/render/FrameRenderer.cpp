@@ -13,12 +13,14 @@
 #include "platform/render/device/ProgramSet.h"
 #include "platform/render/device/RenderTargets.h"
 #include "platform/render/device/ScenePicture.h"
+#include "platform/render/device/StateSamples.h"
 #include "platform/render/device/SurfacePass.h"
 #include "platform/render/device/TextureCache.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace render {
@@ -64,6 +66,9 @@ struct FrameRenderer::Device {
     // of its own; then the window's framebuffer is bound again.
     void warmUp(std::size_t index);
     void warmUpNext() { warmUp(warmed++); }
+    // Draws the state sample of that number into the bound framebuffer of that size.
+    void drawSample(std::size_t index, core::IVec2 size);
+    std::unique_ptr<device::StateSamples> samples;
 
     void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {});
     void drawSky(const Graphics& graphics, const core::Mat4& viewProjection);
@@ -105,14 +110,24 @@ void FrameRenderer::Device::warmUp(std::size_t index) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void FrameRenderer::Device::drawSample(std::size_t index, core::IVec2 size) {
+    if (!samples) samples = std::make_unique<device::StateSamples>();
+    samples->draw(
+        index, size,
+        {programs, textures, meshes, surfaces, overlay,
+         [this](const Graphics& graphics, const core::Mat4& viewProjection) { drawSky(graphics, viewProjection); }});
+}
+
 // The threads that compile every program, each in a context of its own, marking those they have finished. Each is
 // finished (drawn with and waited for) before it is marked, so that the driver has it by the time the frames ask for
-// it. A compile is one thread's work, so a few go at once; more would crowd out the frames shown meanwhile.
+// it. Then they draw the state samples into a surface in the window's format, which leaves in the driver's cache the
+// code that the first frames of each screen would otherwise compile. A compile is one thread's work, so a few go at
+// once; more would crowd out the frames shown meanwhile.
 class FrameRenderer::Background {
 public:
     static constexpr int kThreads = 3;
 
-    Background() : finished_(device::ProgramSet::warmUpCount()) {
+    explicit Background(const SurfaceFormat& window) : window_(window), finished_(device::ProgramSet::warmUpCount()) {
         for (std::thread& thread : threads_)
             thread = std::thread{[this] { run(); }};
     }
@@ -127,26 +142,60 @@ public:
     bool hasFinished(std::size_t index) const { return index < finished_.size() && finished_[index]; }
     // Whether no thread could make a context to work in.
     bool hasFailed() const { return failed_ == kThreads; }
+    // Whether every thread has done all its work, state samples included.
+    bool hasEnded() const { return ended_ == kThreads; }
+    bool hasDrawnSamples() const { return drewSamples_; }
 
 private:
     void run() {
+        work();
+        ++ended_;
+    }
+
+    void work() {
         std::string why;
-        const std::unique_ptr<OffscreenContext> context = OffscreenContext::create({4, 4}, why);
+        std::unique_ptr<OffscreenContext> context = OffscreenContext::createWithSurface(kSize, window_, why);
+        const bool likeTheWindow = context != nullptr;
+        if (!context) context = OffscreenContext::create(kSize, why);
         if (!context) {
             ++failed_;
             return;
         }
+        {
+            FrameRenderer renderer;
+            for (std::size_t index = next_++; !stopping_ && index < finished_.size(); index = next_++) {
+                renderer.device_->warmUp(index);
+                glFinish();
+                finished_[index] = true;
+                ++finishedCount_;
+            }
+        }
+        if (!likeTheWindow) return;
+        // A driver may key its code by the program as it loads it from its cache, which is how every other context
+        // gets it from now on, and not as it was first compiled; so the samples wait for every program and draw
+        // with programs of their own, made anew from the cache.
+        while (!stopping_ && finishedCount_ < finished_.size())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         FrameRenderer renderer;
-        for (std::size_t index = next_++; !stopping_ && index < finished_.size(); index = next_++) {
-            renderer.device_->warmUp(index);
+        glBindFramebuffer(GL_FRAMEBUFFER, context->surface().framebuffer);
+        for (std::size_t index = nextSample_++; !stopping_ && index < device::StateSamples::count();
+             index = nextSample_++) {
+            renderer.device_->drawSample(index, kSize);
             glFinish();
-            finished_[index] = true;
+            drewSamples_ = true;
         }
     }
 
+    static constexpr core::IVec2 kSize{4, 4};
+    const SurfaceFormat window_;
+
     std::vector<std::atomic<bool>> finished_;
     std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> nextSample_{0};
+    std::atomic<std::size_t> finishedCount_{0};
     std::atomic<int> failed_{0};
+    std::atomic<int> ended_{0};
+    std::atomic<bool> drewSamples_{false};
     std::atomic<bool> stopping_{false};
     std::array<std::thread, kThreads> threads_;
 };
@@ -223,7 +272,7 @@ void FrameRenderer::warmUp() {
 }
 
 void FrameRenderer::warmUpInBackground() {
-    if (!isWarm() && !background_) background_ = std::make_unique<Background>();
+    if (!isWarm() && !background_) background_ = std::make_unique<Background>(SurfaceFormat::ofCurrent());
 }
 
 void FrameRenderer::draw(scene::World& world, DrawTarget target) {
@@ -236,7 +285,16 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
             while (background_->hasFinished(device.warmed))
                 device.warmUpNext();
         }
-        if (isWarm()) background_.reset();
+        if (isWarm() && background_->hasEnded()) {
+            // The samples were drawn with programs made from the driver's cache, which a driver may key the code it
+            // compiles by; so are these now, and the code compiled for the samples fits the frames.
+            if (background_->hasDrawnSamples()) {
+                device.programs = {};
+                for (std::size_t index = 0; index < device::ProgramSet::warmUpCount(); ++index)
+                    device.programs.warmUpProgram(index);
+            }
+            background_.reset();
+        }
     }
     Graphics& graphics = world.system<Graphics>();
     device.stats = {};

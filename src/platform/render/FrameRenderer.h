@@ -33,7 +33,9 @@ public:
     // The same without waiting: a few threads compile every program, each in a drawing context of its own, which
     // fills the driver's shader cache, and each frame drawn from now on takes in the programs they have finished,
     // which are then quick to make again. The first frames can show at once, with the one program they need. Where no
-    // second context can be had, each frame compiles one program itself.
+    // second context can be had, each frame compiles one program itself. Then the threads draw with each program in
+    // each state that the passes set, into a surface in the format of the bound framebuffer (the window's), so that
+    // the first frame of a screen finds in the cache what a driver compiles for those states too.
     void warmUpInBackground();
 
     // Whether every program has been compiled and drawn with once.

@@ -328,3 +328,42 @@ wait 0.2
 }
 
 } // namespace
+
+namespace {
+
+// The size slider reads what the tapped button measures: after a reset, and when the match's editor is shown again
+// after a close without saving, which put the button back to its stored size.
+TEST_F(SettingsGame, TheLayoutSizeSliderShowsTheButtonsOwnSizeAfterAResetOrAReopening) {
+    ASSERT_TRUE(play(kToTheLayoutEditor));
+    ASSERT_TRUE(play(R"(tap jumpButton
+down 1 520 330
+up 1
+expect text "1.75"
+tap ResetLayout
+wait 0.1
+expect text "1.00"
+expect no text "1.75"
+tap CloseLayout
+wait 0.5
+tap Close
+wait 0.5
+)"));
+    ASSERT_TRUE(play(support::kToTheMatchSettings));
+    ASSERT_TRUE(play(R"(tap "Buttons - Position/Size/Alpha"
+wait 0.5
+tap jumpButton
+down 1 520 330
+up 1
+expect text "1.75"
+tap CloseLayout
+wait 0.6
+tap "Buttons - Position/Size/Alpha"
+wait 0.5
+tap jumpButton
+wait 0.1
+expect text "1.00"
+expect no text "1.75"
+)"));
+}
+
+} // namespace

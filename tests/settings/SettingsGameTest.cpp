@@ -71,7 +71,10 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
     // And the match's own jump button stands there too: the training map, whose fight starts at once.
     ASSERT_TRUE(play("tap CloseLayout\nwait 0.5\ntap Close\nwait 0.5\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
                      "until text \"NEXT\" 30\nwait 1"));
-    jump = world().findByName("jumpButton");
+    // The fight's own, not the copy in the match's layout editor.
+    const scene::Object* fight = world().findByName("InGameMenu");
+    ASSERT_NE(fight, nullptr);
+    jump = fight->findDescendant("jumpButton");
     ASSERT_NE(jump, nullptr);
     EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().x, moved.x, 0.01f);
     EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().y, moved.y, 0.01f);

@@ -30,8 +30,6 @@ class DeactivateMenusSoundTrack : public scene::Behaviour {
 public:
     static constexpr int kMostPolls = 1000;
 
-    int polls() const { return polls_; }
-
 protected:
     void onStart() override { startRoutine(stopTheMusic()); }
 

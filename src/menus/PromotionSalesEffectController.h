@@ -9,7 +9,7 @@
 namespace menus {
 
 // The promotion's intro: it shows the promotion's name, exactly as the configuration writes it, and when its
-// animation ends hands over to the promotion displays and hides itself.
+// animation ends (the clip's event "animationFinishedEvent") hands over to the promotion displays and hides itself.
 class PromotionSalesEffectController : public scene::Behaviour {
 public:
     core::Handle<ui::Text> promotionNameTextLabel;
@@ -19,6 +19,9 @@ public:
 
 protected:
     void onEnable() override;
+    void answer(scene::Message& message) override {
+        message.on("animationFinishedEvent", this, &PromotionSalesEffectController::animationFinishedEvent);
+    }
 };
 
 } // namespace menus

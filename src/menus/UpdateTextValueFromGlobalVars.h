@@ -27,9 +27,6 @@ public:
     void iterateReelSpinNum();
     void activateAnimObjects();
 
-    // The value on display while counting.
-    int shownValue() const { return iterated_; }
-
 protected:
     void onStart() override;
     void onUpdate() override { getGlobalVarValue(); }

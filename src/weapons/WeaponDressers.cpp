@@ -58,9 +58,12 @@ HighPolyWeaponVisual& addMenuDresser(const BuiltWeaponModel& built, WeaponModel 
             holder.walk(scene::Inactive::Include, [&](scene::Object& part) {
                 for (const scene::Object* at = &part; at && at != &holder; at = at->parent())
                     if (at->name().ends_with(kMountSuffix)) return true;
-                if (render::Renderer* renderer = rendererOf(part))
-                    (part.get<BodyPart>() ? visual.meshRendOfWeapon : visual.stickerRendOfWeapon)
-                        .emplace_back(renderer);
+                render::Renderer* renderer = rendererOf(part);
+                if (!renderer) return true;
+                if (part.get<BodyPart>())
+                    visual.meshRendOfWeapon.emplace_back(renderer);
+                else
+                    visual.stickerRendOfWeapon.emplace_back(renderer);
                 return true;
             });
             for (const ConnectAttachableWeaponWithSceneObject& slot : entry.attachablesForWeapon) {

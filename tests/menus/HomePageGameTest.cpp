@@ -60,4 +60,28 @@ TEST_F(HomePage, WithoutAPromotionThePlayersSoldierStandsAlone) {
     EXPECT_TRUE(!promotion || promotion->childCount() == 0) << "the promotion's model is made though never shown";
 }
 
+// The promotion's star pops up as the home page opens, and the ribbon with its name takes its place for as long as
+// the promotion lasts.
+TEST_F(HomePage, APromotionOfTheRemoteConfigurationIsNamedOnARibbonAfterItsStar) {
+    const auto active = [&](std::string_view name) {
+        const scene::Object* object = world().findByName(name);
+        return object && object->isActive();
+    };
+    launchWithPromotion("Spring Sale");
+    ASSERT_TRUE(play("wait 1.5\nexpect text \"Spring Sale\"\nexpect texts fit"));
+    EXPECT_FALSE(active("PromotionIntro")) << "the star stays after its turn";
+
+    state::GlobalVars.activatedPromotion = std::string{};
+    ASSERT_TRUE(play("wait 0.2\nexpect no text \"Spring Sale\""));
+}
+
+TEST_F(HomePage, WithoutAPromotionNoRibbonOrStarIsShown) {
+    launchWithPromotion("");
+    ASSERT_TRUE(play("wait 2"));
+    for (const std::string_view name : {"PromotionIntro", "PromotionRibbon"}) {
+        const scene::Object* object = world().findByName(name);
+        EXPECT_TRUE(!object || !object->isActive()) << name;
+    }
+}
+
 } // namespace

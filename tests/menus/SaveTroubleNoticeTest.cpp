@@ -1,9 +1,12 @@
 // Trouble with the saved progress is told to the player in their language, once, where the player may be
 // interrupted, and the progress that was kept is there.
+#include "menus/AlertMessagePopUpController.h"
+#include "platform/scene/World.h"
 #include "platform/storage/StoredSettings.h"
 #include "rewards/FirstLaunch.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/ShownTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,27 @@ TEST_F(SaveTroubleNotice, ADamagedSaveIsMendedAndThePlayerIsToldOnceInTheirLangu
     // Back from another menu, the trouble is not told again.
     ASSERT_TRUE(play("scene WeaponsMenu\nwait 1\nscene MainMenu\nuntil scene MainMenu 5\nwait 1"));
     EXPECT_TRUE(play(fmt::format("expect no text \"{}\"", kMendedInGerman)));
+}
+
+// The alert says what happened in its message alone, with no empty title strip above it, and before anything else.
+TEST_F(SaveTroubleNotice, AnUnreadableSaveIsToldInAnAlertWithoutAnEmptyTitleStrip) {
+    { std::ofstream{folder.path() / "settings.db", std::ios::binary} << std::string(5000, 'x'); }
+    ASSERT_TRUE(play(R"(until scene SplashScreenMenu 3
+until text "Deutsch" 7
+tap EN
+until scene MainMenu 2
+until text "Your saved progress could not be read" 3
+)"));
+    log.takeErrors();
+    auto* alert = world().find<menus::AlertMessagePopUpController>();
+    ASSERT_NE(alert, nullptr);
+    scene::Object* frame = alert->object().findChild("Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_THAT(support::emptyTextsShownIn(*frame), testing::IsEmpty());
+
+    // It stands over the daily reward that opens with the menu, and closes first.
+    ASSERT_TRUE(play("wait 3.5\ntap Close\nwait 1\nexpect no text \"Your saved progress could not be read\""));
+    EXPECT_TRUE(play("tap Collect"));
 }
 
 // In a process of its own, whose files can no longer grow once the fight has begun, as on a full disk: the fight

@@ -65,15 +65,18 @@ TEST_F(Shell, TheWalletCountsUnevenlyToTheNewBalance) {
         GlobalVars.goldCurrencyCurrent = c.from;
         scene::Object& object = world.create("Gold", canvas);
         auto& text = object.add<ui::Text>();
-        auto& counter = object.add<menus::UpdateTextValueFromGlobalVars>();
+        object.add<menus::UpdateTextValueFromGlobalVars>();
         runFrames(120);
         ASSERT_EQ(text.text(), core::grouped(c.from));
         GlobalVars.goldCurrencyCurrent = c.to;
-        runFrames(1);
+        // The counter sees the change in the next frame, and each step's value is on its text a frame later.
+        runFrames(2);
         std::vector<int> shown;
         for (int step = 0; step < 12; ++step) {
             runFrames(6);
-            shown.push_back(counter.shownValue());
+            std::string digits;
+            std::ranges::copy_if(text.plainText(), std::back_inserter(digits), [](char c) { return std::isdigit(c); });
+            shown.push_back(std::stoi(digits));
         }
         EXPECT_EQ(shown, c.shown) << c.from << " to " << c.to;
         EXPECT_TRUE(core::contains(text.text(), c.to > c.from ? "#43d40a" : "red"));

@@ -24,6 +24,7 @@
 #include "support/GameTest.h"
 #include "support/Holdings.h"
 #include "support/KilledGame.h"
+#include "support/ShownTexts.h"
 #include "weapons/AllWeaponsVisualData.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,17 @@ TEST_F(CaseOpening, PressesWhileTheScreenClosesAndCasesWithNothingInsideSpendNoK
     ASSERT_TRUE(play("wait 0.5"));
     EXPECT_EQ(rewards::cases::keysOf(CaseTier::Common), before.keys[0]);
     EXPECT_FALSE(opening().isOpening());
+}
+
+// Without a key of the case's tier the opener says so, in its message alone, and the popup's button closes it.
+TEST_F(CaseOpening, WithoutAKeyThePopupSaysSoWithoutAnEmptyTitleStrip) {
+    ASSERT_TRUE(play(kToTheMainMenu));
+    GlobalVars.removeCommonKeys(rewards::cases::keysOf(CaseTier::Common).value_or(0));
+    showFirstCase();
+    ASSERT_TRUE(play("tap UseKey\nwait 0.6\nexpect text \"You need a key to open the case!\""));
+    scene::Object* frame = world().findByName("NoKeysPopUp")->findChild("Frame");
+    EXPECT_THAT(support::emptyTextsShownIn(*frame), testing::IsEmpty());
+    ASSERT_TRUE(play("tap Close\nwait 0.6\nexpect no text \"You need a key to open the case!\""));
 }
 
 TEST_F(CaseOpening, LeavingThePageDuringAFilterFadeLeavesItsTabsWorking) {

@@ -37,12 +37,15 @@ void addAdCommands(Driver& driver) {
         network.nameOfTheNetwork = "standIn";
         controller.AdNetworkClassesArr.insert(controller.AdNetworkClassesArr.begin(), network);
     });
-    driver.addCommand("ads approve", [](Arguments&) {
-        StandInAdNetwork* network = standIn(adController());
+    driver.addCommand("ads approve", [](Arguments& arguments) {
+        menus::AdMediationController& controller = adController();
+        StandInAdNetwork* network = standIn(controller);
         if (!network) throw Failure{"no ad is ready: use \"ads ready\" first"};
         if (network->showing == 0) throw Failure{"no ad was shown"};
+        const std::optional<int> prize = arguments.isEmpty() ? std::nullopt : std::optional{arguments.whole()};
         --network->showing;
         menus::AdMediationController::rewardedApproved();
+        if (prize) controller.offerWallApproved(*prize);
     });
 }
 

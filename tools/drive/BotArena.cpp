@@ -123,7 +123,7 @@ void ArenaReferee::spawn(int team, int index) {
                                                          .difficulty = 3});
         brain.enemySide = Vec3{-end, 0, 0};
         brain.aiSpeeds = {.defaultSpeed = 2.0f, .chaseSpeed = 4.0f, .engageSpeed = 2.2f};
-        root.findChild("HealthManager")->get<bots::BotHealth>()->healthPoints = kHealth;
+        root.findChild(scenes::match::kHealthManager)->get<bots::BotHealth>()->healthPoints = kHealth;
         auto& gun = *root.findChild(scenes::match::kMainWeapon)->get<bots::BotWeapon>();
         gun.damage = kRifleDamage;
         gun.timeBetweenShots = 0.18f;

@@ -1,5 +1,6 @@
 #include "drive/FirstPersonYard.h"
 
+#include "match/MatchObjectNames.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/ItemInventory.h"
 #include "platform/first_person/PainOverlay.h"
@@ -221,7 +222,7 @@ void buildTouchControls(scene::World& world) {
 
 void buildYard(scene::World& world) {
     buildGround(world);
-    scene::Object& player = world.create("AdvancedPlayerMobile");
+    scene::Object& player = world.create(match::kPlayerObject);
     player.setPosition({0, 0, -8});
     const PlayerRig rig = PlayerRig::build(player);
     buildBoxGun(*rig.weapons);

@@ -61,8 +61,12 @@ void WeaponFireControl::onStart() { startRoutine(findPools()); }
 scene::Routine WeaponFireControl::findPools() {
     // A shooter may stand before the match has made its pool; it keeps looking, and fires nothing meanwhile.
     co_await scene::until([] { return !scene::world().findAll<BulletPooling>().empty(); });
-    for (BulletPooling* found : scene::world().findAll<BulletPooling>())
-        (found->isSinglePlayerPooling ? BulletPoolingSinglePlayer : BulletPoolingMultiPlayer) = found;
+    for (BulletPooling* found : scene::world().findAll<BulletPooling>()) {
+        if (found->isSinglePlayerPooling)
+            BulletPoolingSinglePlayer = found;
+        else
+            BulletPoolingMultiPlayer = found;
+    }
 }
 
 BulletPooling* WeaponFireControl::pool() const {

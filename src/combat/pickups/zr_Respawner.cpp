@@ -1,6 +1,7 @@
 #include "combat/pickups/zr_Respawner.h"
 
 #include "combat/damage/PlayerDamageReceiver.h"
+#include "match/MatchObjectNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/first_person/GameplayFlags.h"
@@ -109,7 +110,7 @@ void zr_Respawner::PickSpawnPointWithoutRespawn() {
 }
 
 void zr_Respawner::placeWithoutRespawn() {
-    if (scene::Object* player = world().findByName("AdvancedPlayerMobile"))
+    if (scene::Object* player = world().findByName(match::kPlayerObject))
         if (auto* health = player->get<PlayerDamageReceiver>()) health->CurrentHealth = 1.0f;
 }
 

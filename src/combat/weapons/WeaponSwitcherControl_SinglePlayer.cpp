@@ -3,6 +3,7 @@
 #include "combat/damage/PlayerDamageReceiver.h"
 #include "combat/pickups/zr_Remover_modified.h"
 #include "combat/weapons/InstantiatePlayerWeapon.h"
+#include "match/MatchObjectNames.h"
 #include "match/RepresentPlayerInventory.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
@@ -31,7 +32,7 @@ std::string shownName(std::string_view id) { return weapons::AllWeaponsVisualDat
 } // namespace
 
 void WeaponSwitcherControl_SinglePlayer::onStart() {
-    if (!playerInst) playerInst = world().findByName("AdvancedPlayerMobile");
+    if (!playerInst) playerInst = world().findByName(match::kPlayerObject);
 }
 
 bool WeaponSwitcherControl_SinglePlayer::playerIsAlive() const {

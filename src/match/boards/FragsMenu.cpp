@@ -30,11 +30,12 @@ void FragsMenu::onCreate() {
         });
 }
 
-// Filled as it opens: a board opened after the frame's updates, as the one at the match's end is, never shows a frame
-// of empty rows.
+// Filled as it opens, each row already at its rank: a board opened after the frame's updates, as the one at the
+// match's end is, never shows a frame of empty rows, and no row glides to its place as the board appears. Only a
+// change of rank while the board is open glides.
 void FragsMenu::onEnable() {
     setUp();
-    refresh();
+    refresh(ScoreRows::kSettled);
 }
 
 void FragsMenu::setUp() {
@@ -74,10 +75,11 @@ void FragsMenu::setUp() {
 
 void FragsMenu::onUpdate() {
     setUp();
-    refresh();
+    // Menus run while time is stopped too, so the rows glide in real time.
+    refresh(time().realDelta());
 }
 
-void FragsMenu::refresh() {
+void FragsMenu::refresh(float glideSeconds) {
     scene::Object* holder = world().findByName("LevelData");
     const LevelData* roster = holder ? holder->get<LevelData>() : nullptr;
     if (!roster) return;
@@ -90,9 +92,8 @@ void FragsMenu::refresh() {
     std::vector<AI_DataClass*> ranked1;
     std::vector<AI_DataClass*> ranked2;
     MatchSettlement::splitAndRank(*roster, ranked1, ranked2);
-    // Menus run while time is stopped too, so the rows glide in real time.
-    ScoreRows::refresh(CT_FragsHolders, CT_FragsHoldersPositions, team1, ranked1, time().realDelta());
-    ScoreRows::refresh(T_FragsHolders, T_FragsHoldersPositions, team2, ranked2, time().realDelta());
+    ScoreRows::refresh(CT_FragsHolders, CT_FragsHoldersPositions, team1, ranked1, glideSeconds);
+    ScoreRows::refresh(T_FragsHolders, T_FragsHoldersPositions, team2, ranked2, glideSeconds);
 }
 
 void FragsMenu::fragsMenuWhenGameIsOver() {

@@ -57,7 +57,8 @@ protected:
 
 private:
     void setUp();
-    void refresh();
+    // Writes the rows and moves them `glideSeconds` of their glide toward their ranks.
+    void refresh(float glideSeconds);
 
     std::size_t setUpFor_ = 0; // The roster's size at the last set-up; 0 before the first.
     bool setUpOnce_ = false;

@@ -32,6 +32,9 @@ namespace match {
 class AI_DataClass;
 
 struct ScoreRows {
+    // A refresh of this many seconds places every row at its slot.
+    static constexpr float kSettled = 1;
+
     // Shows the first `shown` rows, hides the rest, and remembers each shown row's place as its rank's home slot.
     static void setUp(std::vector<ScoreRow>& rows, int shown, std::vector<core::Vec2>& homes);
 

@@ -2,6 +2,7 @@
 
 #include "match/AI_DataClass_Component.h"
 #include "match/LevelData.h"
+#include "match/MatchObjectNames.h"
 #include "match/rounds/FreezeTimeMenuController.h"
 #include "match/rounds/TimerGUI.h"
 #include "match/spawn/PlayerSeat.h"
@@ -226,7 +227,7 @@ void GenericSpawnManager_modified::placeBot(int team, const std::shared_ptr<AI_D
     scene::Object* bot = world().instantiate(world().templateAt(recipe), position->position(), position->rotation());
     if (!bot) return;
 
-    if (scene::Object* gun = bot->findChild("MainWeapon(Clone)"))
+    if (scene::Object* gun = bot->findChild(kMainWeapon))
         if (auto* weapon = gun->get<bots::BotWeapon>()) setTheWeaponOfTheBot(*weapon, *aiData);
     bot->getOrAdd<AI_DataClass_Component>().ai_Data = aiData;
     ++spawns.currentAI_Amount;
@@ -237,7 +238,7 @@ void GenericSpawnManager_modified::placeBot(int team, const std::shared_ptr<AI_D
 void GenericSpawnManager_modified::tuneBot(int team, scene::Object& bot) {
     auto* brain = bot.get<bots::BotBrain>();
     if (team == 2 && isDeathMatch() && onTrainingMap() && brain) brain->tagOfEnemy = kTrainingEnemyTag;
-    scene::Object* health = bot.findChild("HealthManager");
+    scene::Object* health = bot.findChild(kHealthManager);
     if (const auto index = difficultyIndex()) {
         const bool frailer = team == 1 && isDeathMatch();
         if (auto* points = health ? health->get<bots::BotHealth>() : nullptr)

@@ -72,28 +72,71 @@ void vehicle(PieceContext& context) {
     const float cabinBase = kClearance + shape.body.y;
     shapes.frustum({0, cabinBase, shape.cabinAt}, {shape.body.x - 0.1f, shape.cabinLength},
                    {shape.body.x - 0.35f, shape.cabinLength * 0.6f}, shape.cabinHeight, Surface::Plain);
-    // Windows along the cabin's sides and front.
+    // Windows lie just outside the cabin's sloping sides, front and back.
     shapes.setTint(kGlass);
-    const float glassLow = cabinBase + 0.12f;
-    const float glassHigh = cabinBase + shape.cabinHeight * 0.85f;
+    const float bottomHalf = (shape.body.x - 0.1f) * 0.5f;
+    const float topHalf = (shape.body.x - 0.35f) * 0.5f;
+    const float length = shape.cabinLength;
+    const auto across = [&](float up) { return bottomHalf - (bottomHalf - topHalf) * up + 0.015f; };
+    const auto lengthwise = [&](float up) { return length * (0.5f - 0.2f * up) + 0.015f; };
+    const auto heightAt = [&](float up) { return cabinBase + shape.cabinHeight * up; };
+    constexpr float kLow = 0.2f;
+    constexpr float kHigh = 0.85f;
     for (const float side : {-1.0f, 1.0f}) {
-        const float x = side * ((shape.body.x - 0.1f) * 0.5f - 0.12f * (shape.cabinHeight > 0 ? 1 : 0));
-        const float half = shape.cabinLength * 0.36f;
-        shapes.face(std::array{Vec3{x + side * 0.02f, glassLow, shape.cabinAt - half},
-                               Vec3{x + side * 0.02f, glassLow, shape.cabinAt + half},
-                               Vec3{x - side * 0.08f, glassHigh, shape.cabinAt + half * 0.8f},
-                               Vec3{x - side * 0.08f, glassHigh, shape.cabinAt - half * 0.8f}},
-                    {side, 0.15f, 0}, Surface::Plain);
+        const float low = lengthwise(kLow) - 0.2f;
+        const float high = lengthwise(kHigh) - 0.2f;
+        shapes.face(std::array{Vec3{side * across(kLow), heightAt(kLow), shape.cabinAt - low},
+                               Vec3{side * across(kLow), heightAt(kLow), shape.cabinAt + low},
+                               Vec3{side * across(kHigh), heightAt(kHigh), shape.cabinAt + high},
+                               Vec3{side * across(kHigh), heightAt(kHigh), shape.cabinAt - high}},
+                    {side * shape.cabinHeight, bottomHalf - topHalf, 0}, Surface::Plain);
+    }
+    for (const float end : {1.0f, -1.0f}) {
+        if (end < 0 && kind == Vehicle::Truck) break; // The cargo box stands behind the cab.
+        const float low = across(kLow) - 0.15f;
+        const float high = across(kHigh) - 0.15f;
+        shapes.face(std::array{Vec3{-low, heightAt(kLow), shape.cabinAt + end * lengthwise(kLow)},
+                               Vec3{low, heightAt(kLow), shape.cabinAt + end * lengthwise(kLow)},
+                               Vec3{high, heightAt(kHigh), shape.cabinAt + end * lengthwise(kHigh)},
+                               Vec3{-high, heightAt(kHigh), shape.cabinAt + end * lengthwise(kHigh)}},
+                    {0, length * 0.2f, end * shape.cabinHeight}, Surface::Plain);
     }
     if (kind == Vehicle::Truck) {
         shapes.setTint(Color::fromHex(0xE9E4DA));
         shapes.box({0, cabinBase + 1.3f, -1.0f}, {2.45f, 2.6f, 5.2f}, Surface::SheetMetal, Solidity::Hollow);
     }
-    shapes.setTint(Color::fromHex(0x22262B));
+    // A darker belt along the sides and bumpers at both ends break up the painted body.
+    shapes.setTint(shade(paint, 0.7f));
+    const float belt = kClearance + shape.body.y * 0.55f;
+    for (const float side : {-1.0f, 1.0f})
+        shapes.box({side * (shape.body.x * 0.5f + 0.01f), belt, 0}, {0.02f, 0.07f, shape.body.z * 0.94f},
+                   Surface::Plain, Solidity::Hollow, side < 0 ? kRight : kLeft);
+    shapes.setTint(Color::fromHex(0x2C3036));
+    for (const float end : {-1.0f, 1.0f}) {
+        shapes.box({0, kClearance + 0.12f, end * (shape.body.z * 0.5f + 0.06f)}, {shape.body.x + 0.06f, 0.22f, 0.14f},
+                   Surface::Plain, Solidity::Hollow);
+    }
+    shapes.box({0, kClearance + shape.body.y * 0.45f, shape.body.z * 0.5f + 0.015f},
+               {shape.body.x * 0.38f, shape.body.y * 0.3f, 0.03f}, Surface::Plain, Solidity::Hollow, kBack);
+    if (kind != Vehicle::Truck) {
+        for (const float side : {-1.0f, 1.0f})
+            shapes.box(
+                {side * (shape.body.x * 0.5f + 0.08f), cabinBase + 0.12f, shape.cabinAt + shape.cabinLength * 0.42f},
+                {0.14f, 0.12f, 0.06f}, Surface::Plain, Solidity::Hollow);
+    }
+    // Round tyres with a pale hub, under dark arches.
     const float axle = shape.body.z * 0.32f;
     for (const float z : {-axle, axle}) {
-        for (const float side : {-1.0f, 1.0f})
-            prismAlongX(shapes, {side * (shape.body.x * 0.5f - 0.12f), 0.36f, z}, 0.36f, 0.28f, 8, Surface::Plain);
+        for (const float side : {-1.0f, 1.0f}) {
+            const float outer = side * (shape.body.x * 0.5f - 0.12f);
+            shapes.setTint(Color::fromHex(0x1C1F23));
+            shapes.box({side * (shape.body.x * 0.5f + 0.005f), kClearance + 0.2f, z}, {0.01f, 0.4f, 0.9f},
+                       Surface::Plain, Solidity::Hollow, side < 0 ? kRight : kLeft);
+            shapes.setTint(Color::fromHex(0x22262B));
+            prismAlongX(shapes, {outer, 0.36f, z}, 0.36f, 0.28f, 14, Surface::Plain);
+            shapes.setTint(Color::fromHex(0xB9BEC4));
+            prismAlongX(shapes, {outer + side * 0.15f, 0.36f, z}, 0.17f, 0.03f, 10, Surface::Plain);
+        }
     }
     shapes.setTint(Color::fromHex(0xFFF3C4));
     for (const float side : {-1.0f, 1.0f})
@@ -458,18 +501,47 @@ void mark(PieceContext& context) {
     }
 }
 
-// banner: cloth hung from a wall or a line. "size" [width, height] (1, 2.5), "height" of its top (5), "tint".
+// banner: cloth hung from a rod on a wall or a line, its point downward. "size" [width, height] (1, 2.5), "height"
+// of its top (5), "tint". Both faces carry the same trim and emblem, so it reads as cloth from either side and never
+// as a hole in the wall behind it.
 void banner(PieceContext& context) {
     const Data& fields = context.fields;
     ShapeWriter& shapes = context.shapes;
     const Vec2 size = fields["size"].valueOr(Vec2{1, 2.5f});
     const float top = fields["height"].valueOr(5.0f);
     const Color tint = context.color(fields["tint"], Color::fromHex(0x2E7FC1));
+    const Color trim = shade(tint, 1.45f);
+    constexpr float kCloth = 0.03f;
+    const float half = size.x * 0.5f;
+    const float point = std::min(size.x * 0.45f, size.y * 0.3f);
+    const float hem = top - size.y + point;
     shapes.setTint(tint);
-    shapes.box({0, top - size.y * 0.5f, 0}, {size.x, size.y, 0.03f}, Surface::Plain, Solidity::Hollow);
-    shapes.setTint(shade(tint, 1.3f));
-    shapes.box({0, top - size.y * 0.5f, 0.02f}, {size.x * 0.25f, size.y * 0.8f, 0.02f}, Surface::Plain,
-               Solidity::Hollow, kBack);
+    shapes.box({0, (top + hem) * 0.5f, 0}, {size.x, top - hem, kCloth}, Surface::Plain, Solidity::Hollow, kBottom);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float z = side * kCloth * 0.5f;
+        const float lift = side * 0.012f;
+        const auto flat = [&](std::initializer_list<Vec2> outline) {
+            std::vector<Vec3> corners;
+            for (const Vec2& corner : outline)
+                corners.push_back({corner.x, corner.y, z + lift});
+            shapes.face(corners, {0, 0, side}, Surface::Plain);
+        };
+        shapes.setTint(tint);
+        shapes.face(std::array{Vec3{-half, hem, z}, Vec3{half, hem, z}, Vec3{0, hem - point, z}}, {0, 0, side},
+                    Surface::Plain);
+        shapes.setTint(trim);
+        const float edge = size.x * 0.09f;
+        const float inset = size.x * 0.1f;
+        for (const float x : {-half + inset, half - inset - edge})
+            flat({{x, hem}, {x + edge, hem}, {x + edge, top - 0.12f}, {x, top - 0.12f}});
+        const float band = top - size.y * 0.16f;
+        flat({{-half + inset, band - edge}, {half - inset, band - edge}, {half - inset, band}, {-half + inset, band}});
+        const float centre = (band - edge + hem) * 0.5f;
+        const float reach = size.x * 0.22f;
+        flat({{0, centre - reach * 1.4f}, {reach, centre}, {0, centre + reach * 1.4f}, {-reach, centre}});
+    }
+    shapes.setTint(kDarkMetal);
+    shapes.box({0, top + 0.03f, 0}, {size.x + 0.16f, 0.06f, 0.06f}, Surface::Plain, Solidity::Hollow);
 }
 
 // bench: a park bench of planks on iron legs, facing +z.

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kMarker = 4;
 constexpr float kSideIcon = 28;
-constexpr float kCounterWidth = 176;
 constexpr float kBadgeSize = 64;
 constexpr float kRingWidth = 5;
 
@@ -74,7 +73,7 @@ TabBarParts sideBar(scene::Object& canvas, std::span<const TabSpec> tabs) {
 
 CounterParts walletCounter(scene::Object& parent, std::string_view name, Icon icon, core::Color iconColor,
                            std::string_view amount) {
-    ButtonParts parts = makeButton(parent, name, "", std::nullopt, {kCounterWidth, Theme::touchTarget},
+    ButtonParts parts = makeButton(parent, name, "", std::nullopt, {kWalletCounterWidth, Theme::touchTarget},
                                    secondaryStyle(), TypeSize::Body);
     ui::VectorShape& shown = iconChild(parts.object, icon, iconColor, Theme::space(3));
     placeAt(shown.object(), {0, 0.5f}, {Theme::space(2), 0}, {Theme::space(3), Theme::space(3)});
@@ -129,7 +128,7 @@ TopBarParts topBar(scene::Object& canvas, std::string_view title) {
     CounterParts diamonds = walletCounter(right, "Diamonds", Icon::Diamond, Theme::diamond, "0");
     ButtonParts settings = iconButton(right, "Settings", Icon::Gear);
 
-    const float rightWidth = 2 * kCounterWidth + Theme::touchTarget + 2 * Theme::space(1) + Theme::space(2);
+    const float rightWidth = 2 * kWalletCounterWidth + Theme::touchTarget + 2 * Theme::space(1) + Theme::space(2);
     ui::Text& name =
         labelChild(object, "Title", title, {.face = Face::Title, .size = TypeSize::Title},
                    {.left = Theme::space(3) + kBadgeSize + Theme::space(2), .right = rightWidth + Theme::space(2)});

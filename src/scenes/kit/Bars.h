@@ -18,6 +18,7 @@ inline constexpr std::string_view kTopBarName = "TopBar";
 inline constexpr float kSideBarWidth = 120;
 inline constexpr float kSideTabHeight = 80;
 inline constexpr float kTabWidth = 168;
+inline constexpr float kWalletCounterWidth = 176;
 
 struct TabSpec {
     std::string_view text;

@@ -1,6 +1,6 @@
 #include "scenes/kit/Controls.h"
 
-#include "platform/core/NumberText.h"
+#include "menus/SmallWidgets.h"
 #include "scenes/kit/ClickOnTap.h"
 #include "scenes/kit/SwitchLook.h"
 
@@ -84,12 +84,14 @@ SliderParts sliderRow(scene::Object& parent, std::string_view name, std::string_
     slider.setHandle(&handleRect);
     slider.setRange(min, max);
     slider.setWholeNumbers(wholeNumbers);
-    const auto showValue = [label = &shown, wholeNumbers](float now) {
-        label->setText(wholeNumbers ? std::to_string(static_cast<int>(std::lround(now))) : core::fixed(now, 2));
-    };
-    slider.onValueChanged.subscribe(&shown, showValue);
+    auto& represented = object.addConfigured<menus::SliderWithValueRepresenter>([&](auto& representer) {
+        representer.sliderObject = slider;
+        representer.valueText = shown;
+        representer.isWholeNumSlider = wholeNumbers;
+    });
+    slider.onValueChanged.subscribe(&represented, &menus::SliderWithValueRepresenter::onSliderValueChanged);
     slider.setValue(value);
-    showValue(slider.value());
+    represented.onSliderValueChanged(slider.value());
     return {object, slider, label, shown};
 }
 

@@ -61,6 +61,12 @@ PopupParts popupFrame(scene::Object& root, std::string_view title, core::Vec2 si
     return {root, group, frame, titleText, body, actions, close};
 }
 
+void withoutHead(PopupParts& popup) {
+    popup.frame.findChild("Head")->setActive(false);
+    popup.body.get<ui::RectTransform>()->setOffsets({Theme::space(3), kPopupBodyBottom},
+                                                    {-Theme::space(3), -Theme::space(3)});
+}
+
 MessagePopupParts alertPopup(scene::World& world, std::string_view title, std::string_view message,
                              std::string_view button) {
     return alertPopup(world.create("AlertPopup"), title, message, button);

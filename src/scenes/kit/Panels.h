@@ -38,6 +38,10 @@ PopupParts popupFrame(scene::World& world, std::string_view name, std::string_vi
 // The same on a root that exists already, such as a template's.
 PopupParts popupFrame(scene::Object& root, std::string_view title, core::Vec2 size = kPopupSize);
 
+// For a message that needs no title: the frame's head, its title, rule and close button, is not shown, and the body
+// takes its room, so that no empty strip stands above the message.
+void withoutHead(PopupParts& popup);
+
 struct MessagePopupParts {
     PopupParts popup;
     ui::Text& message;

@@ -2,8 +2,11 @@
 
 #include "localization/LocalizeTextField.h"
 #include "menus/ContentWithTabsController.h"
+#include "menus/DropDownMenu.h"
 #include "menus/SideBarMenuController.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/EnumNames.h"
+#include "platform/ui/Button.h"
 #include "rewards/cases/CaseCounter.h"
 #include "rewards/cases/CasesMenuController.h"
 #include "scenes/kit/Panels.h"
@@ -26,6 +29,12 @@ constexpr core::Vec2 kChip{72, Theme::touchTarget};
 constexpr float kStripe = 4;
 constexpr float kTitle = Theme::space(5);
 constexpr float kRowLabel = Theme::space(9); // Room for the row's icon at the left.
+constexpr core::Vec2 kBarChip{112, Theme::touchTarget};
+constexpr core::Vec2 kDropDownChip{136, Theme::touchTarget};
+// The wallet's own width from the bar's right edge to its first counter: its margin, the settings button, the two
+// balances and the gaps between them.
+constexpr float kWalletReach =
+    Theme::space(2) + Theme::touchTarget + 2 * kit::kWalletCounterWidth + 3 * Theme::space(1);
 
 } // namespace
 
@@ -85,6 +94,83 @@ scene::Object& caseCountersPanel(scene::Object& content, menus::SideBarMenuContr
         }
     }
     return panel;
+}
+
+namespace {
+
+struct DropDownParts {
+    menus::DropDownMenu& menu;
+    scene::Object& panel;
+};
+
+// A counter of all four tiers on the bar, and the panel that it drops down, hidden until then; `right` is the
+// counter's right edge from the bar's.
+DropDownParts barDropDown(scene::Object& barCanvas, scene::Object& wallet, Counted counted, float right) {
+    const bool keys = counted == Counted::Keys;
+    kit::ButtonParts chip =
+        kit::makeButton(wallet, keys ? "KeysDropDown" : "CasesDropDown", "x0", keys ? Icon::Key : Icon::Case, kBarChip,
+                        kit::secondaryStyle(), TypeSize::Body);
+    chip.object.setSiblingIndex(0);
+    if (keys) {
+        chip.object.add<cases::ShowKeysNumber>().keysToShowNum = {kTiers.begin(), kTiers.end()};
+    } else {
+        chip.object.add<cases::ShowCasesNumber>().casesToShowNum = {kTiers.begin(), kTiers.end()};
+    }
+    chip.object.get<cases::CaseCounter>()->textField = *chip.label;
+
+    scene::Object& holder = kit::uiObject(barCanvas, keys ? "BuyKeysDropDown" : "BuyCasesDropDown");
+    kit::fill(holder);
+    // Beside the panel, a tap closes it.
+    scene::Object& beside = kit::uiObject(holder, "Beside");
+    kit::fill(beside);
+    beside.add<ui::Image>().setColor(core::Color{0, 0, 0, 0});
+    auto& closer = beside.add<ui::Button>();
+
+    const float height = kTitle + kTiers.size() * (kDropDownChip.y + Theme::space(1)) + Theme::space(2);
+    scene::Object& panel = kit::uiObject(holder, "Panel");
+    kit::placeAt(panel, {1, 1}, {-right, -kit::kTopBarHeight - Theme::space(1)},
+                 {kDropDownChip.x + 2 * Theme::space(2), height});
+    kit::panel(panel, true);
+    panel.get<ui::Image>()->setPointerTarget(true);
+    kit::labelChild(panel, "Title", keys ? "Keys" : "Cases", {.face = Face::Title},
+                    {.left = Theme::space(2), .right = Theme::space(2), .bottom = height - kTitle})
+        .object()
+        .add<localization::LocalizeTextField>();
+
+    auto& menu = chip.object.addConfigured<menus::DropDownMenu>([&](menus::DropDownMenu& dropDown) {
+        dropDown.dropDownMenusCanvas = holder;
+        dropDown.animatorInst = panel.add<animation::Animator>("animations/menus/upperBarDropDown.json");
+    });
+    chip.button.onClick.subscribe(&menu, &menus::DropDownMenu::toggle);
+    closer.onClick.subscribe(&menu, &menus::DropDownMenu::dropDownClosed);
+    holder.setActive(false);
+    return {menu, panel};
+}
+
+} // namespace
+
+void caseDropDowns(scene::Object& barCanvas, const kit::TopBarParts& top, menus::SideBarMenuController& sideBar) {
+    scene::Object& wallet = *top.object.findChild("Wallet");
+    const float keysRight = kWalletReach;
+    const float casesRight = keysRight + kBarChip.x + Theme::space(1);
+    DropDownParts keys = barDropDown(barCanvas, wallet, Counted::Keys, keysRight);
+    DropDownParts cases = barDropDown(barCanvas, wallet, Counted::Cases, casesRight);
+    auto& title = *top.title.object().get<ui::RectTransform>();
+    title.setOffsets(title.offsetMin(),
+                     {title.offsetMax().x - 2 * (kBarChip.x + Theme::space(1)), title.offsetMax().y});
+
+    for (const auto& [parts, counted] : {std::pair{&keys, Counted::Keys}, std::pair{&cases, Counted::Cases}}) {
+        for (std::size_t index = 0; index < kTiers.size(); ++index) {
+            kit::ButtonParts chip =
+                tierCounterButton(parts->panel, counted, kTiers[index], kDropDownChip, true, sideBar);
+            chip.object.setName(fmt::format("DropDown{}", chip.object.name()));
+            kit::placeAt(chip.object, {0, 1}, {Theme::space(2), -kTitle - index * (kDropDownChip.y + Theme::space(1))},
+                         kDropDownChip);
+            auto* counter = chip.object.get<cases::CaseCounter>();
+            counter->BuyCasesDropDown = cases.menu;
+            counter->BuyKeysDropDown = keys.menu;
+        }
+    }
 }
 
 } // namespace scenes::main_menu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/kit/Bars.h"
 #include "scenes/kit/Buttons.h"
 #include "state/Vocabulary.h"
 
@@ -27,5 +28,10 @@ kit::ButtonParts tierCounterButton(scene::Object& parent, Counted counted, state
 
 // The home page's panel: the player's cases and keys of each tier, each a way to those cases.
 scene::Object& caseCountersPanel(scene::Object& content, menus::SideBarMenuController& sideBar);
+
+// Two counters at the front of the top bar's wallet, of all the player's cases and of all their keys. Each drops
+// down the counters of the four tiers, which lead on as the home page's do and close both drop-downs; a tap beside
+// an open drop-down closes it. The bar's title makes room for them.
+void caseDropDowns(scene::Object& barCanvas, const kit::TopBarParts& top, menus::SideBarMenuController& sideBar);
 
 } // namespace scenes::main_menu

@@ -1,5 +1,6 @@
 #include "scenes/main_menu/MainMenuScene.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "localization/LocalizeTextField.h"
 #include "menus/HomeMenuController.h"
 #include "menus/LoadingComponent.h"
@@ -19,18 +20,23 @@
 #include "rewards/missions/DailyMissionsController.h"
 #include "scenes/inventory/WeaponsPage.h"
 #include "scenes/kit/Bars.h"
+#include "scenes/kit/Indicators.h"
 #include "scenes/kit/Panels.h"
+#include "scenes/kit/PlayOnEnable.h"
 #include "scenes/main_menu/BlueprintsButton.h"
 #include "scenes/main_menu/CaseCounters.h"
 #include "scenes/main_menu/CasesPage.h"
+#include "scenes/main_menu/FreeCoins.h"
 #include "scenes/main_menu/HomeStage.h"
 #include "scenes/main_menu/MapPicture.h"
 #include "scenes/main_menu/MatchBonusPopup.h"
 #include "scenes/main_menu/MissionsPage.h"
+#include "scenes/main_menu/PromotionRibbon.h"
 #include "scenes/settings/SettingsScreens.h"
 #include "state/GlobalVars.h"
 
 #include <array>
+#include <tuple>
 
 namespace scenes::main_menu {
 
@@ -46,6 +52,8 @@ constexpr int kMaskSortOrder = 90;
 constexpr int kUpperBarSortOrder = 1;
 constexpr float kComingIcon = 96;
 constexpr float kPictureShare = 0.5f; // Of a map card's height.
+constexpr std::string_view kCounterPop = "animations/menus/counterPop.json";
+constexpr std::string_view kCounterPopName = "counterPop";
 
 struct Page {
     std::string_view object;
@@ -135,6 +143,7 @@ void homePage(scene::Object& canvas, Shell& shell) {
     kit::placeAt(play.object, {1, 0}, {-Theme::space(4), Theme::space(4)}, play.size);
     play.button.onClick.subscribe(shell.sideBar, [sideBar = shell.sideBar] { sideBar->tabButtonClicked(kPlayPage); });
     blueprintsButton(content);
+    promotionRibbon(content);
     scene::Object& cases = caseCountersPanel(content, *shell.sideBar);
     auto& framing = content.add<StageFraming>();
     framing.page = content.get<ui::RectTransform>();
@@ -155,6 +164,35 @@ void modeTabs(scene::Object& content, Shell& shell) {
         menu->setGameModeChoosed(mode == 1 ? "DefaultMatch" : "DeathMatch");
     });
 }
+
+// A map card's description names the team sizes that the choice of side starts from: those of the last match, three
+// and three on a first launch. Its players line, in the chosen language, is written for five against five; the sizes
+// take the places of its two fives, counter-terrorists first, as the choice lists them.
+class MapCardTeamSizes : public scene::Behaviour {
+public:
+    static constexpr char kWrittenSize = '5';
+
+    std::string description; // A key of the localization table.
+    core::Handle<ui::Text> text;
+
+    static std::string withTeamSizes(std::string_view written, int counterTerrorists, int terrorists) {
+        std::string shown{written};
+        const std::size_t first = shown.find(kWrittenSize);
+        const std::size_t second = first == std::string::npos ? first : shown.find(kWrittenSize, first + 1);
+        if (second == std::string::npos || shown.find(kWrittenSize, second + 1) != std::string::npos) return shown;
+        shown.replace(second, 1, std::to_string(terrorists));
+        shown.replace(first, 1, std::to_string(counterTerrorists));
+        return shown;
+    }
+
+protected:
+    void onEnable() override {
+        if (!text) return;
+        text->setText(withTeamSizes(localization::LocalizationDataDictionary::GetLocalizedText(description),
+                                    state::GlobalVars.counterTerroristsTeamPlayersNum,
+                                    state::GlobalVars.terroristsTeamPlayersNum));
+    }
+};
 
 // Card `index` of `count` across the row, the gaps between them a fixed width.
 void mapCard(scene::Object& row, int index, int count, const MapEntry& map, Shell& shell) {
@@ -180,9 +218,14 @@ void mapCard(scene::Object& row, int index, int count, const MapEntry& map, Shel
         .setAnchors({0, 0}, {1, 1 - kPictureShare});
     description.get<ui::RectTransform>()->setOffsets({Theme::space(2), Theme::touchTarget + Theme::space(2)},
                                                      {-Theme::space(2), -Theme::space(7)});
-    card.look.addContent(localized(kit::label(
+    ui::Text& about = kit::label(
         description, map.description,
-        {.face = Face::Sentence, .color = Theme::quietText, .vertical = text::VerticalAlign::Top, .wraps = true})));
+        {.face = Face::Sentence, .color = Theme::quietText, .vertical = text::VerticalAlign::Top, .wraps = true});
+    card.look.addContent(about);
+    description.addConfigured<MapCardTeamSizes>([&](MapCardTeamSizes& sizes) {
+        sizes.description = std::string{map.description};
+        sizes.text = about;
+    });
     scene::Object& chip = kit::uiObject(card.object, "PlayChip");
     kit::alongBottom(chip, Theme::touchTarget - Theme::space(1), Theme::space(1));
     kit::shape(chip, Theme::mainAction);
@@ -192,6 +235,12 @@ void mapCard(scene::Object& row, int index, int count, const MapEntry& map, Shel
         chip, "Label", "Play",
         {.face = Face::Title, .color = Theme::onMainAction, .horizontal = text::HorizontalAlign::Center},
         {.left = Theme::space(6), .right = Theme::space(2)}));
+    // A map newly unlocked is marked on its card, and on the side bar's button of the play page.
+    kit::BadgeParts mark = kit::badge(card.object, "!");
+    card.object.addConfigured<menus::ChooseMapMenu_CheckForNewMap>([&](menus::ChooseMapMenu_CheckForNewMap& check) {
+        check.exclamationMarkInst = mark.object;
+        check.nameOfMap = std::string{map.name};
+    });
     card.button.onClick.subscribe(shell.singlePlayer, [menu = shell.singlePlayer, name = std::string{map.name}] {
         menu->mapButtonClicked(name);
     });
@@ -207,10 +256,15 @@ void playPage(scene::Object& canvas, Shell& shell) {
     for (std::size_t i = 0; i < kMapEntries.size(); ++i)
         mapCard(maps, static_cast<int>(i), static_cast<int>(kMapEntries.size()), kMapEntries[i], shell);
     matchBonusPopup(canvas.world(), *shell.singlePlayer);
+    if (scene::Object* button = shell.sideBar->tabButtons[kPlayPage].get()) {
+        kit::BadgeParts mark = kit::badge(*button, "!");
+        mark.object.setActive(false);
+        button->add<menus::CheckForNewMaps>().exclamationMarkInst = mark.object;
+    }
 }
 
 // A page whose screens come later: its icon, its title and that it is not open yet, as a finished screen.
-void comingPage(scene::Object& canvas, const Page& page) {
+scene::Object& comingPage(scene::Object& canvas, const Page& page) {
     scene::Object& content = pageArea(canvas, page);
     scene::Object& plate = kit::uiObject(content, "Plate");
     kit::placeAt(plate, {0.5f, 0.5f}, {}, {560, 320});
@@ -228,6 +282,7 @@ void comingPage(scene::Object& canvas, const Page& page) {
     localized(
         kit::label(note, "NOT AVAILABLE NOW",
                    {.face = Face::Title, .color = Theme::quietText, .horizontal = text::HorizontalAlign::Center}));
+    return content;
 }
 
 kit::TabBarParts sideBar(scene::Object& canvas, Shell& shell) {
@@ -296,14 +351,23 @@ void upperBar(scene::World& world, Shell& shell) {
     shell.upperBar = &upper;
     dynamic(top.title);
 
+    // The level's number and the wallet's icons pop when what they count changes.
+    scene::Object& levelNumber = top.level.level.object();
+    kit::playOnEnable(levelNumber, kCounterPop, kCounterPopName);
     top.level.object.addConfigured<menus::PlayerLevelRepresenter>([&](menus::PlayerLevelRepresenter& badge) {
         badge.playerExperienceCircle = top.level.ring;
         badge.playerLevelText = top.level.level;
+        badge.animObjects = {levelNumber};
     });
-    top.gold.amount.object().add<menus::UpdateTextValueFromGlobalVars>().nameOfTheGlobalVar =
-        menus::GlobalVarsName::goldCurrencyCurrent;
-    top.diamonds.amount.object().add<menus::UpdateTextValueFromGlobalVars>().nameOfTheGlobalVar =
-        menus::GlobalVarsName::diamondCurrencyCurrent;
+    for (const auto& [counter, icon, balance] :
+         {std::tuple{&top.gold, Icon::Coin, menus::GlobalVarsName::goldCurrencyCurrent},
+          std::tuple{&top.diamonds, Icon::Diamond, menus::GlobalVarsName::diamondCurrencyCurrent}}) {
+        scene::Object& shown = *counter->object.findChild(kit::iconName(icon));
+        kit::playOnEnable(shown, kCounterPop, kCounterPopName);
+        auto& amount = counter->amount.object().add<menus::UpdateTextValueFromGlobalVars>();
+        amount.nameOfTheGlobalVar = balance;
+        amount.animObjects = {shown};
+    }
     top.gold.button.onClick.subscribe(shell.sideBar, [side = shell.sideBar] { side->tabButtonClicked(kStorePage); });
     top.diamonds.button.onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("StoreDiamonds"); });
     top.settings.button.onClick.subscribe(&upper, [&upper] { upper.openPopUpMenu("OptionsMenu"); });
@@ -322,6 +386,7 @@ void upperBar(scene::World& world, Shell& shell) {
         if (tab >= 0) showTitle(tab);
     };
 
+    caseDropDowns(canvas, top, *shell.sideBar);
     optionsPopup(canvas, upper);
     playerStatsPopup(canvas, upper);
     storeDiamondsPopup(canvas, upper);
@@ -368,7 +433,7 @@ void buildMainMenu(scene::World& world) {
     auto& missions = missionsPage(pageArea(canvas, kPages[kMissionsPage]), *shell.sideBar);
     inventory::weaponsPage(pageArea(canvas, kPages[4]));
     casesPage(pageArea(canvas, kPages[kCasesPage]), *shell.sideBar);
-    comingPage(canvas, kPages[6]);
+    freeCoins(comingPage(canvas, kPages[kStorePage]));
     for (const Page& page : kPages)
         shell.sideBar->menuObjects.emplace_back(canvas.findChild(page.object));
     side.object.setSiblingIndex(canvas.childCount());

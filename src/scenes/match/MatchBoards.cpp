@@ -2,7 +2,6 @@
 #include "localization/LocalizeTextField.h"
 #include "match/LevelData.h"
 #include "match/RepresentPlayerInventory.h"
-#include "match/boards/FinishMenu.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Data.h"
 #include "platform/scene/World.h"

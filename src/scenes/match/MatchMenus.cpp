@@ -7,12 +7,12 @@
 #include "match/FragsHolderController.h"
 #include "match/InGameMenu.h"
 #include "match/LevelData.h"
-#include "match/boards/MatchExit.h"
 #include "match/hud/InGameInfoPopUpController.h"
 #include "match/hud/PlayerCurrentMoneyInGameDefuse.h"
 #include "match/spawn/ChooseTeamMenuGestures.h"
 #include "match/spawn/NumberSelectorComponent.h"
 #include "menus/SaveTroubleNotice.h"
+#include "platform/first_person/TouchMoveStick.h"
 #include "platform/first_person/TouchUiManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -234,6 +234,9 @@ scene::Object& menuObject(MatchHud& hud, std::string_view name) {
 scene::Object& buildInGameMenu(MatchHud& hud) {
     scene::Object& menu = menuObject(hud, "InGameMenu");
     hud::addFightControls(menu, *hud.player);
+    // The switcher floats the fight's stick under the thumb, or fixes it where it is drawn when the player chose a
+    // static one, each time it opens the fight.
+    hud.menus->TouchController = menu.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
     header(hud, menu, HeaderIcons::Fight);
     moneyReadout(menu);
     frameTimePanel(hud, menu);
@@ -418,7 +421,7 @@ scene::Object& buildOptionsMenu(MatchHud& hud) {
     auto leave = kit::secondaryButton(frame, "LeaveButton", "LEAVE MATCH", kit::Icon::Home, 320);
     if (leave.label) localized(*leave.label);
     kit::placeAt(leave.object, {0.5f, 0}, {0, 32}, leave.size);
-    leave.button.onClick.subscribe(hud.menus, [] { ::match::MatchExit::toMainMenu(); });
+    leave.button.onClick.subscribe(hud.menus, &::match::zr_VexaMobileDemo::ExitGamePlay);
     auto settings = kit::iconButton(frame, "SettingsButton", kit::Icon::Gear);
     kit::placeAt(settings.object, {1, 1}, {-16, -16}, settings.size);
     settings.button.onClick.subscribe(hud.menus, [menus = hud.menus] { menus->OpenSettingsMenu(); });

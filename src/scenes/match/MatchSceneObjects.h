@@ -1,9 +1,8 @@
 #pragma once
 
+#include "match/MatchObjectNames.h"
 #include "platform/first_person/CollisionLayers.h"
 
-#include <array>
-#include <optional>
 #include <string_view>
 
 // The names and tags that a match scene provides and the match code looks up. The map scenes make the ones that
@@ -16,8 +15,10 @@ inline constexpr std::string_view kLevelData = "LevelData";
 inline constexpr std::string_view kRootUI = "RootUI";
 inline constexpr std::string_view kLoadingObject = "LoadingObject";
 inline constexpr std::string_view kDroppedWeaponsHolder = "DroppedWeaponsHolder";
-// The player's own object, which the map's doorways and the match code know by name.
-inline constexpr std::string_view kPlayerObject = "AdvancedPlayerMobile";
+// The player's own object, and a bot's children that the match code finds by name.
+using ::match::kHealthManager;
+using ::match::kMainWeapon;
+using ::match::kPlayerObject;
 
 // Holders whose direct children are the bots' spawn positions, one holder for each side.
 inline constexpr std::string_view kTeam1SpawnPositions = "Team_1_SpawnPositions";
@@ -34,10 +35,6 @@ inline constexpr std::string_view kTeam2 = "Team2";
 // The tag of a bullet in flight.
 inline constexpr std::string_view kBulletTag = "Bullet";
 
-// A bot's children that the match code finds by name.
-inline constexpr std::string_view kHealthManager = "HealthManager";
-inline constexpr std::string_view kMainWeapon = "MainWeapon(Clone)";
-
 // Decoration that the graphics settings switch off.
 inline constexpr std::string_view kInGameEffects = "InGameEffects";
 inline constexpr std::string_view kInGameDecals = "InGameDecals";
@@ -46,21 +43,5 @@ inline constexpr std::string_view kInGameDecals = "InGameDecals";
 // bullets pass, the terrorists' on the enemies' layer.
 inline constexpr int CT_Defuse_BuyZone = first_person::CollisionLayers::IgnoreBullets;
 inline constexpr int T_Defuse_BuyZone = first_person::CollisionLayers::Enemy;
-
-// The physics layers by name. The map stands on "Default"; railings and fences on "IgnoreCasts", so that sight and
-// shots pass them; "Enemy" is given to the hit zones of the player's enemies.
-struct NamedLayer {
-    std::string_view name;
-    int layer;
-};
-inline constexpr std::array<NamedLayer, 4> kLayers{
-    {{"Default", 0}, {"TransparentFX", 1}, {"IgnoreCasts", 2}, {"Enemy", 9}}};
-
-constexpr std::optional<int> layerNamed(std::string_view name) {
-    for (const NamedLayer& named : kLayers) {
-        if (named.name == name) return named.layer;
-    }
-    return std::nullopt;
-}
 
 } // namespace scenes::match

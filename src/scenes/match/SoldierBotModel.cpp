@@ -7,6 +7,7 @@
 #include "platform/character/Soldier.h"
 #include "platform/character/Spawn.h"
 #include "platform/scene/World.h"
+#include "scenes/match/MatchSceneObjects.h"
 #include "scenes/match/player/PlayerTemplate.h"
 #include "weapons/BotGunSkin.h"
 #include "weapons/SetSkinOnBotGun.h"
@@ -57,7 +58,7 @@ void SoldierBotModel::build(scene::Object& root, std::string_view side, int hitZ
     });
 
     // The health and its zones belong to the bot's root, where the match looks for them.
-    scene::Object* manager = spawned->root.findChild("HealthManager");
+    scene::Object* manager = spawned->root.findChild(kHealthManager);
     if (!manager) return;
     manager->setParent(&root, scene::Keep::LocalPose);
     auto& health = manager->add<bots::BotHealth>();

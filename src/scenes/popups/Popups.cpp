@@ -33,6 +33,9 @@ using kit::TypeSize;
 
 // The loading popup covers everything, so nothing can be pressed while a scene loads.
 constexpr int kLoadingSortOrder = 100;
+// An alert tells of trouble, such as with the saved progress, before the rewards and editors that open with a menu;
+// the loading cover still hides it while a scene loads.
+constexpr int kAlertSortOrder = 30;
 constexpr float kSpinnerSize = 72;
 // Seventeen languages in rows of five under the globe's band: the chooser fits the narrowest screen with its buttons
 // wide enough that the longest name hardly shrinks.
@@ -72,9 +75,10 @@ void loadingPopup(scene::Object& root) {
 
 void alertPopup(scene::Object& root) {
     kit::MessagePopupParts parts = kit::alertPopup(root, "", "", "Close");
+    kit::screenCanvas(root, kAlertSortOrder);
     localized(*parts.confirm->label);
     parts.message.object().add<localization::LocalizeDynamicTextField>();
-    parts.popup.close.object.setActive(false);
+    kit::withoutHead(parts.popup);
     root.addConfigured<menus::AlertMessagePopUpController>([&](menus::AlertMessagePopUpController& alert) {
         alert.alertMessageText = parts.message;
         alert.closeButton = parts.confirm->button;
@@ -86,7 +90,7 @@ void questionPopup(scene::Object& root) {
     kit::MessagePopupParts parts = kit::questionPopup(root, "", "", "Confirm", "Cancel");
     localized(*parts.confirm->label);
     localized(*parts.cancel->label);
-    parts.popup.close.object.setActive(false);
+    kit::withoutHead(parts.popup);
     parts.message.object().add<localization::LocalizeDynamicTextField>();
     root.addConfigured<menus::QuestionPopUpController>([&](menus::QuestionPopUpController& question) {
         question.questionText = parts.message;

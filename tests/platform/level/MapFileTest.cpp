@@ -98,5 +98,71 @@ TEST(MapFile, APointSymmetricMapGivesTheOtherSideTheSamePlacesTurnedRound) {
     EXPECT_EQ(tintOf("block 0'"), (render::Pixel{255, 128, 0, 255}));
 }
 
+// A banner on a wall is seen from the front, a banner on a line from both sides: each face carries the cloth's trim,
+// so neither reads as a plain hole of the team's colour.
+TEST(MapFile, ABannerShowsItsTrimOnBothFaces) {
+    const auto map = buildMap(core::Data::parse(
+        R"({"name": "Flags", "size": [20, 20], "lightmap": 256, "spawns": {"Team1": [[0, 0, 0]]},
+            "pieces": [{"piece": "banner", "at": [0, 0], "tint": "#2040A0"}]})",
+        "maps/Flags.json"));
+    ASSERT_TRUE(map);
+    const render::Pixel cloth{0x20, 0x40, 0xA0, 255};
+    std::map<int, int> trimFacing;
+    const auto banner = std::ranges::find(map->pieces, "banner 0", &Piece::name);
+    ASSERT_NE(banner, map->pieces.end());
+    for (const PieceMesh& mesh : banner->meshes) {
+        for (const render::Vertex& vertex : mesh.mesh.vertices) {
+            const bool trim = vertex.color.b > cloth.b && vertex.color.r > cloth.r;
+            if (trim && std::abs(vertex.normal.z) > 0.9f) ++trimFacing[vertex.normal.z > 0 ? 1 : -1];
+        }
+    }
+    EXPECT_GT(trimFacing[1], 0);
+    EXPECT_EQ(trimFacing[1], trimFacing[-1]);
+}
+
+// A participant comes into the match looking out over their base, not with their nose against a wall or a container:
+// from each spawn, at eye height along its facing, the view runs clear for some metres.
+TEST(MapFile, EverySpawnLooksOutOverItsBase) {
+    constexpr float kEyeHeight = 1.6f;
+    constexpr float kClearView = 6;
+    const auto distanceTo = [](const Solid& solid, core::Vec3 from, core::Vec3 along) {
+        const core::Quat inverse = glm::inverse(solid.rotation);
+        const core::Vec3 start = inverse * (from - solid.centre);
+        const core::Vec3 step = inverse * along;
+        float nearest = 0;
+        float farthest = std::numeric_limits<float>::max();
+        for (int axis = 0; axis < 3; ++axis) {
+            const float half = solid.size[axis] * 0.5f;
+            if (std::abs(step[axis]) < 1e-6f) {
+                if (std::abs(start[axis]) > half) return std::numeric_limits<float>::max();
+                continue;
+            }
+            float enter = (-half - start[axis]) / step[axis];
+            float leave = (half - start[axis]) / step[axis];
+            if (enter > leave) std::swap(enter, leave);
+            nearest = std::max(nearest, enter);
+            farthest = std::min(farthest, leave);
+        }
+        return nearest <= farthest ? nearest : std::numeric_limits<float>::max();
+    };
+    for (const std::string& name : mapNames()) {
+        const std::optional<MapGeometry> map = loadMap(name);
+        ASSERT_TRUE(map.has_value());
+        for (std::size_t side = 0; side < 2; ++side) {
+            for (const SpawnPlace& spawn : map->spawns[side]) {
+                const float yaw = glm::radians(spawn.yaw);
+                const core::Vec3 eye = spawn.position + core::Vec3{0, kEyeHeight, 0};
+                const core::Vec3 along{std::sin(yaw), 0, std::cos(yaw)};
+                float clear = std::numeric_limits<float>::max();
+                for (const Solid& solid : map->solids) {
+                    if (!solid.seeThrough) clear = std::min(clear, distanceTo(solid, eye, along));
+                }
+                EXPECT_GE(clear, kClearView) << name << " side " << side + 1 << " at " << spawn.position.x << ", "
+                                             << spawn.position.z << " facing " << spawn.yaw;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace level

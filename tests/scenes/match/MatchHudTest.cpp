@@ -1,7 +1,15 @@
+#include "match/boards/FragsMenu.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/bots/BotBrain.h"
+#include "platform/bots/BotHealth.h"
+#include "platform/bots/NavAgent.h"
+#include "platform/first_person/CollisionLayers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Application.h"
 #include "support/GameTest.h"
@@ -117,6 +125,46 @@ expect text "PlayerName"
 )"));
 }
 
+// A whole deathmatch on the yard, played out by the bots with the player standing by, up to the board that opens
+// when the clock runs out.
+constexpr std::string_view kToTheEndBoard = R"(scene MatchYardDeathMatch
+wait 1
+tap "Team2"
+until text "COUNTER-TERRORISTS" 400
+)";
+
+// Where the board's shown rows stand, side by side.
+std::vector<core::Vec2> rowPlaces(const ::match::FragsMenu& board) {
+    std::vector<core::Vec2> places;
+    for (const auto* rows : {&board.CT_FragsHolders, &board.T_FragsHolders})
+        for (const ::match::ScoreRow& row : *rows)
+            if (row.rect && row.rect->object().isActive()) places.push_back(row.rect->anchoredPosition());
+    return places;
+}
+
+// The board that opens at the match's end shows its rows in order of rank from its first frame: a row whose record
+// ranks above or below its place in the roster already stands in its rank's slot, and no row moves afterwards.
+TEST_F(EndBoard, ShowsItsRowsAtTheirRanksFromTheFirstFrame) {
+    ASSERT_TRUE(play(kToTheEndBoard));
+    const auto* board = world().find<::match::FragsMenu>();
+    ASSERT_NE(board, nullptr);
+    const std::vector<core::Vec2> opened = rowPlaces(*board);
+    ASSERT_GE(opened.size(), 4u) << "both sides' rows show";
+    int offRosterPlace = 0;
+    for (const auto& [rows, homes] : {std::pair{&board->CT_FragsHolders, &board->CT_FragsHoldersPositions},
+                                      std::pair{&board->T_FragsHolders, &board->T_FragsHoldersPositions}})
+        for (std::size_t i = 0; i < rows->size() && i < homes->size(); ++i)
+            if ((*rows)[i].rect && (*rows)[i].rect->object().isActive() &&
+                glm::distance((*rows)[i].rect->anchoredPosition(), (*homes)[i]) > 1)
+                ++offRosterPlace;
+    EXPECT_GT(offRosterPlace, 0) << "the match's kills rank some row away from its place in the roster";
+    ASSERT_TRUE(play("frames 10"));
+    const std::vector<core::Vec2> later = rowPlaces(*board);
+    ASSERT_EQ(later.size(), opened.size());
+    for (std::size_t i = 0; i < opened.size(); ++i)
+        EXPECT_LT(glm::distance(later[i], opened[i]), 0.5f) << "row " << i << " moved after the board opened";
+}
+
 class RoundSounds : public support::GameTest {};
 
 // A player who is down hears the round's result announced, through the spectator's ears.
@@ -162,6 +210,101 @@ up 1
 )"));
     EXPECT_LT(glm::dot(spectator->forward(), facing), 0.99f) << "the drag on the pad turned the view";
     EXPECT_GT(glm::distance(spectator->position(), from), 1.0f) << "the stick flew it";
+}
+
+// A soldier who fell before the watching player is a body that the view flies round: turned down at the body by the
+// look pad and pushed straight at it by the stick, the view never ends up inside it.
+TEST_F(Watching, TheViewOfAPlayerWhoIsDownNeverFliesIntoABody) {
+    ASSERT_TRUE(play(intoARoundsFight() + std::string{kGoDown}));
+    scene::Object* spectator = world().findByName("SpectatorPlayer");
+    ASSERT_TRUE(spectator && spectator->isActive());
+    bots::BotHealth* health = nullptr;
+    for (const char* side : {"Team1", "Team2"})
+        for (scene::Object* root : world().findAllWithTag(side))
+            if (!health) health = root->getInChildren<bots::BotHealth>();
+    ASSERT_NE(health, nullptr) << "a bot stands on the map";
+    scene::Object& bot = health->object().root();
+    if (auto* brain = bot.getInChildren<bots::BotBrain>()) brain->setEnabled(false);
+    core::Vec3 ahead = spectator->forward();
+    ahead.y = 0;
+    const core::Vec3 at =
+        core::Vec3{spectator->position().x, bot.position().y, spectator->position().z} + glm::normalize(ahead) * 1.5f;
+    if (auto* agent = bot.getInChildren<bots::NavAgent>()) agent->warp(at);
+    bot.setPosition(at);
+    ASSERT_TRUE(play("frames 1"));
+    health->ApplyDamageToAI(1000);
+    ASSERT_TRUE(health->isDead());
+    ASSERT_TRUE(play("wait 5"));
+    // The body lies on the ground now; the view turns down at its middle by drags on the pad.
+    const scene::Object* hips = nullptr;
+    for (auto* part : bot.getAllInChildren<physics::Collider>())
+        if (part->object().name() == "Hips") hips = &part->object();
+    ASSERT_NE(hips, nullptr);
+    const core::Vec3 toBody = glm::normalize(hips->position() - spectator->position());
+    // The pad's first step of a drag only takes the finger's place; the steps after it turn the view.
+    const auto drag = [](int step) {
+        return fmt::format("down 2 900 300\nwait 0.05\nmove 2 900 {}\nwait 0.05\nmove 2 900 {}\nwait 0.05\nup 2",
+                           300 + step, 300 + 2 * step);
+    };
+    for (int turn = 0; turn < 40 && glm::dot(spectator->forward(), toBody) < 0.99f; ++turn)
+        ASSERT_TRUE(play(drag(spectator->forward().y > toBody.y ? 24 : -24)));
+    ASSERT_GT(glm::dot(spectator->forward(), toBody), 0.97f) << "the view looks at the body";
+
+    auto& physics = world().system<physics::PhysicsWorld>();
+    const physics::CastFilter bodies{.layers = scene::layerMask(first_person::CollisionLayers::Ragdoll)};
+    const core::Vec3 from = spectator->position();
+    ASSERT_TRUE(play("down 1 250 450\nmove 1 250 350"));
+    int inside = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        ASSERT_TRUE(play("frames 1"));
+        if (!physics.overlapSphere(spectator->position(), 0.05f, bodies).empty()) ++inside;
+    }
+    ASSERT_TRUE(play("up 1"));
+    EXPECT_GT(glm::distance(spectator->position(), from), 0.5f) << "the stick flew it toward the body";
+    EXPECT_EQ(inside, 0) << "frames with the view inside the body";
+}
+
+class MoveStick : public support::GameTest {};
+
+// A thumb that lands beside the middle of the move stick and rests there walks the player when the player chose a
+// static stick in the pause's layout editor, whose base stays where it is drawn; the stick that floats puts its base
+// under the thumb, so the same touch stands still.
+TEST_F(MoveStick, AStaticStickChosenInThePauseWalksFromWhereItIsDrawn) {
+    for (const bool chooseStatic : {false, true}) {
+        SCOPED_TRACE(chooseStatic ? "static" : "floating");
+        // Each case in a game of its own: a match kept from the one before would stay.
+        restart();
+        ASSERT_TRUE(play("scene MatchYardDeathMatch\nwait 1\ntap \"Team2\"\nwait 1\n"));
+        if (chooseStatic) {
+            ASSERT_TRUE(play(R"(tap PauseButton
+wait 0.5
+tap SettingsButton
+wait 0.5
+tap "Buttons - Position/Size/Alpha"
+wait 0.5
+tap "Static joystick"
+wait 0.2
+tap SAVE
+wait 0.3
+tap CloseLayout
+wait 0.5
+tap Close
+wait 0.5
+tap RESUME
+wait 0.5
+)"));
+        }
+        scene::Object* player = world().findByName("AdvancedPlayerMobile");
+        ASSERT_NE(player, nullptr);
+        const core::Vec3 before = player->position();
+        ASSERT_TRUE(play("down 1 281 372\nwait 1\nup 1\nwait 0.2"));
+        const float walked = glm::distance(player->position(), before);
+        if (chooseStatic) {
+            EXPECT_GT(walked, 1.0f);
+        } else {
+            EXPECT_LT(walked, 0.2f);
+        }
+    }
 }
 
 class ScreenScale : public support::GameTest {

@@ -255,17 +255,6 @@ protected:
     }
 };
 
-// The stick floats under the thumb, or stays where it is drawn when the player chose a fixed one.
-class StickMode : public scene::Behaviour {
-public:
-    core::Handle<first_person::TouchMoveStick> stick;
-
-protected:
-    void onEnable() override {
-        if (stick) stick->floating = !state::GlobalVars.movementJoystickIsStatic;
-    }
-};
-
 } // namespace
 
 scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
@@ -297,7 +286,6 @@ scene::Object& addFightControls(scene::Object& screen, scene::Object& player) {
     controls.add<TouchControlsByLastInput>().touchControls = &touch;
 
     lookPadAndMoveStick(touch);
-    controls.add<StickMode>().stick = controls.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
 
     auto& layout = controls.add<::settings::ReorderShooterControls>();
     const auto& specs = ::settings::TouchLayout::buttons();
@@ -381,8 +369,9 @@ scene::Object& buildHud(scene::World& world, scene::Object& player) {
     surface.setReferenceSize(kReferenceSize);
     surface.setKeepsReferenceInView(true);
     killFeed(canvas, canvas.add<::match::FragsGUI>());
-    canvas.add<::match::zr_VexaMobileDemo>();
+    auto& menus = canvas.add<::match::zr_VexaMobileDemo>();
     addFightControls(canvas, player);
+    menus.TouchController = canvas.getInChildren<first_person::TouchMoveStick>(scene::Inactive::Include);
     return canvas;
 }
 

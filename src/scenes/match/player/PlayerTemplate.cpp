@@ -35,6 +35,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/character/Spawn.h"
+#include "platform/core/Random.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/first_person/KeyboardMouseInput.h"
 #include "platform/first_person/PlayerCamera.h"
@@ -65,6 +66,7 @@
 #include "weapons/WeaponModelBuilder.h"
 
 #include <algorithm>
+#include <array>
 
 namespace scenes::match::player {
 namespace {
@@ -120,6 +122,44 @@ render::MaterialPtr paint(Color color, float specular = 0) {
     return material;
 }
 
+// A bullet hole's picture and its width on the wall (metres): the pit takes about a third of it.
+constexpr int kHoleTextureSize = 32;
+constexpr float kHoleWidth = 0.06f;
+constexpr float kHoleLift = 0.004f;
+constexpr float kHolePit = 0.36f;
+constexpr float kScorchShade = 0.55f;
+
+// A bullet's hole: a round dark pit with a ragged rim, in a ring of scorch that fades into the wall, on clear
+// ground, so that the square it is drawn on never shows.
+render::TexturePtr bulletHoleTexture() {
+    static const render::TexturePtr texture = std::make_shared<render::Texture>(
+        core::IVec2{kHoleTextureSize, kHoleTextureSize},
+        [](render::Image& image) {
+            constexpr float kTau = 6.2831853f;
+            core::Random random{0x401E};
+            std::array<float, 7> rim{};
+            for (float& wobble : rim)
+                wobble = random.range(0.8f, 1.0f);
+            for (int y = 0; y < kHoleTextureSize; ++y) {
+                for (int x = 0; x < kHoleTextureSize; ++x) {
+                    const core::Vec2 at{(static_cast<float>(x) + 0.5f) / kHoleTextureSize * 2 - 1,
+                                        (static_cast<float>(y) + 0.5f) / kHoleTextureSize * 2 - 1};
+                    const float turn = (std::atan2(at.y, at.x) / kTau + 0.5f) * static_cast<float>(rim.size());
+                    const auto low = static_cast<std::size_t>(turn) % rim.size();
+                    const float blend = turn - std::floor(turn);
+                    const float edge = kHolePit * (rim[low] * (1 - blend) + rim[(low + 1) % rim.size()] * blend);
+                    const float reach = glm::length(at);
+                    const float pit = core::clamp01((edge - reach) * 24);
+                    const float scorch = kScorchShade * core::clamp01(1 - reach) * core::clamp01(1 - reach);
+                    const float shade = 0.04f + 0.1f * core::clamp01((reach - edge) * 4);
+                    image.at(x, y) = render::Pixel::from({shade, shade * 0.9f, shade * 0.8f, std::max(pit, scorch)});
+                }
+            }
+        },
+        render::Sampling{.hasMipLevels = true});
+    return texture;
+}
+
 // A bullet of the pool: invisible until it proves to leave a hole, with dust and blood to show.
 void bulletTemplate(scene::Object& bullet) {
     // A hit near by is as loud as the shot that made it.
@@ -129,9 +169,11 @@ void bulletTemplate(scene::Object& bullet) {
     });
     auto& shot = bullet.add<combat::zr_Bullet>();
     scene::Object& hole = bullet.addChild("Hole");
-    hole.setLocalScale(Vec3{0.06f});
+    hole.setLocalScale(Vec3{kHoleWidth});
+    // Lifted off the wall by a hair, so that the wall never shows through it when looked at from aside.
+    hole.setLocalPosition({0, 0, -kHoleLift});
     auto& decal = hole.add<render::Decal>();
-    decal.color = Color::fromHex(0x1A1410, 0.9f);
+    decal.texture = bulletHoleTexture();
     shot.hole = &decal;
     const auto puff = [&](std::string_view name, Color color, float size) -> scene::Object& {
         scene::Object& effect = bullet.addChild(name);

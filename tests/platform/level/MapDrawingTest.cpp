@@ -3,6 +3,7 @@
 #include "platform/level/MapScene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/DrawingTest.h"
+#include "support/Pictures.h"
 
 namespace level {
 namespace {
@@ -12,9 +13,10 @@ constexpr core::IVec2 kViewSize{320, 180};
 constexpr float kEyeHeight = 1.7f;
 constexpr int kTurns = 8;
 
-class MapOccluders : public support::DrawingTest {
+// A world that can build and draw a map: its colliders and its sounds need their systems.
+class MapDrawing : public support::DrawingTest {
 protected:
-    MapOccluders() { viewSize = kViewSize; }
+    MapDrawing() { viewSize = kViewSize; }
 
     void SetUp() override {
         DrawingTest::SetUp();
@@ -26,6 +28,8 @@ protected:
 
 // Whatever the closed buildings hide, the picture is the same pixel for pixel as when everything is drawn, from
 // every spawn place turning round; and they do hide something, or the test proves nothing.
+using MapOccluders = MapDrawing;
+
 TEST_F(MapOccluders, LeaveOutOnlyWhatNoPixelShows) {
     for (const std::string_view name : {"District", "Morocco"}) {
         SCOPED_TRACE(name);
@@ -58,6 +62,38 @@ TEST_F(MapOccluders, LeaveOutOnlyWhatNoPixelShows) {
         EXPECT_GT(occluded, 0);
         built.root->destroyNow();
         camera.object().destroyNow();
+    }
+}
+
+// A parked car, van or truck seen from the pavement shows the dark glass of its cabin, not a painted box: the windows
+// lie outside the cabin's sloping sides, where they are seen.
+using Vehicles = MapDrawing;
+
+TEST_F(Vehicles, ShowTheirWindowsFromTheSideAndTheFront) {
+    for (const std::string_view kind : {"car", "van", "truck"}) {
+        SCOPED_TRACE(kind);
+        std::optional<MapGeometry> map = buildMap(core::Data::parse(
+            fmt::format(R"({{"name": "Street", "size": [30, 30], "lightmap": 256, "spawns": {{"Team1": [[0, 0, 0]]}},
+                             "pieces": [{{"piece": "vehicle", "at": [0, 0], "kind": "{}", "tint": "#FFFFFF"}}]}})",
+                        kind),
+            "maps/Street.json"));
+        ASSERT_TRUE(map);
+        const BuiltMap built = buildMapObjects(world, *map, std::nullopt);
+        render::Camera& camera = addCamera();
+        for (const auto& [at, turn] : {std::pair{core::Vec3{-6, 1.6f, 1}, 90.0f}, {core::Vec3{0, 1.8f, 8}, 180.0f}}) {
+            camera.object().setPosition(at);
+            camera.object().setEulerAngles({5, turn, 0});
+            const render::Image picture = draw();
+            support::savePicture(fmt::format("vehicle-{}-{}", kind, turn), [&] { return picture; });
+            // The glass is a dark slate blue; tyres, grille and bumpers are near grey.
+            const auto glass = std::ranges::count_if(picture.pixels(), [](render::Pixel pixel) {
+                return pixel.r > 12 && pixel.b >= pixel.r + 18 && pixel.b < 140;
+            });
+            EXPECT_GT(glass, 60) << "seen from " << at.x << ", " << at.z;
+        }
+        built.root->destroyNow();
+        camera.object().destroyNow();
+        runFrames(1);
     }
 }
 

@@ -658,3 +658,24 @@ TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
 }
 
 } // namespace
+
+namespace {
+
+// The won card's popup springs open with each win; a tap while it opens takes it and the count to their ends and
+// leaves it shown, and the next tap closes it.
+TEST_F(BlueprintsGame, TheWonCardSpringsOpenAndItsFirstTapSkipsTheOpening) {
+    launchWith(300000, 50);
+    ASSERT_TRUE(play("scene SlotMenu\nwait 0.5\ntap BuySpin\ntap BuySpin\ntap SpinTheReel\nuntil text \"You won\" 14"));
+    const scene::Object* frame = world().findByName("BlueprintWonPopUp")->findDescendant("Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(frame->localScale().x, 0.9f) << "the popup is still opening";
+    ASSERT_TRUE(play("tap CloseWonCard\nwait 0.1\nexpect text \"You won\""));
+    EXPECT_FLOAT_EQ(frame->localScale().x, 1);
+    ASSERT_TRUE(play("tap CloseWonCard\nwait 0.5\nexpect no text \"You won\""));
+
+    // The next win opens it again from the start.
+    ASSERT_TRUE(play("tap SpinTheReel\nuntil text \"You won\" 14"));
+    EXPECT_LT(frame->localScale().x, 0.9f);
+}
+
+} // namespace

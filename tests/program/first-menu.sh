@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the real game on a virtual display with an empty shader cache, as a returning player who has yet to choose a
-# language, and waits on the language chooser until the shaders behind the start have all been compiled: the cache
-# has stopped growing. Then it clicks "English" and checks that the main menu's first frames add nothing to the
+# language, and waits on the language chooser until the shaders behind the start have all been compiled, as the game's
+# log says. Then it clicks "English" and checks that the main menu's first frames add nothing to the
 # cache, since every state they draw in was compiled behind the start.
 set -eu
 game=$1
@@ -17,16 +17,13 @@ xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     pid=$!
     window=$(xdotool search --sync --name Talmorix | head -n 1)
     cached() { find "$1/cache" -type f ! -name index 2>/dev/null | wc -l; }
-    # Two seconds without a new entry, for a minute at the most.
-    last=-1
-    quiet=0
-    for attempt in $(seq 120); do
+    # The game says in its log when the compiling behind the start is over; a busy machine may take a minute.
+    for attempt in $(seq 240); do
+        grep -q "states that frames draw it in are compiled" "$1/progress/talmorix.log" 2>/dev/null && break
         sleep 0.5
-        now=$(cached "$1")
-        if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
-        last=$now
-        [ "$quiet" -ge 4 ] && break
     done
+    sleep 1
+    last=$(cached "$1")
     echo "$last" > "$1/before"
     # "English" is the first button of the chooser, which may come later on a busy machine.
     for attempt in $(seq 30); do

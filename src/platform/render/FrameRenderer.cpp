@@ -294,6 +294,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
                     device.programs.warmUpProgram(index);
             }
             background_.reset();
+            core::logInfo("Every program and the states that frames draw it in are compiled");
         }
     }
     Graphics& graphics = world.system<Graphics>();

@@ -231,7 +231,6 @@ void noDeckAlert(scene::World& world, SlotMachineReel& reel) {
     kit::MessagePopupParts parts = kit::alertPopup(
         root, "", "You have collected almost every blueprint: the reel has nothing left to deal.", "Close");
     localized(*parts.confirm->label);
-    parts.popup.close.object.setActive(false);
     const core::Handle<scene::Object> self{root};
     parts.confirm->button.onClick.subscribe(&parts.confirm->button, [self] {
         if (self) self->setActive(false);
@@ -247,7 +246,6 @@ void goldBonus(scene::World& world) {
     scene::Object& root = kit::screenCanvas(world, "GoldBonusPopUp", kit::kPopupSortOrder + 1);
     kit::MessagePopupParts parts = kit::alertPopup(root, "", "", "Close");
     localized(*parts.confirm->label);
-    parts.popup.close.object.setActive(false);
     auto& popup = root.add<GoldBonusController>();
     popup.bonusMessage = parts.message;
     parts.confirm->button.onClick.subscribe(&popup, &GoldBonusController::closeButtonClicked);

@@ -141,6 +141,21 @@ TEST_F(FrameRendererTest, CameraDrawsOnlyTheLayersInItsMask) {
     EXPECT_TRUE(support::isNear(centre(draw()), {255, 255, 255, 255}));
 }
 
+// What the cameras see can be gathered ahead of the drawing, while the last picture is still being drawn; a frame
+// drawn without that gathers it anew, and never draws from what an earlier frame gathered.
+TEST_F(FrameRendererTest, AFramePreparedAheadShowsWhatAFrameDrawnAtOnceShows) {
+    addCamera();
+    render::MeshRenderer& box = addBox("Box", {0, 0, 3}, {1, 1, 1}, core::Color{0, 1, 0, 1});
+    const render::Image atOnce = draw();
+    renderer->prepare(world, context->target());
+    const render::Image prepared = draw();
+    EXPECT_TRUE(support::isNear(centre(prepared), kGreen));
+    EXPECT_TRUE(std::ranges::equal(prepared.pixels(), atOnce.pixels()));
+
+    box.object().setPosition({5, 0, 3});
+    EXPECT_TRUE(support::isNear(centre(draw()), kBlack)) << "the box moved out of sight since the last prepared frame";
+}
+
 TEST_F(FrameRendererTest, WeaponCameraDrawsOverTheWorld) {
     addCamera("WorldCamera").cullingMask = ~scene::layerMask(31);
     render::Camera& inHand = addCamera("WeaponCamera");

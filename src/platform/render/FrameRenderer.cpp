@@ -26,6 +26,16 @@ namespace render {
 using device::Program;
 using device::Uniform;
 
+namespace {
+
+// What a camera of the picture sees, collected ahead of its drawing.
+struct Collected {
+    device::DrawList surfaces;
+    EffectGeometry effects;
+};
+
+} // namespace
+
 // What the renderer keeps on the device between frames, and the passes that draw a camera's picture with it.
 struct FrameRenderer::Device {
     device::TextureCache textures;
@@ -48,8 +58,8 @@ struct FrameRenderer::Device {
 
     std::vector<Camera*> cameras;
     std::vector<Camera*> sceneCameras; // Those that draw into the frame's own picture, in order.
-    // What each of the scene cameras sees, collected ahead of the drawing; the same number of lists as cameras.
-    std::vector<std::unique_ptr<device::DrawList>> sceneLists;
+    // What each of the scene cameras sees, collected ahead of the drawing; at least one for each camera.
+    std::vector<std::unique_ptr<Collected>> sceneCollected;
     // The frame whose scene cameras' lists are collected, if it is this one, and the size they were collected for.
     std::uint64_t preparedFrame = 0;
     core::IVec2 preparedSize;
@@ -75,9 +85,9 @@ struct FrameRenderer::Device {
     core::IVec2 sceneSizeOf(const Graphics& graphics, DrawTarget target) const;
     core::Mat4 viewProjectionOf(const Camera& camera, core::IVec2 area, bool flipY) const;
 
-    // Draws what the camera sees, from a list collected already when one is given.
+    // Draws what the camera sees, from what was collected already when that is given.
     void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {},
-                    device::DrawList* collected = nullptr);
+                    Collected* collected = nullptr);
     void drawSky(const Graphics& graphics, const core::Mat4& viewProjection);
     // Draws with the program a single triangle that its vertex shader places, from no vertices.
     void drawBareTriangle(const Program& program);
@@ -195,7 +205,7 @@ core::Mat4 FrameRenderer::Device::viewProjectionOf(const Camera& camera, core::I
 }
 
 void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY,
-                                       device::DepthSlice slice, device::DrawList* collected) {
+                                       device::DepthSlice slice, Collected* collected) {
     programs.beginCamera();
     glFrontFace(flipY ? GL_CCW : GL_CW);
     const core::Mat4 viewProjection = viewProjectionOf(camera, area, flipY);
@@ -215,12 +225,13 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
     glDepthRangef(slice.near, slice.far);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    device::DrawList& list = collected ? *collected : drawList;
+    device::DrawList& list = collected ? collected->surfaces : drawList;
     if (!collected) list.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes, stats);
     surfaces.draw(list.opaque(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
     if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
     surfaces.draw(list.transparent(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
-    effects.draw(graphics, camera, viewProjection, programs, textures, stats);
+    effects.draw(graphics, camera, viewProjection, programs, textures, stats,
+                 collected ? &collected->effects : nullptr);
     glDepthRangef(0, 1);
     glFrontFace(GL_CW);
 }
@@ -247,13 +258,15 @@ void FrameRenderer::Device::prepare(Graphics& graphics, DrawTarget target) {
             sceneCameras.push_back(*camera);
     }
     const core::IVec2 sceneSize = sceneSizeOf(graphics, target);
-    while (sceneLists.size() < sceneCameras.size())
-        sceneLists.push_back(std::make_unique<device::DrawList>());
+    while (sceneCollected.size() < sceneCameras.size())
+        sceneCollected.push_back(std::make_unique<Collected>());
     for (std::size_t index = 0; index < sceneCameras.size(); ++index) {
         const Camera& camera = *sceneCameras[index];
         const core::IVec2 area{core::Vec2{sceneSize} * camera.viewport.size()};
-        sceneLists[index]->collect(graphics, camera, viewProjectionOf(camera, area, false), camera.object().position(),
+        Collected& collected = *sceneCollected[index];
+        collected.surfaces.collect(graphics, camera, viewProjectionOf(camera, area, false), camera.object().position(),
                                    area, staticBatches, meshes, stats);
+        device::EffectPass::collect(graphics, camera, collected.effects);
     }
     preparedFrame = frame;
     preparedSize = target.size;
@@ -330,7 +343,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         glViewport(origin.x, origin.y, area.x, area.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, area.x, area.y);
-        device.drawCamera(graphics, camera, area, false, slices[index], device.sceneLists[index].get());
+        device.drawCamera(graphics, camera, area, false, slices[index], device.sceneCollected[index].get());
         glDisable(GL_SCISSOR_TEST);
     }
     if (!direct) device.scenePicture.present(target.framebuffer, target.size);

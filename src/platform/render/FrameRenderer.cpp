@@ -28,6 +28,16 @@ namespace render {
 using device::Program;
 using device::Uniform;
 
+namespace {
+
+// What a camera of the picture sees, collected ahead of its drawing.
+struct Collected {
+    device::DrawList surfaces;
+    EffectGeometry effects;
+};
+
+} // namespace
+
 // What the renderer keeps on the device between frames, and the passes that draw a camera's picture with it.
 struct FrameRenderer::Device {
     device::TextureCache textures;
@@ -50,6 +60,11 @@ struct FrameRenderer::Device {
 
     std::vector<Camera*> cameras;
     std::vector<Camera*> sceneCameras; // Those that draw into the frame's own picture, in order.
+    // What each of the scene cameras sees, collected ahead of the drawing; at least one for each camera.
+    std::vector<std::unique_ptr<Collected>> sceneCollected;
+    // The frame whose scene cameras' lists are collected, if it is this one, and the size they were collected for.
+    std::uint64_t preparedFrame = 0;
+    core::IVec2 preparedSize;
 
     std::uint64_t frame = 1;
     FrameStats stats;
@@ -70,7 +85,14 @@ struct FrameRenderer::Device {
     void drawSample(std::size_t index, core::IVec2 size);
     std::unique_ptr<device::StateSamples> samples;
 
-    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {});
+    // Collects what the scene cameras see: the processor's share of the frame, which needs the device for little.
+    void prepare(Graphics& graphics, DrawTarget target);
+    core::IVec2 sceneSizeOf(const Graphics& graphics, DrawTarget target) const;
+    core::Mat4 viewProjectionOf(const Camera& camera, core::IVec2 area, bool flipY) const;
+
+    // Draws what the camera sees, from what was collected already when that is given.
+    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {},
+                    Collected* collected = nullptr);
     void drawSky(const Graphics& graphics, const core::Mat4& viewProjection);
     // Draws with the program a single triangle that its vertex shader places, from no vertices.
     void drawBareTriangle(const Program& program);
@@ -224,14 +246,18 @@ void FrameRenderer::Device::drawSky(const Graphics& graphics, const core::Mat4& 
     glDepthFunc(GL_LESS);
 }
 
-void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY,
-                                       device::DepthSlice slice) {
-    programs.beginCamera();
+core::Mat4 FrameRenderer::Device::viewProjectionOf(const Camera& camera, core::IVec2 area, bool flipY) const {
     const float aspect = static_cast<float>(area.x) / static_cast<float>(std::max(area.y, 1));
     core::Mat4 projection = camera.projectionMatrix(aspect);
     if (flipY) projection = glm::scale(core::Mat4{1}, core::Vec3{1, -1, 1}) * projection;
+    return projection * camera.viewMatrix();
+}
+
+void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY,
+                                       device::DepthSlice slice, Collected* collected) {
+    programs.beginCamera();
     glFrontFace(flipY ? GL_CCW : GL_CW);
-    const core::Mat4 viewProjection = projection * camera.viewMatrix();
+    const core::Mat4 viewProjection = viewProjectionOf(camera, area, flipY);
     const core::Vec3 eye = camera.object().position();
 
     switch (camera.clearFlags) {
@@ -248,13 +274,51 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
     glDepthRangef(slice.near, slice.far);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    drawList.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes, stats);
-    surfaces.draw(drawList.opaque(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
+    device::DrawList& list = collected ? collected->surfaces : drawList;
+    if (!collected) list.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes, stats);
+    surfaces.draw(list.opaque(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
     if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
-    surfaces.draw(drawList.transparent(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
-    effects.draw(graphics, camera, viewProjection, programs, textures, stats);
+    surfaces.draw(list.transparent(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
+    effects.draw(graphics, camera, viewProjection, programs, textures, stats,
+                 collected ? &collected->effects : nullptr);
     glDepthRangef(0, 1);
     glFrontFace(GL_CW);
+}
+
+core::IVec2 FrameRenderer::Device::sceneSizeOf(const Graphics& graphics, DrawTarget target) const {
+    const core::IVec2 wanted = graphics.resolution();
+    return glm::clamp(wanted.x > 0 && wanted.y > 0 ? wanted : target.size, core::IVec2{16, 16},
+                      core::IVec2{8192, 8192});
+}
+
+void FrameRenderer::Device::prepare(Graphics& graphics, DrawTarget target) {
+    stats = {};
+    if (staticRevision != graphics.staticRevision() || staticOwner != &graphics) {
+        staticBatches = buildStaticBatches(graphics.renderers());
+        staticRevision = graphics.staticRevision();
+        staticOwner = &graphics;
+    }
+    cameras = graphics.cameras();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    sceneCameras.clear();
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if (!(*camera)->target && !(*camera)->onlyInOverlay &&
+            !device::isPaintedOver(*camera, {camera + 1, cameras.end()}))
+            sceneCameras.push_back(*camera);
+    }
+    const core::IVec2 sceneSize = sceneSizeOf(graphics, target);
+    while (sceneCollected.size() < sceneCameras.size())
+        sceneCollected.push_back(std::make_unique<Collected>());
+    for (std::size_t index = 0; index < sceneCameras.size(); ++index) {
+        const Camera& camera = *sceneCameras[index];
+        const core::IVec2 area{core::Vec2{sceneSize} * camera.viewport.size()};
+        Collected& collected = *sceneCollected[index];
+        collected.surfaces.collect(graphics, camera, viewProjectionOf(camera, area, false), camera.object().position(),
+                                   area, staticBatches, meshes, stats);
+        device::EffectPass::collect(graphics, camera, collected.effects);
+    }
+    preparedFrame = frame;
+    preparedSize = target.size;
 }
 
 FrameRenderer::FrameRenderer() : device_(std::make_unique<Device>()) {}
@@ -273,6 +337,10 @@ void FrameRenderer::warmUp() {
 
 void FrameRenderer::warmUpInBackground() {
     if (!isWarm() && !background_) background_ = std::make_unique<Background>(SurfaceFormat::ofCurrent());
+}
+
+void FrameRenderer::prepare(scene::World& world, DrawTarget target) {
+    device_->prepare(world.system<Graphics>(), target);
 }
 
 void FrameRenderer::draw(scene::World& world, DrawTarget target) {
@@ -298,20 +366,11 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         }
     }
     Graphics& graphics = world.system<Graphics>();
-    device.stats = {};
+    if (device.preparedFrame != device.frame || device.preparedSize != target.size) device.prepare(graphics, target);
     device.programs.beginFrame(device.frame, world.time().now());
     device.textures.setDroppedLevels(graphics.droppedMipLevels());
     const int samples = std::min(graphics.antiAliasing(), device.mostSamples);
     device.stats.samples = samples;
-
-    if (device.staticRevision != graphics.staticRevision() || device.staticOwner != &graphics) {
-        device.staticBatches = buildStaticBatches(graphics.renderers());
-        device.staticRevision = graphics.staticRevision();
-        device.staticOwner = &graphics;
-    }
-
-    device.cameras = graphics.cameras();
-    std::ranges::stable_sort(device.cameras, {}, &Camera::depth);
 
     // Render textures first, so that this frame's pictures show what they hold now.
     for (Camera* camera : device.cameras) {
@@ -326,9 +385,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         camera->target->markDrawn();
     }
 
-    const core::IVec2 wanted = graphics.resolution();
-    const core::IVec2 sceneSize =
-        glm::clamp(wanted.x > 0 && wanted.y > 0 ? wanted : target.size, core::IVec2{16, 16}, core::IVec2{8192, 8192});
+    const core::IVec2 sceneSize = device.sceneSizeOf(graphics, target);
     // Without anti-aliasing or a resolution of its own, the scene is drawn straight into the target: a copy of every
     // pixel is as dear as a whole pass of shading on a phone's or a software renderer's fill rate.
     const bool direct = samples == 0 && sceneSize == target.size;
@@ -337,12 +394,6 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    device.sceneCameras.clear();
-    for (auto camera = device.cameras.begin(); camera != device.cameras.end(); ++camera) {
-        if (!(*camera)->target && !(*camera)->onlyInOverlay &&
-            !device::isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
-            device.sceneCameras.push_back(*camera);
-    }
     const std::vector<device::DepthSlice> slices = device::depthSlicesOf(device.sceneCameras);
     for (std::size_t index = 0; index < device.sceneCameras.size(); ++index) {
         Camera& camera = *device.sceneCameras[index];
@@ -351,7 +402,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         glViewport(origin.x, origin.y, area.x, area.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, area.x, area.y);
-        device.drawCamera(graphics, camera, area, false, slices[index]);
+        device.drawCamera(graphics, camera, area, false, slices[index], device.sceneCollected[index].get());
         glDisable(GL_SCISSOR_TEST);
     }
     if (!direct) device.scenePicture.present(target.framebuffer, target.size);

@@ -41,8 +41,13 @@ public:
     // Whether every program has been compiled and drawn with once.
     bool isWarm() const;
 
+    // Does the processor's share of the next frame ahead of drawing it: what each camera of the picture sees, culled,
+    // sorted and posed. It touches no picture, so it can run while the rasterizer still draws the last frame, before
+    // that is shown. The world must not change until `draw`.
+    void prepare(scene::World& world, DrawTarget target);
+
     // Hands the frame to the device without waiting for it: the rasterizer goes on while the caller does other work,
-    // until the picture is shown or read.
+    // until the picture is shown or read. Without a `prepare` for this frame, it prepares the frame first.
     void draw(scene::World& world, DrawTarget target);
 
     // What the target shows now, row 0 at the top.

@@ -1,0 +1,65 @@
+#pragma once
+
+// Two lamps for the check's own tests, never compiled. They share every name; the code shows whose member each use
+// is, so the torch's uses reach only the torch and every loose end of the lamp stays in sight. A `cord` set where the
+// holder's type cannot be seen reaches both.
+namespace menus {
+
+class Lamp : public scene::Behaviour {
+public:
+    core::Event<> switched;
+    core::Handle<scene::Object> bulb;
+    core::Handle<scene::Object> glow;
+    core::Handle<scene::Object> wick;
+    core::Handle<scene::Object> flame;
+    core::Handle<scene::Object> spark;
+    core::Handle<scene::Object> fuel;
+    core::Handle<scene::Object> cord;
+
+    void shine() {}
+};
+
+class Torch : public scene::Behaviour {
+public:
+    core::Event<> switched;
+    core::Handle<scene::Object> bulb;
+    core::Handle<scene::Object> glow;
+    core::Handle<scene::Object> wick;
+    core::Handle<scene::Object> flame;
+    core::Handle<scene::Object> spark;
+    core::Handle<scene::Object> fuel;
+    core::Handle<scene::Object> cord;
+    core::Handle<Torch> spare;
+
+    void shine() {}
+
+protected:
+    void onEnable() override;
+};
+
+// A member function of the torch: its plain names and `this->` are the torch's own.
+inline void Torch::onEnable() {
+    flame = object().handle();
+    this->spark = object().handle();
+    if (spare) spare->fuel = object().handle();
+}
+
+// A typed parameter.
+inline void light(Torch* torch, scene::Object& root) { torch->wick = root.handle(); }
+
+inline void buildRoom(scene::Object& root, scene::Object& shelf) {
+    // The type is in the lambda's parameter.
+    root.addConfigured<Torch>([&](Torch& torch) { torch.bulb = shelf.handle(); });
+    // The type is in what was added.
+    auto& torch = shelf.add<Torch>();
+    torch.glow = root.handle();
+    torch.switched.subscribe(&root, [] {});
+    torch.shine();
+    torch.spare = shelf.add<Torch>().handle();
+    light(&torch, root);
+    // Nothing here says whose cord it is, so it is both lamps' cord.
+    auto& some = *root.children().front();
+    some.cord = root.handle();
+}
+
+} // namespace menus

@@ -17,6 +17,7 @@ public:
     core::Handle<scene::Object> cord;
 
     void shine() {}
+    void dim() {}
 };
 
 class Torch : public scene::Behaviour {
@@ -32,6 +33,7 @@ public:
     core::Handle<Torch> spare;
 
     void shine() {}
+    void dim() {}
 
 protected:
     void onEnable() override;
@@ -57,6 +59,8 @@ inline void buildRoom(scene::Object& root, scene::Object& shelf) {
     torch.shine();
     torch.spare = shelf.add<Torch>().handle();
     light(&torch, root);
+    // The type is in what was found, in a condition.
+    if (auto* found = root.get<Torch>()) found->dim();
     // Nothing here says whose cord it is, so it is both lamps' cord.
     auto& some = *root.children().front();
     some.cord = root.handle();

@@ -15,6 +15,7 @@ public:
     core::Handle<scene::Object> spark;
     core::Handle<scene::Object> fuel;
     core::Handle<scene::Object> cord;
+    core::Handle<scene::Object> lens;
 
     void shine() {}
     void dim() {}
@@ -31,6 +32,9 @@ public:
     core::Handle<scene::Object> fuel;
     core::Handle<scene::Object> cord;
     core::Handle<Torch> spare;
+    core::Handle<scene::Object> lens;
+
+    static Torch& nearest(scene::Object& root);
 
     void shine() {}
     void dim() {}
@@ -61,6 +65,8 @@ inline void buildRoom(scene::Object& root, scene::Object& shelf) {
     light(&torch, root);
     // The type is in what was found, in a condition.
     if (auto* found = root.get<Torch>()) found->dim();
+    // The type is what the called function gives back.
+    Torch::nearest(root).lens = shelf.handle();
     // Nothing here says whose cord it is, so it is both lamps' cord.
     auto& some = *root.children().front();
     some.cord = root.handle();

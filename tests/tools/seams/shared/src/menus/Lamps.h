@@ -16,6 +16,8 @@ public:
     core::Handle<scene::Object> fuel;
     core::Handle<scene::Object> cord;
     core::Handle<scene::Object> lens;
+    core::Handle<scene::Object> shade;
+    core::Handle<scene::Object> hook;
 
     void shine() {}
     void dim() {}
@@ -33,6 +35,8 @@ public:
     core::Handle<scene::Object> cord;
     core::Handle<Torch> spare;
     core::Handle<scene::Object> lens;
+    core::Handle<scene::Object> shade;
+    core::Handle<scene::Object> hook;
 
     static Torch& nearest(scene::Object& root);
 
@@ -65,6 +69,9 @@ inline void buildRoom(scene::Object& root, scene::Object& shelf) {
     light(&torch, root);
     // The type is in what was found, in a condition.
     if (auto* found = root.get<Torch>()) found->dim();
+    // The type is in what the lambda configures, and in what was added with it.
+    auto& hung = shelf.addConfigured<Torch>([&](auto& torch) { torch.shade = root.handle(); });
+    hung.hook = root.handle();
     // The type is what the called function gives back.
     Torch::nearest(root).lens = shelf.handle();
     // Nothing here says whose cord it is, so it is both lamps' cord.

@@ -7,8 +7,9 @@
 namespace app {
 
 // The frames of a game in a window. The rasterizer draws one frame's picture while the game's next update runs: a
-// frame is handed to the device as soon as it is drawn, and shown after the next update. A picture so shows one
-// update later, and the processor and the rasterizer work at the same time instead of by turns.
+// frame is handed to the device as soon as it is drawn, and shown after the next update and after the renderer has
+// gathered what the next picture's cameras see. A picture so shows one update later, and the processor and the
+// rasterizer work at the same time instead of by turns.
 class FrameLoop {
 public:
     FrameLoop(Game& game, render::FrameRenderer& renderer, window::Window& window)

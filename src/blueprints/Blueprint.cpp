@@ -1,7 +1,9 @@
 #include "blueprints/Blueprint.h"
 
+#include "localization/LocalizationDataDictionary.h"
 #include "platform/core/EnumNames.h"
 #include "state/GlobalVars.h"
+#include "weapons/AllWeaponsVisualData.h"
 
 #include <fmt/format.h>
 
@@ -12,6 +14,11 @@ namespace blueprints {
 std::string_view tierWord(Blueprint_Class tier) { return core::nameOf(tier); }
 
 std::optional<Blueprint_Class> parseTier(std::string_view word) { return core::parseEnum<Blueprint_Class>(word); }
+
+std::string Blueprint::shownObjectName() const {
+    const std::string shown = weapons::AllWeaponsVisualData::shownNameOfWritten(NameOfTheObject);
+    return std::string{localization::LocalizationDataDictionary::GetLocalizedText(shown)};
+}
 
 std::optional<Blueprint_Class> tierOfName(std::string_view skinUniqueName) {
     for (const Blueprint_Class tier : kTiers)

@@ -43,6 +43,8 @@ struct Blueprint {
     bool isComplete() const { return remaining() < 1; }
     // Collected over needed, for a bar: 0 when nothing is needed, never above 1.
     float share() const;
+    // The object as players read it everywhere else, in the chosen language: "Glock 18" for the catalogue's "Glock".
+    std::string shownObjectName() const;
     // Map blueprints go to the new-map list when completed, all others to the new-skin list.
     void listAsNewlyUnlocked() const;
 };

@@ -45,6 +45,10 @@ void ReorderShooterControls::ReorderControls() {
         if (!buttons[i]) continue;
         if (isSecondary(specs[i])) buttons[i]->object().setActive(vars().useAttackSecondaryButton);
         applyTo(*buttons[i], specs[i], vars());
+        // An editor shown again starts from the stored layout, and its sliders from the same values: what they last
+        // gave a button before a close without saving is gone with it.
+        if (auto* resize = buttons[i]->object().get<ResizeUIButtonsController>(); resize && specs[i].size)
+            resize->forget(vars().*(specs[i].size), vars().*(specs[i].alpha));
     }
     if (movementJoystickToggle) movementJoystickToggle->setIsOnWithoutNotify(vars().movementJoystickIsStatic);
 }

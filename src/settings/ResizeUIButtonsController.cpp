@@ -110,8 +110,11 @@ void ResizeUIButtonsController::forget(float size, float alpha) {
     lastButtonSize = hasSize() ? size : -1;
     lastButtonAlpha = alpha;
     if (sliders && sliders->objectToSetValue.get() == this) {
-        if (sliders->sizeSlider && hasSize()) sliders->sizeSlider->setValueWithoutNotify(size);
-        if (sliders->alphaSlider) sliders->alphaSlider->setValueWithoutNotify(alpha);
+        // Moved while they serve nobody, so that their value labels follow and the button is left as it is.
+        sliders->objectToSetValue = core::Handle<ResizeUIButtonsController>{};
+        if (sliders->sizeSlider && hasSize()) sliders->sizeSlider->setValue(size);
+        if (sliders->alphaSlider) sliders->alphaSlider->setValue(alpha);
+        sliders->objectToSetValue = *this;
     }
 }
 

@@ -8,6 +8,8 @@
 #include "state/GlobalVars.h"
 #include "weapons/WeaponTextures.h"
 
+#include <cctype>
+
 namespace weapons {
 namespace {
 
@@ -62,6 +64,26 @@ std::string AllWeaponsVisualData::shownNameOf(std::string_view modelOrKind) {
         }
     }
     return std::string{modelOrKind};
+}
+
+std::string AllWeaponsVisualData::shownNameOfWritten(std::string_view written) {
+    const auto letters = [](std::string_view text) {
+        std::string kept;
+        for (const char c : text)
+            if (std::isalnum(static_cast<unsigned char>(c))) kept += static_cast<char>(std::tolower(c));
+        return kept;
+    };
+    const std::string wanted = letters(written);
+    if (const AllWeaponsVisualData* catalogue = Instance(); catalogue && !wanted.empty()) {
+        for (const WeaponModelAndSiluetteSprite& shown : catalogue->weaponsAndSiluettesList) {
+            if (shown.displayName.empty()) continue;
+            const std::string_view spelling = shown.subModelOfWeapon == SubWeaponModel::None
+                                                  ? core::nameOf(shown.modelOfWeapon)
+                                                  : core::nameOf(shown.subModelOfWeapon);
+            if (letters(spelling) == wanted || letters(shown.displayName) == wanted) return shown.displayName;
+        }
+    }
+    return std::string{written};
 }
 
 void AllWeaponsVisualData::appendTier(const AllWeaponsFromAllTiers& tier, std::vector<const WeaponVisualData*>& list) {

@@ -41,6 +41,11 @@ public:
     // as it is.
     static std::string shownNameOf(std::string_view modelOrKind);
 
+    // The same for a model or knife written another way, as other catalogues write them ("Mac-10", "Glock"): letters
+    // and digits alike whatever their case, against the spelling or the display name. Any other text comes back as
+    // it is.
+    static std::string shownNameOfWritten(std::string_view written);
+
     void generateBaseWeaponsList() { appendTier(BaseWeapons, BaseWeaponsGeneratedList); }
     void generateCommonWeaponsList() { appendTier(CommonWeapons, CommonWeaponsGeneratedList); }
     void generateRareWeaponsList() { appendTier(RareWeapons, RareWeaponsGeneratedList); }

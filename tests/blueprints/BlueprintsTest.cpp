@@ -23,6 +23,7 @@
 #include "scenes/blueprints/SkinPreviewStage.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
+#include "support/ShownTexts.h"
 #include "support/WorldTest.h"
 #include "weapons/GlobalDataForSkins.h"
 #include "weapons/SetSkinOnGun.h"
@@ -352,6 +353,19 @@ TEST_F(BlueprintsGame, TheGoldBonusIsPaidOnceAndFillsTheWalletAtMost) {
     ASSERT_TRUE(play("wait 0.2\nscene SlotMenu\nwait 0.5\nexpect no text \"gold bonus\""));
     EXPECT_EQ(GlobalVars.goldCurrencyCurrent, std::numeric_limits<int>::max());
     EXPECT_EQ(GlobalVars.goldBonus, 0);
+}
+
+// The blueprint screens' short messages have no title: none shows an empty title strip above its message.
+TEST_F(BlueprintsGame, TheShortMessagesShowNoEmptyTitleStrip) {
+    launchWith(0, 0);
+    GlobalVars.goldBonus = 500;
+    ASSERT_TRUE(play("scene SlotMenu\nwait 0.5\nexpect text \"We give you a gold bonus of\""));
+    EXPECT_THAT(support::emptyTextsShownIn(*world().findByName("GoldBonusPopUp")), testing::IsEmpty());
+    ASSERT_TRUE(play("tap Close\nwait 0.3"));
+    GlobalVars.goldCurrencyCurrent = 0;
+    ASSERT_TRUE(play("scene BlackMarketMenu\nwait 1\ntap Offer_1\nwait 0.5\ntap BuyBlueprints\nwait 0.5\n"
+                     "expect text \"Not enough gold!\""));
+    EXPECT_THAT(support::emptyTextsShownIn(*world().findByName("NotEnoughGoldPopUp")), testing::IsEmpty());
 }
 
 // Mend: one purchase for each opening of the buy popup; the payment and the blueprints are stored together.
@@ -686,6 +700,27 @@ TEST_F(BlueprintsGame, APlayerSpinsBuysCraftsAndSelectsASkin) {
     ASSERT_FALSE(renderers.empty());
     for (render::Renderer* renderer : renderers)
         EXPECT_EQ(renderer->material().texture(render::kMainTexture), worn);
+}
+
+} // namespace
+
+namespace {
+
+// The won card's popup springs open with each win; a tap while it opens takes it and the count to their ends and
+// leaves it shown, and the next tap closes it.
+TEST_F(BlueprintsGame, TheWonCardSpringsOpenAndItsFirstTapSkipsTheOpening) {
+    launchWith(300000, 50);
+    ASSERT_TRUE(play("scene SlotMenu\nwait 0.5\ntap BuySpin\ntap BuySpin\ntap SpinTheReel\nuntil text \"You won\" 14"));
+    const scene::Object* frame = world().findByName("BlueprintWonPopUp")->findDescendant("Frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LT(frame->localScale().x, 0.9f) << "the popup is still opening";
+    ASSERT_TRUE(play("tap CloseWonCard\nwait 0.1\nexpect text \"You won\""));
+    EXPECT_FLOAT_EQ(frame->localScale().x, 1);
+    ASSERT_TRUE(play("tap CloseWonCard\nwait 0.5\nexpect no text \"You won\""));
+
+    // The next win opens it again from the start.
+    ASSERT_TRUE(play("tap SpinTheReel\nuntil text \"You won\" 14"));
+    EXPECT_LT(frame->localScale().x, 0.9f);
 }
 
 } // namespace

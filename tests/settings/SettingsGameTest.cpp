@@ -71,7 +71,10 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
     // And the match's own jump button stands there too: the training map, whose fight starts at once.
     ASSERT_TRUE(play("tap CloseLayout\nwait 0.5\ntap Close\nwait 0.5\ntap PLAY\nwait 1\ndown 1 1120 664\nup 1\n"
                      "until text \"NEXT\" 30\nwait 1"));
-    jump = world().findByName("jumpButton");
+    // The fight's own, not the copy in the match's layout editor.
+    const scene::Object* fight = world().findByName("InGameMenu");
+    ASSERT_NE(fight, nullptr);
+    jump = fight->findDescendant("jumpButton");
     ASSERT_NE(jump, nullptr);
     EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().x, moved.x, 0.01f);
     EXPECT_NEAR(jump->get<ui::RectTransform>()->anchoredPosition().y, moved.y, 0.01f);
@@ -330,6 +333,41 @@ wait 0.2
 } // namespace
 
 namespace {
+
+// The size slider reads what the tapped button measures: after a reset, and when the match's editor is shown again
+// after a close without saving, which put the button back to its stored size.
+TEST_F(SettingsGame, TheLayoutSizeSliderShowsTheButtonsOwnSizeAfterAResetOrAReopening) {
+    ASSERT_TRUE(play(kToTheLayoutEditor));
+    ASSERT_TRUE(play(R"(tap jumpButton
+down 1 520 330
+up 1
+expect text "1.75"
+tap ResetLayout
+wait 0.1
+expect text "1.00"
+expect no text "1.75"
+tap CloseLayout
+wait 0.5
+tap Close
+wait 0.5
+)"));
+    ASSERT_TRUE(play(support::kToTheMatchSettings));
+    ASSERT_TRUE(play(R"(tap "Buttons - Position/Size/Alpha"
+wait 0.5
+tap jumpButton
+down 1 520 330
+up 1
+expect text "1.75"
+tap CloseLayout
+wait 0.6
+tap "Buttons - Position/Size/Alpha"
+wait 0.5
+tap jumpButton
+wait 0.1
+expect text "1.00"
+expect no text "1.75"
+)"));
+}
 
 // The top bar's level badge opens the player's statistics, which name the stored experience level beside its bar.
 TEST_F(SettingsGame, TheStatisticsNameTheStoredLevel) {

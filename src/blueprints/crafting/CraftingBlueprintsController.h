@@ -73,9 +73,6 @@ public:
 
     bool isCurrentlyCrafting() const { return crafting_; }
     bool isCraftingReadyToClaim() const { return readyToClaim_; }
-    int diamondsToFinish() const { return diamondsToFinish_; }
-    const std::string& currentSkinViewing() const { return currentSkinViewing_; }
-    bool rewardedAdApprovedToReduce() const { return approvedToReduce_; }
 
 protected:
     void onEnable() override;

@@ -20,7 +20,7 @@ void BlackMarketBuyableObject::representCard(BlueprintDataClass& catalogue, Blue
     const int before =
         std::min(collectedBefore.value_or(blueprint.blueprintsCollected), blueprint.numOfBlueprintsToCollect);
     const int missing = std::max(blueprint.numOfBlueprintsToCollect - before, 0);
-    if (ObjectName) ObjectName->setText(blueprint.NameOfTheObject);
+    if (ObjectName) ObjectName->setText(blueprint.shownObjectName());
     if (ObjectDescription) ObjectDescription->setText(blueprint.SubNameOfBlueprint);
     if (ObjectTypeNameText) ObjectTypeNameText->setText(tierWord(tier));
     if (ObjectMultiplierValueText) ObjectMultiplierValueText->setText(fmt::format("x{}", missing));

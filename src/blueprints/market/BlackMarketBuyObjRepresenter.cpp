@@ -102,9 +102,9 @@ void BlackMarketBuyObjRepresenter::showBlueprintsForSell(BlueprintDataClass& cat
         collected += std::min(blueprint.blueprintsCollected, blueprint.numOfBlueprintsToCollect);
         total += blueprint.numOfBlueprintsToCollect;
         if (!names.empty()) names += ", ";
-        names += localization::LocalizationDataDictionary::GetLocalizedText(blueprint.NameOfTheObject);
+        names += blueprint.shownObjectName();
     }
-    setText(ObjectName, numbers_.size() > 1 ? names : first.NameOfTheObject);
+    setText(ObjectName, numbers_.size() > 1 ? names : first.shownObjectName());
     setText(ObjectDescription, numbers_.size() > 1 ? std::string{} : first.SubNameOfBlueprint);
     if (dress) dress(first);
     setText(ObjectTypeNameText, tierWord(tier_));

@@ -36,7 +36,6 @@ public:
     bool isCardSoldOut() const { return soldOut_; }
     bool isCardOutOfStock() const { return outOfStock_; }
     int currentPriceForTheBlueprints() const { return price_; }
-    int currentDiscountCalculated() const { return discount_; }
     Blueprint_Class blueprintClass() const { return tier_; }
     const std::vector<int>& blueprintNumbers() const { return numbers_; }
 

@@ -42,7 +42,7 @@ const Blueprint* BlueprintRepresenter::current(BlueprintDataClass& catalogue) co
 }
 
 void BlueprintRepresenter::show(const Blueprint& blueprint) {
-    if (blueprintObjectName) blueprintObjectName->setText(blueprint.NameOfTheObject);
+    if (blueprintObjectName) blueprintObjectName->setText(blueprint.shownObjectName());
     if (blueprintObjectDescription) blueprintObjectDescription->setText(blueprint.SubNameOfBlueprint);
     if (blueprintCardTypeText) blueprintCardTypeText->setText(tierWord(blueprintClass_));
     if (blueprintMultiplierValueText) blueprintMultiplierValueText->setText(fmt::format("x{}", multiplier_));

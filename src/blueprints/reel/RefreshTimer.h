@@ -34,7 +34,6 @@ public:
     core::Handle<ui::Text> BuySpinsPriceText;
     core::Handle<scene::Object> NotEnoughGoldPopUpInst;
 
-    int BuySpinsCosts() const { return costs_; }
     bool buySpins();
 
 protected:

@@ -41,9 +41,6 @@ public:
     float secondsToCallDecrease = 0.5f;
 
     bool theReelIsSpinning() const override { return spinning_; }
-    bool theReelIsMoving() const { return moving_; }
-    bool theReelIsManipulated() const { return manipulated_; }
-    bool theReelisEmpty() const { return empty_; }
     // Awards made by this reel since it was created: one per finished spin.
     int awardsMade() const { return awards_; }
     BlueprintDataClass* catalogue() const { return catalogue_.get(); }

@@ -70,8 +70,6 @@ public:
     void selectCurrentlyCraftingSkin();
     void tileClicked(SkinTileController& tile);
 
-    const std::string& objectCategorySelectedName() const { return category_; }
-    const std::string& uniqueNameOfObjectViewed() const { return object_; }
     const std::string& skinViewed() const { return skinViewed_; }
     BlueprintDataClass* catalogue() const { return catalogue_.get(); }
 

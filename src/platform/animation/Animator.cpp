@@ -100,6 +100,13 @@ void Animator::crossFade(std::string_view state, float seconds, int layer, float
     begin(static_cast<std::size_t>(found), controller_->findState(found, state), normalizedTime, seconds);
 }
 
+void Animator::onEnable() {
+    AnimationDriver::onEnable();
+    if (!restartsWhenEnabled || !controller_) return;
+    for (std::size_t layer = 0; layer < layers_.size(); ++layer)
+        begin(layer, controller_->layers()[layer].defaultState, 0, 0);
+}
+
 void Animator::begin(std::size_t layer, int state, float normalizedTime, float fadeSeconds) {
     LayerRun& run = layers_[layer];
     AnimationState& next = run.states[static_cast<std::size_t>(state)];

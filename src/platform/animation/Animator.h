@@ -66,7 +66,12 @@ public:
     int layerCount() const { return static_cast<int>(layers_.size()); }
     void setLayerWeight(int layer, float weight);
 
+    // Starts every layer in its default state from the beginning each time the object is switched on, as a popup
+    // that plays its appearance whenever it shows. Otherwise a state runs on from where it was.
+    bool restartsWhenEnabled = false;
+
 protected:
+    void onEnable() override;
     void step(float seconds) override;
 
 private:

@@ -59,7 +59,6 @@ void ExplosionDamage::Explode() {
             if (!target.collider) continue;
             const float factor = distanceFactor(target.distance);
             TryDamage(*target.collider, factor);
-            if (target.collider) reached.raise(*target.collider, factor);
         }
         for (const auto& body : bodies) {
             if (body && !body->isKinematic())

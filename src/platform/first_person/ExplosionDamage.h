@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Event.h"
 #include "platform/first_person/CollisionLayers.h"
 #include "platform/scene/Behaviour.h"
 
@@ -47,9 +46,6 @@ public:
     // Goes off once.
     void Explode();
     bool hasExploded() const { return exploded_; }
-
-    // With each reached collider and its factor, after its damage.
-    core::Event<physics::Collider&, float> reached;
 
 protected:
     void onStart() override;

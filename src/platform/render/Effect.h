@@ -45,6 +45,7 @@ public:
     const std::vector<EffectVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     std::vector<Run>& runs() { return runs_; }
+    const std::vector<Run>& runs() const { return runs_; }
 
 private:
     std::vector<EffectVertex> vertices_;

@@ -13,18 +13,30 @@
 #include "platform/render/device/ProgramSet.h"
 #include "platform/render/device/RenderTargets.h"
 #include "platform/render/device/ScenePicture.h"
+#include "platform/render/device/StateSamples.h"
 #include "platform/render/device/SurfacePass.h"
 #include "platform/render/device/TextureCache.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace render {
 
 using device::Program;
 using device::Uniform;
+
+namespace {
+
+// What a camera of the picture sees, collected ahead of its drawing.
+struct Collected {
+    device::DrawList surfaces;
+    EffectGeometry effects;
+};
+
+} // namespace
 
 // What the renderer keeps on the device between frames, and the passes that draw a camera's picture with it.
 struct FrameRenderer::Device {
@@ -48,6 +60,11 @@ struct FrameRenderer::Device {
 
     std::vector<Camera*> cameras;
     std::vector<Camera*> sceneCameras; // Those that draw into the frame's own picture, in order.
+    // What each of the scene cameras sees, collected ahead of the drawing; at least one for each camera.
+    std::vector<std::unique_ptr<Collected>> sceneCollected;
+    // The frame whose scene cameras' lists are collected, if it is this one, and the size they were collected for.
+    std::uint64_t preparedFrame = 0;
+    core::IVec2 preparedSize;
 
     std::uint64_t frame = 1;
     FrameStats stats;
@@ -64,8 +81,18 @@ struct FrameRenderer::Device {
     // of its own; then the window's framebuffer is bound again.
     void warmUp(std::size_t index);
     void warmUpNext() { warmUp(warmed++); }
+    // Draws the state sample of that number into the bound framebuffer of that size.
+    void drawSample(std::size_t index, core::IVec2 size);
+    std::unique_ptr<device::StateSamples> samples;
 
-    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {});
+    // Collects what the scene cameras see: the processor's share of the frame, which needs the device for little.
+    void prepare(Graphics& graphics, DrawTarget target);
+    core::IVec2 sceneSizeOf(const Graphics& graphics, DrawTarget target) const;
+    core::Mat4 viewProjectionOf(const Camera& camera, core::IVec2 area, bool flipY) const;
+
+    // Draws what the camera sees, from what was collected already when that is given.
+    void drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY, device::DepthSlice slice = {},
+                    Collected* collected = nullptr);
     void drawSky(const Graphics& graphics, const core::Mat4& viewProjection);
     // Draws with the program a single triangle that its vertex shader places, from no vertices.
     void drawBareTriangle(const Program& program);
@@ -105,14 +132,24 @@ void FrameRenderer::Device::warmUp(std::size_t index) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void FrameRenderer::Device::drawSample(std::size_t index, core::IVec2 size) {
+    if (!samples) samples = std::make_unique<device::StateSamples>();
+    samples->draw(
+        index, size,
+        {programs, textures, meshes, surfaces, overlay,
+         [this](const Graphics& graphics, const core::Mat4& viewProjection) { drawSky(graphics, viewProjection); }});
+}
+
 // The threads that compile every program, each in a context of its own, marking those they have finished. Each is
 // finished (drawn with and waited for) before it is marked, so that the driver has it by the time the frames ask for
-// it. A compile is one thread's work, so a few go at once; more would crowd out the frames shown meanwhile.
+// it. Then they draw the state samples into a surface in the window's format, which leaves in the driver's cache the
+// code that the first frames of each screen would otherwise compile. A compile is one thread's work, so a few go at
+// once; more would crowd out the frames shown meanwhile.
 class FrameRenderer::Background {
 public:
     static constexpr int kThreads = 3;
 
-    Background() : finished_(device::ProgramSet::warmUpCount()) {
+    explicit Background(const SurfaceFormat& window) : window_(window), finished_(device::ProgramSet::warmUpCount()) {
         for (std::thread& thread : threads_)
             thread = std::thread{[this] { run(); }};
     }
@@ -127,26 +164,60 @@ public:
     bool hasFinished(std::size_t index) const { return index < finished_.size() && finished_[index]; }
     // Whether no thread could make a context to work in.
     bool hasFailed() const { return failed_ == kThreads; }
+    // Whether every thread has done all its work, state samples included.
+    bool hasEnded() const { return ended_ == kThreads; }
+    bool hasDrawnSamples() const { return drewSamples_; }
 
 private:
     void run() {
+        work();
+        ++ended_;
+    }
+
+    void work() {
         std::string why;
-        const std::unique_ptr<OffscreenContext> context = OffscreenContext::create({4, 4}, why);
+        std::unique_ptr<OffscreenContext> context = OffscreenContext::createWithSurface(kSize, window_, why);
+        const bool likeTheWindow = context != nullptr;
+        if (!context) context = OffscreenContext::create(kSize, why);
         if (!context) {
             ++failed_;
             return;
         }
+        {
+            FrameRenderer renderer;
+            for (std::size_t index = next_++; !stopping_ && index < finished_.size(); index = next_++) {
+                renderer.device_->warmUp(index);
+                glFinish();
+                finished_[index] = true;
+                ++finishedCount_;
+            }
+        }
+        if (!likeTheWindow) return;
+        // A driver may key its code by the program as it loads it from its cache, which is how every other context
+        // gets it from now on, and not as it was first compiled; so the samples wait for every program and draw
+        // with programs of their own, made anew from the cache.
+        while (!stopping_ && finishedCount_ < finished_.size())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         FrameRenderer renderer;
-        for (std::size_t index = next_++; !stopping_ && index < finished_.size(); index = next_++) {
-            renderer.device_->warmUp(index);
+        glBindFramebuffer(GL_FRAMEBUFFER, context->surface().framebuffer);
+        for (std::size_t index = nextSample_++; !stopping_ && index < device::StateSamples::count();
+             index = nextSample_++) {
+            renderer.device_->drawSample(index, kSize);
             glFinish();
-            finished_[index] = true;
+            drewSamples_ = true;
         }
     }
 
+    static constexpr core::IVec2 kSize{4, 4};
+    const SurfaceFormat window_;
+
     std::vector<std::atomic<bool>> finished_;
     std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> nextSample_{0};
+    std::atomic<std::size_t> finishedCount_{0};
     std::atomic<int> failed_{0};
+    std::atomic<int> ended_{0};
+    std::atomic<bool> drewSamples_{false};
     std::atomic<bool> stopping_{false};
     std::array<std::thread, kThreads> threads_;
 };
@@ -175,14 +246,18 @@ void FrameRenderer::Device::drawSky(const Graphics& graphics, const core::Mat4& 
     glDepthFunc(GL_LESS);
 }
 
-void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY,
-                                       device::DepthSlice slice) {
-    programs.beginCamera();
+core::Mat4 FrameRenderer::Device::viewProjectionOf(const Camera& camera, core::IVec2 area, bool flipY) const {
     const float aspect = static_cast<float>(area.x) / static_cast<float>(std::max(area.y, 1));
     core::Mat4 projection = camera.projectionMatrix(aspect);
     if (flipY) projection = glm::scale(core::Mat4{1}, core::Vec3{1, -1, 1}) * projection;
+    return projection * camera.viewMatrix();
+}
+
+void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core::IVec2 area, bool flipY,
+                                       device::DepthSlice slice, Collected* collected) {
+    programs.beginCamera();
     glFrontFace(flipY ? GL_CCW : GL_CW);
-    const core::Mat4 viewProjection = projection * camera.viewMatrix();
+    const core::Mat4 viewProjection = viewProjectionOf(camera, area, flipY);
     const core::Vec3 eye = camera.object().position();
 
     switch (camera.clearFlags) {
@@ -199,13 +274,51 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
     glDepthRangef(slice.near, slice.far);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    drawList.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes, stats);
-    surfaces.draw(drawList.opaque(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
+    device::DrawList& list = collected ? collected->surfaces : drawList;
+    if (!collected) list.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes, stats);
+    surfaces.draw(list.opaque(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
     if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
-    surfaces.draw(drawList.transparent(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
-    effects.draw(graphics, camera, viewProjection, programs, textures, stats);
+    surfaces.draw(list.transparent(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
+    effects.draw(graphics, camera, viewProjection, programs, textures, stats,
+                 collected ? &collected->effects : nullptr);
     glDepthRangef(0, 1);
     glFrontFace(GL_CW);
+}
+
+core::IVec2 FrameRenderer::Device::sceneSizeOf(const Graphics& graphics, DrawTarget target) const {
+    const core::IVec2 wanted = graphics.resolution();
+    return glm::clamp(wanted.x > 0 && wanted.y > 0 ? wanted : target.size, core::IVec2{16, 16},
+                      core::IVec2{8192, 8192});
+}
+
+void FrameRenderer::Device::prepare(Graphics& graphics, DrawTarget target) {
+    stats = {};
+    if (staticRevision != graphics.staticRevision() || staticOwner != &graphics) {
+        staticBatches = buildStaticBatches(graphics.renderers());
+        staticRevision = graphics.staticRevision();
+        staticOwner = &graphics;
+    }
+    cameras = graphics.cameras();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    sceneCameras.clear();
+    for (auto camera = cameras.begin(); camera != cameras.end(); ++camera) {
+        if (!(*camera)->target && !(*camera)->onlyInOverlay &&
+            !device::isPaintedOver(*camera, {camera + 1, cameras.end()}))
+            sceneCameras.push_back(*camera);
+    }
+    const core::IVec2 sceneSize = sceneSizeOf(graphics, target);
+    while (sceneCollected.size() < sceneCameras.size())
+        sceneCollected.push_back(std::make_unique<Collected>());
+    for (std::size_t index = 0; index < sceneCameras.size(); ++index) {
+        const Camera& camera = *sceneCameras[index];
+        const core::IVec2 area{core::Vec2{sceneSize} * camera.viewport.size()};
+        Collected& collected = *sceneCollected[index];
+        collected.surfaces.collect(graphics, camera, viewProjectionOf(camera, area, false), camera.object().position(),
+                                   area, staticBatches, meshes, stats);
+        device::EffectPass::collect(graphics, camera, collected.effects);
+    }
+    preparedFrame = frame;
+    preparedSize = target.size;
 }
 
 FrameRenderer::FrameRenderer() : device_(std::make_unique<Device>()) {}
@@ -223,7 +336,11 @@ void FrameRenderer::warmUp() {
 }
 
 void FrameRenderer::warmUpInBackground() {
-    if (!isWarm() && !background_) background_ = std::make_unique<Background>();
+    if (!isWarm() && !background_) background_ = std::make_unique<Background>(SurfaceFormat::ofCurrent());
+}
+
+void FrameRenderer::prepare(scene::World& world, DrawTarget target) {
+    device_->prepare(world.system<Graphics>(), target);
 }
 
 void FrameRenderer::draw(scene::World& world, DrawTarget target) {
@@ -236,23 +353,24 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
             while (background_->hasFinished(device.warmed))
                 device.warmUpNext();
         }
-        if (isWarm()) background_.reset();
+        if (isWarm() && background_->hasEnded()) {
+            // The samples were drawn with programs made from the driver's cache, which a driver may key the code it
+            // compiles by; so are these now, and the code compiled for the samples fits the frames.
+            if (background_->hasDrawnSamples()) {
+                device.programs = {};
+                for (std::size_t index = 0; index < device::ProgramSet::warmUpCount(); ++index)
+                    device.programs.warmUpProgram(index);
+            }
+            background_.reset();
+            core::logInfo("Every program and the states that frames draw it in are compiled");
+        }
     }
     Graphics& graphics = world.system<Graphics>();
-    device.stats = {};
+    if (device.preparedFrame != device.frame || device.preparedSize != target.size) device.prepare(graphics, target);
     device.programs.beginFrame(device.frame, world.time().now());
     device.textures.setDroppedLevels(graphics.droppedMipLevels());
     const int samples = std::min(graphics.antiAliasing(), device.mostSamples);
     device.stats.samples = samples;
-
-    if (device.staticRevision != graphics.staticRevision() || device.staticOwner != &graphics) {
-        device.staticBatches = buildStaticBatches(graphics.renderers());
-        device.staticRevision = graphics.staticRevision();
-        device.staticOwner = &graphics;
-    }
-
-    device.cameras = graphics.cameras();
-    std::ranges::stable_sort(device.cameras, {}, &Camera::depth);
 
     // Render textures first, so that this frame's pictures show what they hold now.
     for (Camera* camera : device.cameras) {
@@ -267,9 +385,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         camera->target->markDrawn();
     }
 
-    const core::IVec2 wanted = graphics.resolution();
-    const core::IVec2 sceneSize =
-        glm::clamp(wanted.x > 0 && wanted.y > 0 ? wanted : target.size, core::IVec2{16, 16}, core::IVec2{8192, 8192});
+    const core::IVec2 sceneSize = device.sceneSizeOf(graphics, target);
     // Without anti-aliasing or a resolution of its own, the scene is drawn straight into the target: a copy of every
     // pixel is as dear as a whole pass of shading on a phone's or a software renderer's fill rate.
     const bool direct = samples == 0 && sceneSize == target.size;
@@ -278,12 +394,6 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    device.sceneCameras.clear();
-    for (auto camera = device.cameras.begin(); camera != device.cameras.end(); ++camera) {
-        if (!(*camera)->target && !(*camera)->onlyInOverlay &&
-            !device::isPaintedOver(*camera, {camera + 1, device.cameras.end()}))
-            device.sceneCameras.push_back(*camera);
-    }
     const std::vector<device::DepthSlice> slices = device::depthSlicesOf(device.sceneCameras);
     for (std::size_t index = 0; index < device.sceneCameras.size(); ++index) {
         Camera& camera = *device.sceneCameras[index];
@@ -292,7 +402,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         glViewport(origin.x, origin.y, area.x, area.y);
         glEnable(GL_SCISSOR_TEST);
         glScissor(origin.x, origin.y, area.x, area.y);
-        device.drawCamera(graphics, camera, area, false, slices[index]);
+        device.drawCamera(graphics, camera, area, false, slices[index], device.sceneCollected[index].get());
         glDisable(GL_SCISSOR_TEST);
     }
     if (!direct) device.scenePicture.present(target.framebuffer, target.size);

@@ -33,14 +33,21 @@ public:
     // The same without waiting: a few threads compile every program, each in a drawing context of its own, which
     // fills the driver's shader cache, and each frame drawn from now on takes in the programs they have finished,
     // which are then quick to make again. The first frames can show at once, with the one program they need. Where no
-    // second context can be had, each frame compiles one program itself.
+    // second context can be had, each frame compiles one program itself. Then the threads draw with each program in
+    // each state that the passes set, into a surface in the format of the bound framebuffer (the window's), so that
+    // the first frame of a screen finds in the cache what a driver compiles for those states too.
     void warmUpInBackground();
 
     // Whether every program has been compiled and drawn with once.
     bool isWarm() const;
 
+    // Does the processor's share of the next frame ahead of drawing it: what each camera of the picture sees, culled,
+    // sorted and posed. It touches no picture, so it can run while the rasterizer still draws the last frame, before
+    // that is shown. The world must not change until `draw`.
+    void prepare(scene::World& world, DrawTarget target);
+
     // Hands the frame to the device without waiting for it: the rasterizer goes on while the caller does other work,
-    // until the picture is shown or read.
+    // until the picture is shown or read. Without a `prepare` for this frame, it prepares the frame first.
     void draw(scene::World& world, DrawTarget target);
 
     // What the target shows now, row 0 at the top.

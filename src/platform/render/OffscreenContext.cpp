@@ -5,6 +5,9 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace render {
 
 struct OffscreenContext::Egl {
@@ -44,9 +47,53 @@ EGLDisplay openDisplay(bool& surfaceless) {
     return EGL_NO_DISPLAY;
 }
 
+// The configuration whose pixels are exactly `format`, among those that have pixel buffers.
+EGLConfig configLike(EGLDisplay display, const SurfaceFormat& format) {
+    const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
+    EGLint count = 0;
+    if (!eglChooseConfig(display, wanted, nullptr, 0, &count) || count == 0) return nullptr;
+    std::vector<EGLConfig> configs(static_cast<std::size_t>(count));
+    eglChooseConfig(display, wanted, configs.data(), count, &count);
+    const auto value = [&](EGLConfig config, EGLint attribute) {
+        EGLint result = 0;
+        eglGetConfigAttrib(display, config, attribute, &result);
+        return result;
+    };
+    for (EGLConfig config : configs) {
+        const SurfaceFormat offered{value(config, EGL_RED_SIZE),   value(config, EGL_GREEN_SIZE),
+                                    value(config, EGL_BLUE_SIZE),  value(config, EGL_ALPHA_SIZE),
+                                    value(config, EGL_DEPTH_SIZE), value(config, EGL_STENCIL_SIZE),
+                                    value(config, EGL_SAMPLES)};
+        if (offered == format) return config;
+    }
+    return nullptr;
+}
+
 } // namespace
 
+SurfaceFormat SurfaceFormat::ofCurrent() {
+    SurfaceFormat format;
+    glGetIntegerv(GL_RED_BITS, &format.red);
+    glGetIntegerv(GL_GREEN_BITS, &format.green);
+    glGetIntegerv(GL_BLUE_BITS, &format.blue);
+    glGetIntegerv(GL_ALPHA_BITS, &format.alpha);
+    glGetIntegerv(GL_DEPTH_BITS, &format.depth);
+    glGetIntegerv(GL_STENCIL_BITS, &format.stencil);
+    glGetIntegerv(GL_SAMPLES, &format.samples);
+    return format;
+}
+
 std::unique_ptr<OffscreenContext> OffscreenContext::create(core::IVec2 size, std::string& why) {
+    return make(size, nullptr, why);
+}
+
+std::unique_ptr<OffscreenContext> OffscreenContext::createWithSurface(core::IVec2 size, const SurfaceFormat& format,
+                                                                      std::string& why) {
+    return make(size, &format, why);
+}
+
+std::unique_ptr<OffscreenContext> OffscreenContext::make(core::IVec2 size, const SurfaceFormat* format,
+                                                         std::string& why) {
     auto egl = std::make_unique<Egl>();
     bool surfaceless = false;
     egl->display = openDisplay(surfaceless);
@@ -62,7 +109,13 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(core::IVec2 size, std
                              surfaceless ? 0 : EGL_PBUFFER_BIT, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
-    if (!eglChooseConfig(egl->display, wanted, &config, 1, &count) || count == 0) {
+    if (format) {
+        config = configLike(egl->display, *format);
+        if (!config) {
+            why = "the EGL driver offers no pixel buffer in that format";
+            return nullptr;
+        }
+    } else if (!eglChooseConfig(egl->display, wanted, &config, 1, &count) || count == 0) {
         why = "the EGL driver offers no OpenGL ES 3.0 configuration";
         return nullptr;
     }
@@ -72,7 +125,14 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(core::IVec2 size, std
         why = "the EGL driver cannot make an OpenGL ES 3.0 context";
         return nullptr;
     }
-    if (!surfaceless) {
+    if (format) {
+        const EGLint pixels[] = {EGL_WIDTH, std::max(size.x, 1), EGL_HEIGHT, std::max(size.y, 1), EGL_NONE};
+        egl->surface = eglCreatePbufferSurface(egl->display, config, pixels);
+        if (egl->surface == EGL_NO_SURFACE) {
+            why = "the EGL driver cannot make a pixel buffer in that format";
+            return nullptr;
+        }
+    } else if (!surfaceless) {
         const EGLint pixels[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
         egl->surface = eglCreatePbufferSurface(egl->display, config, pixels);
     }

@@ -217,7 +217,6 @@ scene::Object& closedPopup(scene::World& world) {
     kit::MessagePopupParts parts =
         kit::alertPopup(root, "", "The black market is closed: you have every blueprint it could offer.", "Close");
     localized(*parts.confirm->label);
-    parts.popup.close.object.setActive(false);
     const core::Handle<scene::Object> self{root};
     parts.confirm->button.onClick.subscribe(&parts.confirm->button, [self] {
         if (self) self->setActive(false);

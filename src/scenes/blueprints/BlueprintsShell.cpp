@@ -43,7 +43,9 @@ scene::Object& shortPopup(scene::World& world, std::string_view name, std::strin
     scene::Object& root = kit::screenCanvas(world, name, kPopupSortOrder);
     kit::MessagePopupParts parts = kit::alertPopup(root, "", message, "Close");
     localized(*parts.confirm->label);
-    parts.popup.close.object.setActive(false);
+    // The icon stands where a title would, above the message.
+    parts.popup.body.get<ui::RectTransform>()->setOffsets({Theme::space(3), kit::kPopupBodyBottom},
+                                                          {-Theme::space(3), -kit::kPopupBodyTop});
     scene::Object& iconHolder = kit::uiObject(parts.popup.frame, "Icon");
     kit::placeAt(iconHolder, {0.5f, 1}, {0, -Theme::space(2)}, {Theme::space(7), Theme::space(7)});
     kit::iconChild(iconHolder, icon, color, Theme::space(6));

@@ -4,6 +4,7 @@
 #include "blueprints/reel/RefreshTimer.h"
 #include "blueprints/reel/SlotMachineReel.h"
 #include "menus/UpdateTextValueFromGlobalVars.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/StackLayout.h"
 #include "scenes/blueprints/BlueprintScenes.h"
@@ -38,6 +39,7 @@ constexpr float kTopRow = 64;
 // The first card starts this far left of the pointer, beyond the widest screen's edge, and wraps there.
 constexpr float kRowStart = -1000;
 constexpr core::Vec2 kWonCardSize{240, 264};
+constexpr std::string_view kWonCardAnimator = "animations/blueprints/wonCard.json";
 // The won card's glow reaches this far beyond the card, faint enough that the card's own colour leads.
 constexpr float kGlowSpread = 12;
 constexpr float kGlowAlpha = 0.22f;
@@ -137,7 +139,11 @@ void wonCardPopup(scene::World& world, SlotMachineReel& reel) {
     kit::ButtonParts close =
         kit::mainActionButton(popup.actions, "CloseWonCard", "Continue", Icon::Check, kit::kSecondaryWidth);
     localized(*close.label);
+    // The popup springs open with each win; the first tap on its button skips that and the count to their ends.
+    auto& appearing = popup.frame.add<animation::Animator>(kWonCardAnimator);
+    appearing.restartsWhenEnabled = true;
     auto& closer = root.add<BlueprintWonController>();
+    closer.BlueprintWonAnimator = appearing;
     closer.SlotMachineReelInst = &reel;
     closer.BlueprintWonRepresenter = won;
     close.button.onClick.subscribe(&closer, &BlueprintWonController::closeClicked);
@@ -225,7 +231,6 @@ void noDeckAlert(scene::World& world, SlotMachineReel& reel) {
     kit::MessagePopupParts parts = kit::alertPopup(
         root, "", "You have collected almost every blueprint: the reel has nothing left to deal.", "Close");
     localized(*parts.confirm->label);
-    parts.popup.close.object.setActive(false);
     const core::Handle<scene::Object> self{root};
     parts.confirm->button.onClick.subscribe(&parts.confirm->button, [self] {
         if (self) self->setActive(false);
@@ -241,7 +246,6 @@ void goldBonus(scene::World& world) {
     scene::Object& root = kit::screenCanvas(world, "GoldBonusPopUp", kit::kPopupSortOrder + 1);
     kit::MessagePopupParts parts = kit::alertPopup(root, "", "", "Close");
     localized(*parts.confirm->label);
-    parts.popup.close.object.setActive(false);
     auto& popup = root.add<GoldBonusController>();
     popup.bonusMessage = parts.message;
     parts.confirm->button.onClick.subscribe(&popup, &GoldBonusController::closeButtonClicked);

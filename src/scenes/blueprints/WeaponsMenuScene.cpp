@@ -238,7 +238,7 @@ void craftingColumn(scene::Object& page, SkinsScrollerController& browser, Bluep
             runner->startRoutine(menus::FadeAlphaCanvasGroup::alphaFadeTo(group, 0, kFlashSeconds, {}, {}, true));
         }
         dressFace(face, *blueprint);
-        face.name.setText(blueprint->NameOfTheObject);
+        face.name.setText(blueprint->shownObjectName());
         face.group.setText(blueprint->SubNameOfBlueprint);
         face.tier.setText(::blueprints::tierWord(blueprint->ClassOfTheBlueprint));
     };
@@ -332,7 +332,7 @@ void craftedPopup(scene::World& world, CraftingBlueprintsController& panel) {
     panel.craftedBar = countUp;
     panel.representCrafted = [face](const Blueprint& blueprint) {
         dressFace(face, blueprint);
-        face.name.setText(blueprint.NameOfTheObject);
+        face.name.setText(blueprint.shownObjectName());
         face.group.setText(blueprint.SubNameOfBlueprint);
         face.tier.setText(::blueprints::tierWord(blueprint.ClassOfTheBlueprint));
     };

@@ -7,6 +7,7 @@ namespace {
 
 MessagePopupParts messagePopup(scene::Object& root, std::string_view title, std::string_view message) {
     PopupParts popup = popupFrame(root, title, {560, 320});
+    if (title.empty()) withoutHead(popup);
     ui::Text& text = labelChild(
         popup.body, "Message", message,
         {.face = Face::Sentence, .size = TypeSize::Body, .horizontal = text::HorizontalAlign::Center, .wraps = true});

@@ -39,7 +39,8 @@ PopupParts popupFrame(scene::World& world, std::string_view name, std::string_vi
 PopupParts popupFrame(scene::Object& root, std::string_view title, core::Vec2 size = kPopupSize);
 
 // For a message that needs no title: the frame's head, its title, rule and close button, is not shown, and the body
-// takes its room, so that no empty strip stands above the message.
+// takes its room, so that no empty strip stands above the message. A message or question popup without a title is
+// made so.
 void withoutHead(PopupParts& popup);
 
 struct MessagePopupParts {

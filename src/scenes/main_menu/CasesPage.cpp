@@ -652,7 +652,6 @@ scene::Object& noKeysPopup(scene::World& world) {
     dynamicText(parts.message);
     auto& controller = root.add<rewards::popups::NoKeysPopUpController>();
     controller.info_txt = parts.message;
-    kit::withoutHead(parts.popup);
     auto& fade = root.add<menus::PopUpMenuController>();
     parts.confirm->button.onClick.subscribe(&fade, &menus::PopUpMenuController::CloseThePopUp);
     root.setActive(false);

@@ -78,7 +78,6 @@ void alertPopup(scene::Object& root) {
     kit::screenCanvas(root, kAlertSortOrder);
     localized(*parts.confirm->label);
     parts.message.object().add<localization::LocalizeDynamicTextField>();
-    kit::withoutHead(parts.popup);
     root.addConfigured<menus::AlertMessagePopUpController>([&](menus::AlertMessagePopUpController& alert) {
         alert.alertMessageText = parts.message;
         alert.closeButton = parts.confirm->button;
@@ -90,7 +89,6 @@ void questionPopup(scene::Object& root) {
     kit::MessagePopupParts parts = kit::questionPopup(root, "", "", "Confirm", "Cancel");
     localized(*parts.confirm->label);
     localized(*parts.cancel->label);
-    kit::withoutHead(parts.popup);
     parts.message.object().add<localization::LocalizeDynamicTextField>();
     root.addConfigured<menus::QuestionPopUpController>([&](menus::QuestionPopUpController& question) {
         question.questionText = parts.message;

@@ -1,3 +1,4 @@
+#include "platform/render/Decal.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shapes.h"
 #include "support/DrawingTest.h"
@@ -139,6 +140,27 @@ TEST_F(FrameRendererTest, CameraDrawsOnlyTheLayersInItsMask) {
     EXPECT_TRUE(support::isNear(centre(draw()), kBlack));
     camera.cullingMask = scene::layerMask(0, 5);
     EXPECT_TRUE(support::isNear(centre(draw()), {255, 255, 255, 255}));
+}
+
+// What the cameras see can be gathered ahead of the drawing, while the last picture is still being drawn; a frame
+// drawn without that gathers it anew, and never draws from what an earlier frame gathered.
+TEST_F(FrameRendererTest, AFramePreparedAheadShowsWhatAFrameDrawnAtOnceShows) {
+    addCamera();
+    render::MeshRenderer& box = addBox("Box", {0, 0, 3}, {1, 1, 1}, core::Color{0, 1, 0, 1});
+    scene::Object& stain = world.create("Stain");
+    stain.setPosition({-1.5f, 0, 3});
+    stain.addConfigured<render::Decal>([](render::Decal& decal) {
+        decal.texture = std::make_shared<render::Texture>(render::Image{{4, 4}, kRed});
+    });
+    const render::Image atOnce = draw();
+    renderer->prepare(world, context->target());
+    const render::Image prepared = draw();
+    EXPECT_TRUE(support::isNear(centre(prepared), kGreen));
+    EXPECT_TRUE(support::isNear(prepared.at(kSize.x / 2 - 20, kSize.y / 2), kRed)) << "effects are gathered too";
+    EXPECT_TRUE(std::ranges::equal(prepared.pixels(), atOnce.pixels()));
+
+    box.object().setPosition({5, 0, 3});
+    EXPECT_TRUE(support::isNear(centre(draw()), kBlack)) << "the box moved out of sight since the last prepared frame";
 }
 
 TEST_F(FrameRendererTest, WeaponCameraDrawsOverTheWorld) {

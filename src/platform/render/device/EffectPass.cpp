@@ -13,23 +13,28 @@ EffectPass::EffectPass() {
     glBindVertexArray(0);
 }
 
-void EffectPass::draw(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, ProgramSet& programs,
-                      TextureCache& textures, FrameStats& stats) {
-    effects_.clear();
+void EffectPass::collect(Graphics& graphics, const Camera& camera, EffectGeometry& geometry) {
+    geometry.clear();
     const scene::Object& eye = camera.object();
     const EffectView view{eye.position(), eye.right(), eye.up(), eye.forward()};
     for (Effect* effect : graphics.effects()) {
-        if (camera.cullingMask & (scene::LayerMask{1} << effect->object().layer())) effect->build(effects_, view);
+        if (camera.cullingMask & (scene::LayerMask{1} << effect->object().layer())) effect->build(geometry, view);
     }
-    if (effects_.indices().empty()) return;
-    std::ranges::stable_sort(effects_.runs(), std::ranges::greater{}, &EffectGeometry::Run::distance);
-    programs.use(programs.effect(), graphics, viewProjection, view.position);
+    std::ranges::stable_sort(geometry.runs(), std::ranges::greater{}, &EffectGeometry::Run::distance);
+}
+
+void EffectPass::draw(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, ProgramSet& programs,
+                      TextureCache& textures, FrameStats& stats, const EffectGeometry* collected) {
+    if (!collected) collect(graphics, camera, effects_);
+    const EffectGeometry& effects = collected ? *collected : effects_;
+    if (effects.indices().empty()) return;
+    programs.use(programs.effect(), graphics, viewProjection, camera.object().position());
     stream_.bind();
-    stream_.upload(effects_.vertices(), effects_.indices());
+    stream_.upload(effects.vertices(), effects.indices());
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (const EffectGeometry::Run& run : effects_.runs()) {
+    for (const EffectGeometry::Run& run : effects.runs()) {
         if (run.indexCount == 0) continue;
         textures.bind(run.texture, kMainUnit);
         if (run.blend == Blend::Additive) {

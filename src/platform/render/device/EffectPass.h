@@ -21,8 +21,13 @@ class EffectPass {
 public:
     EffectPass();
 
+    // Builds the geometry of the effects on the camera's layers for its eye, far to near: the processor's share,
+    // which needs no device.
+    static void collect(Graphics& graphics, const Camera& camera, EffectGeometry& geometry);
+
+    // Draws geometry collected for the camera, or collects it first when none is given.
     void draw(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, ProgramSet& programs,
-              TextureCache& textures, FrameStats& stats);
+              TextureCache& textures, FrameStats& stats, const EffectGeometry* collected = nullptr);
 
 private:
     EffectGeometry effects_;

@@ -63,6 +63,8 @@ Program& ProgramSet::fill() { return made(fill_, "fill", shaders::kFillVertex, s
 
 std::size_t ProgramSet::warmUpCount() { return usefulVariants().size() + 3; }
 
+const std::vector<int>& ProgramSet::surfaceVariants() { return usefulVariants(); }
+
 Program& ProgramSet::warmUpProgram(std::size_t index) {
     const std::vector<int>& variants = usefulVariants();
     if (index < variants.size()) return surface(variants[index]);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace render {
 class Graphics;
@@ -36,6 +37,8 @@ public:
     // Every program that a frame may use, by a number from 0 to `warmUpCount() - 1`, compiled on first use: drawing
     // with each once out of sight lets a drawer finish its compiling before a frame needs it.
     static std::size_t warmUpCount();
+    // The variants of the surface program that a frame may draw with.
+    static const std::vector<int>& surfaceVariants();
     Program& warmUpProgram(std::size_t index);
 
     // A new frame, counted by the caller, at `time` seconds of the world's clock; then a new camera. Each sets the

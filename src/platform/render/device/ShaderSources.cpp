@@ -18,7 +18,9 @@ uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform vec4 uMainST;
 uniform vec4 uLightmapST;
-out vec3 vWorld;
+uniform vec4 uColor;
+uniform vec3 uCameraPosition;
+out vec3 vFromEye;
 out vec3 vNormal;
 out vec2 vUv;
 #ifdef LIGHTMAP
@@ -40,13 +42,14 @@ void main() {
     normal = vec3(dot(rows[0].xyz, normal), dot(rows[1].xyz, normal), dot(rows[2].xyz, normal));
 #endif
     vec4 world = uModel * position;
-    vWorld = world.xyz;
+    vFromEye = world.xyz - uCameraPosition;
     vNormal = mat3(uModel) * normal;
     vUv = aUv * uMainST.xy + uMainST.zw;
 #ifdef LIGHTMAP
     vLightUv = aLightUv * uLightmapST.xy + uLightmapST.zw;
 #endif
-    vColor = aColor;
+    // What is the same across a triangle is worked out once a vertex rather than in every pixel.
+    vColor = aColor * uColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -54,7 +57,6 @@ void main() {
 const std::string_view kSurfaceFragment = R"(
 precision SHADING float;
 uniform sampler2D uMain;
-uniform vec4 uColor;
 #ifdef LIGHTMAP
 uniform sampler2D uSecond;
 #endif
@@ -71,11 +73,10 @@ uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uHazeColor;
 uniform float uHazeDistance;
-uniform highp vec3 uCameraPosition;
 uniform vec2 uSpecular;
 // Sky and bounce (rgb) and the share of the sun (a) where a moving thing stands; 1 in the open.
 uniform vec4 uProbe;
-in highp vec3 vWorld;
+in highp vec3 vFromEye;
 in vec3 vNormal;
 in highp vec2 vUv;
 #ifdef LIGHTMAP
@@ -95,7 +96,7 @@ void applySticker(inout vec3 colour, sampler2D sticker, vec4 st) {
 #endif
 
 void main() {
-    vec4 albedo = texture(uMain, vUv) * uColor * vColor;
+    vec4 albedo = texture(uMain, vUv) * vColor;
 #ifdef STICKERS
     applySticker(albedo.rgb, uSticker0, uStickerST[0]);
     applySticker(albedo.rgb, uSticker1, uStickerST[1]);
@@ -115,7 +116,7 @@ void main() {
     vec3 light = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5) * uProbe.rgb + uSunColor * sun;
 #endif
     vec3 colour = albedo.rgb * light;
-    highp vec3 fromEye = vWorld - uCameraPosition;
+    highp vec3 fromEye = vFromEye;
 #ifdef SPECULAR
     float highlight = pow(max(dot(normal, normalize(uTowardsSun - normalize(fromEye))), 0.0), uSpecular.y);
 #ifdef LIGHTMAP

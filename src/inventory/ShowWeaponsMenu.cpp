@@ -40,7 +40,6 @@ void ShowWeaponsMenu::showWeaponsOfType(const WeaponFilter& filter) {
         for (std::size_t i = 0; i < owned->weaponsOwnedList.size(); ++i)
             if (passesFilter(owned->weaponsOwnedList[i], filter)) pending_.push_back(static_cast<int>(i));
     }
-    if (emptyMessage) emptyMessage->setActive(pending_.empty());
     makeCards(kCardsPerFrame);
     if (ToolTipHolderInst) {
         ToolTipHolderInst->backgroundClickedToClosePopUp();

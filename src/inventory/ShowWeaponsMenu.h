@@ -21,7 +21,6 @@ public:
     std::function<WeaponCardButtonController*(scene::Object& holder)> makeCard;
     core::Handle<WeaponToolTipHolderController> ToolTipHolderInst;
     core::Handle<scene::Object> ToolTipInst;
-    core::Handle<scene::Object> emptyMessage;                   // Shown while no weapon passes the filter.
     std::vector<core::Handle<scene::Object>> weaponsShowedList; // The cells, in list order.
     WeaponFilter shownFilter;
 

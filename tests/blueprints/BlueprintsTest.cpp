@@ -18,6 +18,8 @@
 #include "platform/core/Strings.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/blueprints/SkinPreviewStage.h"
 #include "state/GlobalVars.h"
 #include "support/GameTest.h"
@@ -273,6 +275,18 @@ protected:
             reel.closeWonCard();
     }
 
+    // The market opened with plenty to pay, and its last offer on sale that holds at least `blueprints` blueprints.
+    market::BlackMarketBuyObjRepresenter* marketOnSale(std::size_t blueprints) {
+        launchWith(2'000'000, 500);
+        EXPECT_TRUE(play("scene BlackMarketMenu\nwait 0.5"));
+        market::BlackMarketBuyObjRepresenter* card = nullptr;
+        for (const auto& offer : found<market::BlackMarketController>().BlackMarketObjectsArr)
+            if (offer && !offer->isCardSoldOut() && !offer->isCardOutOfStock() &&
+                offer->blueprintNumbers().size() >= blueprints)
+                card = offer.get();
+        return card;
+    }
+
     std::vector<std::string> collected() const {
         std::vector<std::string> all;
         for (const auto* list : {&GlobalVars.basicBlueprintsCollected, &GlobalVars.rareBlueprintsCollected,
@@ -356,13 +370,9 @@ TEST_F(BlueprintsGame, TheShortMessagesShowNoEmptyTitleStrip) {
 
 // Mend: one purchase for each opening of the buy popup; the payment and the blueprints are stored together.
 TEST_F(BlueprintsGame, ABuyChargesOnceAndKeepsWhatItBoughtAcrossARestart) {
-    launchWith(2'000'000, 500);
-    ASSERT_TRUE(play("scene BlackMarketMenu\nwait 0.5"));
-    auto& market = found<market::BlackMarketController>();
-    market::BlackMarketBuyObjRepresenter* card = nullptr;
-    for (const auto& offer : market.BlackMarketObjectsArr)
-        if (offer && !offer->isCardSoldOut() && !offer->isCardOutOfStock()) card = offer.get();
+    market::BlackMarketBuyObjRepresenter* card = marketOnSale(1);
     ASSERT_NE(card, nullptr);
+    auto& market = found<market::BlackMarketController>();
     card->onPressed();
     auto& popup = *market.BlackMarketBuyItemsPopUpControllerInst;
     const bool diamonds = popup.blueprintClass() == Blueprint_Class::Unique;
@@ -384,6 +394,27 @@ TEST_F(BlueprintsGame, ABuyChargesOnceAndKeepsWhatItBoughtAcrossARestart) {
     EXPECT_EQ(GlobalVars.diamondCurrencyCurrent, gems);
     ASSERT_TRUE(play("scene BlackMarketMenu\nwait 0.5"));
     EXPECT_TRUE(found<market::BlackMarketController>().BlackMarketObjectsArr[0]);
+}
+
+// A package can hold a blueprint that was completed after the offer was made: tapping the offer opens the buy popup,
+// whose card for that blueprint reads sold out, while the blueprint still missing does not.
+TEST_F(BlueprintsGame, ABlueprintCompletedSinceItsOfferReadsSoldOutInTheBuyPopup) {
+    market::BlackMarketBuyObjRepresenter* card = marketOnSale(2);
+    ASSERT_NE(card, nullptr);
+    Blueprint& done = found<BlueprintDataClass>().fullList(
+        card->blueprintClass())[static_cast<std::size_t>(card->blueprintNumbers().front())];
+    done.blueprintsCollected = done.numOfBlueprintsToCollect;
+
+    ASSERT_TRUE(play("tap " + card->object().name() + "\nwait 0.5"));
+    std::set<std::string> soldOut;
+    for (const ui::Text* text : world().system<ui::UiSystem>().visibleTexts()) {
+        if (text->plainText() != "SOLD OUT") continue;
+        const scene::Object* at = &text->object();
+        while (at && !at->name().starts_with("BuyCard_"))
+            at = at->parent();
+        if (at) soldOut.insert(at->name());
+    }
+    EXPECT_EQ(soldOut, std::set<std::string>{"BuyCard_0"});
 }
 
 // Mend: a closed market leaves no card to press and takes nothing for a refresh.

@@ -369,4 +369,22 @@ expect no text "1.75"
 )"));
 }
 
+// The top bar's level badge opens the player's statistics, which name the stored experience level beside its bar.
+TEST_F(SettingsGame, TheStatisticsNameTheStoredLevel) {
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));
+    state::GlobalVars.PlayerCurrentLevel = 7;
+    state::GlobalVars.SaveGameData();
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12\nwait 1\ntap LevelBadge\nwait 1\nexpect text \"PLAYER INFO\""));
+    const scene::Object* stats = world().findByName("PlayerStatsMenu");
+    ASSERT_NE(stats, nullptr);
+    const scene::Object* level = stats->findDescendant("Level");
+    ASSERT_NE(level, nullptr);
+    const auto* number = level->findDescendant("Number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->isActive());
+    EXPECT_EQ(number->getInChildren<ui::Text>()->text(), "7");
+}
+
 } // namespace

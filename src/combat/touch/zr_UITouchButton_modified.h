@@ -46,8 +46,6 @@ public:
 
     std::string_view actionName() const override { return m_IsEventBinding ? std::string_view{} : Action; }
 
-    bool isPressed() const { return pressedBtn; }
-
 protected:
     void onStart() override;
     void onEnable() override;

@@ -132,6 +132,8 @@ BlackMarketBuyableObject& buyableCard(scene::Object& parent, std::string_view na
     card.ObjectTypeNameText = face.tier;
     card.ObjectMultiplierValueText = face.multiplier;
     card.dress = [face](const ::blueprints::Blueprint& blueprint) { dressFace(face, blueprint); };
+    // A blueprint completed since its offer was made costs nothing, and its card says so.
+    card.soldOutObject = overlay(face.object, "SoldOut", "SOLD OUT", Theme::good);
     return card;
 }
 

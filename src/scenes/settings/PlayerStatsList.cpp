@@ -17,14 +17,25 @@ using kit::Theme;
 
 constexpr float kHeadHeight = 56;
 constexpr float kRowHeight = 32;
+constexpr float kLevelWidth = 110;
+constexpr float kBarWidth = 360;
 
 } // namespace
 
 void playerStatsList(scene::Object& body) {
     scene::Object& head = kit::uiObject(body, "Experience");
     kit::alongTop(head, kHeadHeight, 0, 0);
-    kit::ProgressParts bar = kit::progressBar(head, "ExperienceBar", 0, "", 400);
-    kit::placeAt(bar.object, {0, 0.5f}, {}, {400, Theme::space(4)});
+    // The level, and the experience toward the next one beside it.
+    scene::Object& level = kit::uiObject(head, "Level");
+    kit::placeAt(level, {0, 0.5f}, {}, {kLevelWidth, Theme::space(5)});
+    kit::labelChild(level, "Caption", "Level", {.face = Face::Title, .color = Theme::quietText})
+        .object()
+        .add<localization::LocalizeTextField>();
+    ui::Text& levelNumber = kit::labelChild(
+        level, "Number", "",
+        {.face = Face::Title, .size = kit::TypeSize::Title, .horizontal = text::HorizontalAlign::Right});
+    kit::ProgressParts bar = kit::progressBar(head, "ExperienceBar", 0, "", kBarWidth);
+    kit::placeAt(bar.object, {0, 0.5f}, {kLevelWidth + Theme::space(2), 0}, {kBarWidth, Theme::space(4)});
     kit::CounterLabelParts gold = kit::counterLabel(head, "GoldPrize", kit::Icon::Coin, Theme::gold, "0");
     kit::placeAt(gold.object, {1, 0.5f}, {-160, 0}, {140, Theme::space(5)});
     kit::CounterLabelParts diamonds = kit::counterLabel(head, "DiamondsPrize", kit::Icon::Diamond, Theme::diamond, "0");
@@ -49,6 +60,7 @@ void playerStatsList(scene::Object& body) {
     body.addConfigured<::settings::PlayerStatsMenuController_OLD>([&](::settings::PlayerStatsMenuController_OLD& c) {
         c.playerExperienceFillBar = bar.fill;
         c.experienceToNextLvlText = bar.label;
+        c.playerLevelNum = levelNumber;
         c.goldRewardAmmountText = gold.amount;
         c.diamondsRewardAmmountText = diamonds.amount;
         c.MultiPlayerStatsHolder = online;

@@ -9,6 +9,7 @@
 #include "rewards/cases/CaseKeys.h"
 #include "rewards/missions/DailyMissionRepresenter.h"
 #include "rewards/missions/DailyMissionsDataClass.h"
+#include "rewards/missions/DailyMissionsNotifyInMenu.h"
 #include "rewards/missions/MissionDraws.h"
 #include "rewards/popups/DailyRewardPopUpController.h"
 #include "rewards/popups/SocialMenuController.h"
@@ -45,10 +46,15 @@ protected:
         return -1;
     }
 
-    // The mark on the daily missions' side-bar button, as the player sees it.
+    // The mark on the daily missions' side-bar button, as the player sees it; the blueprints' button has one too.
     bool missionsMarkShown() {
-        const auto texts = world().system<ui::UiSystem>().visibleTexts();
-        return std::ranges::any_of(texts, [](const ui::Text* text) { return text->plainText() == "!"; });
+        const auto onMissionsButton = [](const ui::Text* text) {
+            if (text->plainText() != "!") return false;
+            for (const scene::Object* at = &text->object(); at; at = at->parent())
+                if (at->get<DailyMissionsNotifyInMenu>()) return true;
+            return false;
+        };
+        return std::ranges::any_of(world().system<ui::UiSystem>().visibleTexts(), onMissionsButton);
     }
 };
 

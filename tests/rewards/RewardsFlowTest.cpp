@@ -2,11 +2,14 @@
 // finished matches that complete a daily mission, its reward collected, and a new set of missions the next day.
 #include "menus/OnlineLinks.h"
 #include "menus/SideBarMenuController.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "rewards/CasesWithWeaponsController.h"
 #include "rewards/FirstLaunch.h"
 #include "rewards/cases/CaseKeys.h"
 #include "rewards/missions/DailyMissionRepresenter.h"
 #include "rewards/missions/DailyMissionsDataClass.h"
+#include "rewards/missions/DailyMissionsNotifyInMenu.h"
 #include "rewards/missions/MissionDraws.h"
 #include "rewards/popups/DailyRewardPopUpController.h"
 #include "rewards/popups/SocialMenuController.h"
@@ -41,6 +44,17 @@ protected:
         for (std::size_t row = 0; row < entries.size(); ++row)
             if (isCompletedAndNotCollected(entries[row], catalogue)) return static_cast<int>(row);
         return -1;
+    }
+
+    // The mark on the daily missions' side-bar button, as the player sees it; the blueprints' button has one too.
+    bool missionsMarkShown() {
+        const auto onMissionsButton = [](const ui::Text* text) {
+            if (text->plainText() != "!") return false;
+            for (const scene::Object* at = &text->object(); at; at = at->parent())
+                if (at->get<DailyMissionsNotifyInMenu>()) return true;
+            return false;
+        };
+        return std::ranges::any_of(world().system<ui::UiSystem>().visibleTexts(), onMissionsButton);
     }
 };
 
@@ -179,6 +193,23 @@ wait 1
 expect no text "Boost on gold")"));
     EXPECT_EQ(GlobalVars.goldCurrencyCurrent, gold + DailyMissionRepresenter::boosted(mission.goldRewardNum, 30));
     EXPECT_EQ(entry.z, 1);
+}
+
+TEST_F(RewardsFlow, AMissionLeftUncollectedMarksTheMissionsButtonAtTheNextLaunchUntilThePageIsSeen) {
+    ASSERT_TRUE(play(rewards_tests::kFirstLaunchToTheMainMenu));
+    ASSERT_TRUE(play("tap \"Daily Missions\"\nwait 1\ntap PLAY\nwait 1"));
+    ASSERT_FALSE(missionsMarkShown()) << "the new set has been seen";
+    // The player's save holds a mission done and not collected, as a match that completed it leaves it.
+    const Catalogue& catalogue = DailyMissionsDataClass::instance()->DailyMissionsList;
+    state::DailyMissionEntry& entry = PlayerSaveData.dailyMissionsList.at(1);
+    entry.y = static_cast<float>(catalogue[static_cast<std::size_t>(entry.x)].valueToCompleteMission);
+    GlobalVars.SaveGameData();
+
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12\nwait 1"));
+    EXPECT_TRUE(missionsMarkShown()) << "a reward waits on the missions page";
+    ASSERT_TRUE(play("tap \"Daily Missions\"\nwait 1\nexpect text COLLECT\ntap PLAY\nwait 1"));
+    EXPECT_FALSE(missionsMarkShown()) << "the page has been seen";
 }
 
 } // namespace

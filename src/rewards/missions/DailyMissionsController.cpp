@@ -38,6 +38,7 @@ scene::Routine DailyMissionsController::untilCatalogue() {
 
 scene::Routine DailyMissionsController::opening() {
     co_await untilCatalogue();
+    const bool seenBefore = menuOpened;
     if (menuOpened) {
         PlayerSaveData.dailyMissionsShowNotify = false;
     } else {
@@ -49,6 +50,10 @@ scene::Routine DailyMissionsController::opening() {
         timer->DailyMissionsControllerInst = this;
         timer->CallStart();
     }
+    // The mark is not stored: as the menu comes up, a reward left uncollected in an earlier run turns it on again.
+    if (!seenBefore)
+        for (const DailyMissionEntry& entry : PlayerSaveData.dailyMissionsList)
+            checkIfMissionIsCompletedAndNotCollected(entry);
 }
 
 void DailyMissionsController::mendStoredEntries() {

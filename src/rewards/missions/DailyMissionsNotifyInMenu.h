@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Object.h"
 #include "state/PlayerSaveData.h"
 
 // The mark on the daily missions' side-bar button: shown while a new set or a done mission waits to be seen.

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/World.h"
+#include "platform/window/Application.h"
 #include "settings/SwitcherWithArrows_AntialisingQualitySettings.h"
 #include "settings/SwitcherWithArrows_TextureQualitySettings.h"
 #include "state/GlobalVars.h"
@@ -45,6 +46,21 @@ void SettingsMenuController::onStart() {
     set(envEffectsToggle, vars().isEffectsActivated);
     set(bloodToggle, vars().isBloodActivated);
     set(capFPSto30Toggle, vars().isFPScappedTo30);
+}
+
+void SettingsMenuController::onEnable() {
+    if (!savesWhenTheGameIsLeft) return;
+    if (auto* application = world().findSystem<window::Application>())
+        application->focusChanged.subscribe(this, &SettingsMenuController::focusChanged);
+}
+
+void SettingsMenuController::onDisable() {
+    if (auto* application = world().findSystem<window::Application>())
+        application->focusChanged.unsubscribe(this, &SettingsMenuController::focusChanged);
+}
+
+void SettingsMenuController::focusChanged(bool hasFocus) {
+    if (!hasFocus) vars().SaveGameData();
 }
 
 void SettingsMenuController::toggleTheSound(bool on) {

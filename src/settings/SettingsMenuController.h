@@ -8,7 +8,10 @@
 
 // The settings screen's switches. Every handler writes one blackboard field at once; sound, frame cap, anti-aliasing
 // and texture quality also reach the renderer and the listener at once, effects and decals reach each scene as it
-// loads, and the rest is read where it is used. Nothing here saves: whoever closes the screen does.
+// loads, and the rest is read where it is used. Whoever closes the screen saves; where `savesWhenTheGameIsLeft` is
+// set, leaving the game while the screen is open (sending it to the background, closing its window) saves too, so a
+// switch that shows a change keeps it. The main menu's screen sets it; a match's screen leaves it, since a save in
+// the middle of a match would keep half of it.
 namespace render {
 class Graphics;
 }
@@ -21,6 +24,7 @@ public:
         useLookOnBombToggle, useLookOnCrouchToggle, envDecalsToggle, envEffectsToggle, bloodToggle,
         capFPSto30Toggle; // The frame cap is optional.
     std::string languageChooserTemplate, adjustControlsTemplate, customizeCrosshairTemplate;
+    bool savesWhenTheGameIsLeft = false;
 
     void toggleTheSound(bool on);
     void toggleTheSecondaryAttack(bool on);
@@ -46,6 +50,11 @@ public:
 
 protected:
     void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void focusChanged(bool hasFocus);
 };
 
 } // namespace settings

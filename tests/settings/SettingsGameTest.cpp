@@ -97,6 +97,18 @@ TEST_F(SettingsGame, AMovedButtonAndANewCrosshairOutliveARestart) {
 
 namespace {
 
+// A switch changed in the main menu's settings and left open keeps its change when the game is left, as a phone's
+// home button leaves it, and then ended.
+TEST_F(SettingsGame, AChangeInTheMenusSettingsIsKeptWhenTheGameIsLeftWithTheScreenOpen) {
+    ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
+                     "1\ntap Collect\nwait 3\ntap Close\nwait 0.5\ntap Settings\nwait 0.5\ntap Graphics\nwait 0.3\n"
+                     "tap \"Environment Decals\"\nwait 0.2\nfocus lost"));
+    EXPECT_FALSE(state::GlobalVars.isDecalsActivated);
+    restart();
+    ASSERT_TRUE(play("until scene MainMenu 12"));
+    EXPECT_FALSE(state::GlobalVars.isDecalsActivated) << "the switch shown off is off after a relaunch";
+}
+
 TEST_F(SettingsGame, TheMatchSettingsLeaveOutTheLanguageAndStoreWhenClosed) {
     ASSERT_TRUE(play("until scene SplashScreenMenu 3\nuntil text \"Deutsch\" 7\ntap EN\nuntil scene MainMenu 8\nwait "
                      "1\ntap Collect\nwait 3\ntap Close\nwait 0.5"));

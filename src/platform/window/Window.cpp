@@ -157,7 +157,11 @@ void Window::handleEvents(Application& application, input::Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT: application.quit(); break;
+        case SDL_QUIT:
+            // Closing the window, or being told to end, leaves the game as going to the background does.
+            loseFocus();
+            application.quit();
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             paused_ = true;
             loseFocus();

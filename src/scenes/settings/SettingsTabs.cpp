@@ -101,7 +101,8 @@ kit::ButtonParts wideButton(scene::Object& parent, std::string_view name, std::s
 } // namespace
 
 void settingsTabs(scene::Object& body, bool inMatch, std::function<void()> openLayoutEditor) {
-    auto& menu = body.addConfigured<SettingsMenuController>([](SettingsMenuController& m) {
+    auto& menu = body.addConfigured<SettingsMenuController>([inMatch](SettingsMenuController& m) {
+        m.savesWhenTheGameIsLeft = !inMatch;
         m.languageChooserTemplate = menus::kChooseLanguagePopUp;
         m.adjustControlsTemplate = kLayoutEditorPopUp;
         m.customizeCrosshairTemplate = kCrosshairEditorPopUp;

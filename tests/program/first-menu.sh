@@ -6,6 +6,7 @@
 set -eu
 game=$1
 drive=$2
+helpers=$(dirname "$0")/shader-cache.sh
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 # The player has been here today, so no daily reward comes over the menu.
@@ -16,14 +17,14 @@ xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     MESA_SHADER_CACHE_DIR="$1/cache" "$0" --data-dir "$1/progress" --size 1280x720 &
     pid=$!
     window=$(xdotool search --sync --name Talmorix | head -n 1)
-    cached() { find "$1/cache" -type f ! -name index 2>/dev/null | wc -l; }
+    . "$2"
     # The game says in its log when the compiling behind the start is over; a busy machine may take a minute.
     for attempt in $(seq 240); do
         grep -q "states that frames draw it in are compiled" "$1/progress/talmorix.log" 2>/dev/null && break
         sleep 0.5
     done
     sleep 1
-    last=$(cached "$1")
+    last=$(cached_entries "$1/cache")
     echo "$last" > "$1/before"
     # "English" is the first button of the chooser, which may come later on a busy machine.
     for attempt in $(seq 30); do
@@ -34,10 +35,9 @@ xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
     done
     # The loading popup, then some seconds of the main menu.
     sleep 6
-    cached "$1" > "$1/after"
-    kill "$pid"
-    wait "$pid" || true
-' "$game" "$folder"
+    cached_entries "$1/cache" > "$1/after"
+    end_game "$pid"
+' "$game" "$folder" "$helpers"
 before=$(cat "$folder/before")
 after=$(cat "$folder/after")
 echo "shader cache entries once the start has compiled: $before; after the main menu's first frames: $after"

@@ -42,6 +42,11 @@ public:
     // Corners in order around the quad.
     void quad(const EffectVertex& a, const EffectVertex& b, const EffectVertex& c, const EffectVertex& d);
 
+    // Puts the runs in the order of drawing: those that lie on a surface first, as nothing in the air may be drawn
+    // under them, then each kind far to near. Runs that come to follow each other with the same look become one, so
+    // that a wall full of bullet holes takes a single draw and the device's depth offset is switched once.
+    void sortForDrawing();
+
     const std::vector<EffectVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     std::vector<Run>& runs() { return runs_; }
@@ -51,6 +56,9 @@ private:
     std::vector<EffectVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
+    // Where sorting puts them, kept so that a steady scene allocates nothing.
+    std::vector<std::uint32_t> sortedIndices_;
+    std::vector<Run> sortedRuns_;
 };
 
 // A behaviour that is drawn as quads made anew each frame for each camera: particles, trails, decals, 3D text.

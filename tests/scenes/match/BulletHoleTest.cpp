@@ -1,7 +1,10 @@
 #include "platform/first_person/CommonUtility.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/OffscreenContext.h"
+#include "platform/render/device/EffectPass.h"
 #include "support/GameTest.h"
 #include "support/Pictures.h"
 
@@ -36,6 +39,18 @@ frames 2
 up 3
 wait 0.6
 )";
+
+// The decals on the map that are drawn with this texture.
+int decalsWith(scene::World& world, const render::TexturePtr& texture) {
+    int count = 0;
+    for (scene::Object* root : world.roots())
+        root->walk(scene::Inactive::Skip, [&](scene::Object& object) {
+            const auto* decal = object.get<render::Decal>();
+            if (decal && decal->isActiveAndEnabled() && decal->texture == texture) ++count;
+            return true;
+        });
+    return count;
+}
 
 // The first hole that shows on the map.
 scene::Object* shownHole(scene::World& world) {
@@ -95,6 +110,30 @@ TEST_F(BulletHole, AShotIntoAWallLeavesASmallRoundHole) {
     for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}})
         darkCorners += isDark(frame.at(x, y)) ? 1 : 0;
     EXPECT_EQ(darkCorners, 0) << "the corners of a square would be dark";
+}
+
+// The holes in a wall lie under everything else that the effects draw, and are drawn together: whatever the smoke
+// of the shots nearer or farther than them, the runs with the depth offset come first, and all the holes are one.
+TEST_F(BulletHole, TheHolesInAWallAreDrawnTogetherBeforeTheSmoke) {
+    ASSERT_TRUE(play(kShootTheWall));
+    const scene::Object* hole = shownHole(world());
+    ASSERT_NE(hole, nullptr) << "a shot met the wall";
+    const render::TexturePtr texture = hole->get<render::Decal>()->texture;
+    const int holes = decalsWith(world(), texture);
+    ASSERT_GE(holes, 2) << "the shots met the wall";
+    render::Camera* camera = render::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    render::EffectGeometry geometry;
+    render::device::EffectPass::collect(world().system<render::Graphics>(), *camera, geometry);
+    const auto& runs = geometry.runs();
+    const auto firstInTheAir = std::ranges::find(runs, false, &render::EffectGeometry::Run::depthOffset);
+    EXPECT_TRUE(std::all_of(firstInTheAir, runs.end(), [](const auto& run) { return !run.depthOffset; }))
+        << "what lies on a surface first";
+    const auto ofHoles = std::ranges::count(runs, texture, &render::EffectGeometry::Run::texture);
+    EXPECT_EQ(ofHoles, 1) << "all the holes in one run";
+    const auto run = std::ranges::find(runs, texture, &render::EffectGeometry::Run::texture);
+    ASSERT_NE(run, runs.end());
+    EXPECT_EQ(run->indexCount, static_cast<std::uint32_t>(holes * 6));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ void EffectPass::collect(Graphics& graphics, const Camera& camera, EffectGeometr
     for (Effect* effect : graphics.effects()) {
         if (camera.cullingMask & (scene::LayerMask{1} << effect->object().layer())) effect->build(geometry, view);
     }
-    std::ranges::stable_sort(geometry.runs(), std::ranges::greater{}, &EffectGeometry::Run::distance);
+    geometry.sortForDrawing();
 }
 
 void EffectPass::draw(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, ProgramSet& programs,
@@ -34,21 +34,28 @@ void EffectPass::draw(Graphics& graphics, const Camera& camera, const core::Mat4
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    // The runs on surfaces come first, so that the depth offset, which a software device pays dearly to switch, is
+    // switched on and off once.
+    bool offset = false;
     for (const EffectGeometry::Run& run : effects.runs()) {
-        if (run.indexCount == 0) continue;
         textures.bind(run.texture, kMainUnit);
         if (run.blend == Blend::Additive) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         } else {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        if (run.depthOffset) {
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(-1, -4);
+        if (run.depthOffset != offset) {
+            offset = run.depthOffset;
+            if (offset) {
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-1, -4);
+            } else {
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            }
         }
         drawTriangles(static_cast<GLsizei>(run.indexCount), run.firstIndex, stats);
-        if (run.depthOffset) glDisable(GL_POLYGON_OFFSET_FILL);
     }
+    if (offset) glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

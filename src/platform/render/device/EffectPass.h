@@ -15,14 +15,14 @@ class ProgramSet;
 class TextureCache;
 
 // Draws the effects on a camera's layers, such as particles, trails and decals, after its surfaces: their geometry is
-// built for the camera's eye each time, streamed into buffers of the pass's own and drawn far to near, blended,
-// without writing depth. Lives on the thread of its context.
+// built for the camera's eye each time, streamed into buffers of the pass's own and drawn blended, without writing
+// depth: what lies on a surface first, then far to near. Lives on the thread of its context.
 class EffectPass {
 public:
     EffectPass();
 
-    // Builds the geometry of the effects on the camera's layers for its eye, far to near: the processor's share,
-    // which needs no device.
+    // Builds the geometry of the effects on the camera's layers for its eye, in the order of drawing: the processor's
+    // share, which needs no device.
     static void collect(Graphics& graphics, const Camera& camera, EffectGeometry& geometry);
 
     // Draws geometry collected for the camera, or collects it first when none is given.

@@ -369,6 +369,7 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     if (device.preparedFrame != device.frame || device.preparedSize != target.size) device.prepare(graphics, target);
     device.programs.beginFrame(device.frame, world.time().now());
     device.textures.setDroppedLevels(graphics.droppedMipLevels());
+    device.textures.writeAllEdits();
     const int samples = std::min(graphics.antiAliasing(), device.mostSamples);
     device.stats.samples = samples;
 

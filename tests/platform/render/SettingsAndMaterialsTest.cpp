@@ -76,7 +76,14 @@ TEST_F(SettingsAndMaterialsTest, DroppedMipLevelsBlurFineTextures) {
     const auto contrast = [](const render::Image& image) { return std::abs(image.at(32, 24).r - image.at(33, 24).r); };
     EXPECT_GT(contrast(draw()), 60) << "at full size neighbouring pixels differ";
     graphics->setDroppedMipLevels(3);
-    EXPECT_LT(contrast(draw()), 30) << "an eighth of the size is an even grey";
+    const render::Image blurred = draw();
+    EXPECT_LT(contrast(blurred), 30) << "an eighth of the size is an even grey";
+    EXPECT_NEAR(blurred.at(32, 24).r, 128, 24) << "the mean of the black and the white";
+
+    // The smaller levels follow an edit of the picture.
+    render::Image& rows = checker->editRows(0, 64);
+    std::ranges::fill(rows.pixels(), Pixel{255, 0, 0, 255});
+    EXPECT_TRUE(support::isNear(draw().at(32, 24), {255, 0, 0, 255}));
 }
 
 // A texture that drops its pixels once they are on the device still draws, and paints them again when asked.

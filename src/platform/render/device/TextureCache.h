@@ -18,6 +18,10 @@ public:
 
     // A white pixel stands in for a null texture, so that a colour alone can be drawn.
     GLuint bind(const TexturePtr& texture, int unit);
+
+    // Uploads the rows edited since the last upload of every texture on the device. Done before a frame's first draw,
+    // an edit never waits for drawing of the same frame that samples the old pixels.
+    void writeAllEdits();
     GLuint white() const { return white_; }
 
     // A texture whose pixels a framebuffer draws, registered so that materials and the UI find it.
@@ -41,6 +45,7 @@ private:
     };
 
     Entry& upload(const TexturePtr& texture);
+    void writeEdits(const Entry& entry);
     void applyLevels(const Entry& entry) const;
 
     std::unordered_map<const Texture*, Entry> entries_;

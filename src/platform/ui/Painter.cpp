@@ -10,9 +10,11 @@ constexpr float kFringe = 1;
 // Screen points closer than this are one point.
 constexpr float kSamePoint = 1e-3f;
 
-// Pixels of a full circle's radius per outline point, and the bounds on the count.
-constexpr float kSegmentsPerPixel = 0.75f;
-constexpr float kFewestSegments = 16;
+// How far, in pixels, a curve's outline may run inside the true curve: about the most that the old fixed density
+// left on small rounded corners, and well within the soft edge. Each point costs a software device as much as a few
+// hundred pixels, so a small corner takes a few and only a large circle many. Bounds on the count for a full circle.
+constexpr float kCurveTolerance = 0.35f;
+constexpr float kFewestSegments = 8;
 constexpr float kMostSegments = 160;
 
 // A sharp corner's soft edge may reach this many fringe widths out before it is cut short.
@@ -85,7 +87,8 @@ render::Pixel Painter::pixel(core::Color color, float coverage) const {
 }
 
 int Painter::segmentsFor(float radiusInPixels, float sweepDegrees) const {
-    const float full = std::clamp(radiusInPixels * kSegmentsPerPixel, kFewestSegments, kMostSegments);
+    const float radius = std::max(radiusInPixels, kCurveTolerance * 2);
+    const float full = std::clamp(core::kPi / std::acos(1 - kCurveTolerance / radius), kFewestSegments, kMostSegments);
     return std::max(1, static_cast<int>(std::ceil(full * std::abs(sweepDegrees) / 360)));
 }
 

@@ -173,17 +173,28 @@ struct Piece {
     std::vector<int> bones;
 };
 
-Piece readPiece(const core::Data& item, const Skeleton& skeleton, bool mirror) {
+// A loft or a lathe of the far soldier goes round in two thirds of the segments, six at least (or as many as it has).
+int farSegments(int segments) { return std::min(segments, std::max(6, (segments * 2 + 2) / 3)); }
+
+Piece readPiece(const core::Data& item, const Skeleton& skeleton, bool mirror, bool far) {
     Piece piece;
     if (item.has("loft")) {
         std::vector<Section> sections = readSections(item["loft"]);
         const int segments = item["segments"].valueOr(10);
         if (segments < 3 || segments > kMostSegments)
             item["segments"].reject(fmt::format("expected 3 to {} segments", kMostSegments));
+        const int shown = std::clamp(segments, 3, kMostSegments);
         piece.mesh = loft(sections, item["across"].valueOr(core::kRight), item["depth"].valueOr(core::kForward),
-                          std::clamp(segments, 3, kMostSegments), item["round"].valueOr(2.0f));
+                          far ? farSegments(shown) : shown, item["round"].valueOr(2.0f));
     } else {
-        piece.mesh = model::meshShape(model::readShape(item));
+        model::Shape shape = model::readShape(item);
+        if (far) {
+            // Edges of a centimetre or two are under a pixel on a far soldier.
+            shape.chamfer = 0;
+            shape.bevel = 0;
+            if (shape.segments > 0) shape.segments = farSegments(shape.segments);
+        }
+        piece.mesh = model::meshShape(shape);
         const core::Mat4 placement =
             core::composeMatrix(item["at"].valueOr(Vec3{}), core::fromEuler(item["turn"].valueOr(Vec3{})), {1, 1, 1});
         for (render::Vertex& vertex : piece.mesh.vertices) {
@@ -235,20 +246,24 @@ std::optional<CharacterModel> readCharacter(const core::Data& data) {
     for (const auto& [name, value] : data["colors"].members())
         palette[name] = value.as<core::Color>();
 
-    for (const core::Data& item : data["pieces"].items()) {
-        const core::Color color = readColor(item["color"], palette);
-        const bool twin = item["mirror"].valueOr(false);
-        for (const bool mirror : {false, true}) {
-            if (mirror && !twin) continue;
-            Piece piece = readPiece(item, skeleton, mirror);
-            const auto first = static_cast<std::uint32_t>(character.mesh.vertices.size());
-            for (render::Vertex& vertex : piece.mesh.vertices) {
-                vertex.color = render::Pixel::from(color);
-                character.skin.push_back(weigh(vertex.position, piece.bones, skeleton, skinIndex));
-                character.mesh.vertices.push_back(vertex);
+    for (const bool far : {false, true}) {
+        render::MeshData& mesh = far ? character.farMesh : character.mesh;
+        std::vector<render::SkinWeights>& skin = far ? character.farSkin : character.skin;
+        for (const core::Data& item : data["pieces"].items()) {
+            const core::Color color = readColor(item["color"], palette);
+            const bool twin = item["mirror"].valueOr(false);
+            for (const bool mirror : {false, true}) {
+                if (mirror && !twin) continue;
+                Piece piece = readPiece(item, skeleton, mirror, far);
+                const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+                for (render::Vertex& vertex : piece.mesh.vertices) {
+                    vertex.color = render::Pixel::from(color);
+                    skin.push_back(weigh(vertex.position, piece.bones, skeleton, skinIndex));
+                    mesh.vertices.push_back(vertex);
+                }
+                for (const std::uint32_t index : piece.mesh.indices)
+                    mesh.indices.push_back(first + index);
             }
-            for (const std::uint32_t index : piece.mesh.indices)
-                character.mesh.indices.push_back(first + index);
         }
     }
     if (!data.isSound()) return std::nullopt;

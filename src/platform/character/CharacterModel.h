@@ -36,6 +36,10 @@ struct CharacterModel {
     // In model space, in the rest pose. The skin's bone indices count in `skeleton->skinned()`.
     render::MeshData mesh;
     std::vector<render::SkinWeights> skin;
+    // The same soldier for the distance: each loft and lathe goes round in two thirds of its segments, and boxes
+    // have sharp edges, which a soldier a few dozen pixels tall shows no differently.
+    render::MeshData farMesh;
+    std::vector<render::SkinWeights> farSkin;
 
     int triangleCount() const { return static_cast<int>(mesh.indices.size() / 3); }
 

@@ -19,6 +19,9 @@ using core::Vec3;
 constexpr float kShadowSize = 1.0f;     // Metres across: a little wider than the stance.
 constexpr float kShadowDarkness = 0.5f; // At its middle.
 constexpr float kShadowHeight = 0.015f; // Above the ground, so that it lies on it without fighting it.
+// A soldier shorter than this on the screen (his bounds, a little taller than he is) is drawn from the far mesh: at
+// that size its loft's outline keeps within half a pixel of the full mesh's.
+constexpr float kFarBelowPixels = 100;
 
 // A soft round shadow, darkest in the middle.
 render::TexturePtr shadowTexture() {
@@ -66,11 +69,13 @@ render::MaterialPtr bodyMaterial(std::string_view side) {
     return made.emplace(std::string{side}, std::move(material)).first->second;
 }
 
-std::shared_ptr<const render::Mesh> bodyMesh(const CharacterModel& model) {
+std::shared_ptr<const render::Mesh> bodyMesh(const CharacterModel& model, bool far) {
     static core::StringMap<std::shared_ptr<const render::Mesh>> made;
-    if (const auto found = made.find(model.name); found != made.end()) return found->second;
-    auto mesh = std::make_shared<const render::Mesh>(model.mesh, model.skin);
-    return made.emplace(model.name, std::move(mesh)).first->second;
+    const std::string key = far ? fmt::format("{} far", model.name) : model.name;
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    auto mesh = far ? std::make_shared<const render::Mesh>(model.farMesh, model.farSkin)
+                    : std::make_shared<const render::Mesh>(model.mesh, model.skin);
+    return made.emplace(key, std::move(mesh)).first->second;
 }
 
 } // namespace
@@ -108,7 +113,9 @@ std::optional<SpawnedSoldier> spawn(scene::World& world, std::string_view side, 
                     glm::translate(core::Mat4{1}, -skeleton.bones()[static_cast<std::size_t>(index)].position));
             }
             renderer.localBounds = render::Bounds{{-1, -0.2f, -1}, {1, 2.1f, 1}};
-            renderer.setMesh(bodyMesh(*model));
+            renderer.setMesh(bodyMesh(*model, false));
+            renderer.farMesh = bodyMesh(*model, true);
+            renderer.farBelowPixels = kFarBelowPixels;
             renderer.setSharedMaterial(bodyMaterial(side));
 
             scene::Object& shadow = object.addChild("Shadow");

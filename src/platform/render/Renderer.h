@@ -64,6 +64,11 @@ public:
     // The bounds for culling, in this object's space, since the mesh's own do not follow the bones. Empty means the
     // mesh's bounds grown by half their size.
     std::optional<Bounds> localBounds;
+
+    // A lighter mesh over the same bones, drawn in place of the mesh where the bounds stand fewer than
+    // `farBelowPixels` pixels tall on the screen.
+    MeshPtr farMesh;
+    float farBelowPixels = 0;
 };
 
 } // namespace render

@@ -65,6 +65,14 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
         occlusion_.clear();
     }
     const int order = drawOrderFor(camera.object().forward());
+    // How tall bounds stand on the screen, in pixels, by the height of their box at the distance of its middle.
+    const float pixelsPerSlope =
+        std::abs(camera.projectionMatrix(static_cast<float>(area.x) / static_cast<float>(std::max(area.y, 1)))[1][1]) *
+        static_cast<float>(area.y) / 2;
+    const auto pixelsTall = [&](const Bounds& bounds) {
+        const float distance = std::max(glm::distance(eye, bounds.centre()), 0.01f);
+        return (bounds.max.y - bounds.min.y) / distance * pixelsPerSlope;
+    };
     const auto hidden = [&](const Bounds& bounds) {
         if (!frustum.sees(bounds)) {
             ++stats.culled;
@@ -169,7 +177,12 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
             const Bounds& own = mesh.bounds();
             const Bounds local = skinned->localBounds.value_or(Bounds{own.min - own.extent(), own.max + own.extent()});
             const Bounds bounds = local.transformed(matrix);
-            if (PartBatches::acceptsSkinned(mesh)) {
+            // A model that stands small on the screen is drawn from its far mesh, where it has one.
+            const MeshPtr& shown =
+                skinned->farMesh && skinned->farMesh->isSkinned() && pixelsTall(bounds) < skinned->farBelowPixels
+                    ? skinned->farMesh
+                    : renderer->mesh();
+            if (PartBatches::acceptsSkinned(*shown)) {
                 if (hidden(bounds)) continue;
                 poses_.clear();
                 const std::size_t count = std::min({skinned->bones.size(), skinned->bindPoses.size(), kMostBones});
@@ -177,8 +190,7 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
                     const scene::Object* at = skinned->bones[bone];
                     poses_.push_back(at ? at->worldMatrix() * skinned->bindPoses[bone] : matrix);
                 }
-                parts_.addSkinned({&object, 0, renderer->sharedMaterial().get(), &renderer->mesh(), matrix, bounds},
-                                  poses_);
+                parts_.addSkinned({&object, 0, renderer->sharedMaterial().get(), &shown, matrix, bounds}, poses_);
                 continue;
             }
             place(kSkinned, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), core::Mat4{1}, bounds, nullptr,

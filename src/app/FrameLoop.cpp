@@ -2,12 +2,22 @@
 
 namespace app {
 
+FrameLoop::FrameLoop(Game& game, render::FrameRenderer& renderer, window::Window& window)
+    : game_(game), renderer_(renderer), window_(window) {
+    renderer_.drawIntoOwnPicture(window_.sendsPicturesToAServer() && renderer_.drawsOnTheProcessor());
+}
+
 void FrameLoop::step(float seconds) {
     game_.runFrame(seconds);
     const render::DrawTarget target{0, window_.drawableSize()};
-    // What the cameras see is gathered while the rasterizer finishes the last picture, which showing it waits for.
-    renderer_.prepare(game_.world(), target);
-    if (drawn_) window_.present();
+    if (drawn_) {
+        // What the cameras see is gathered on the side thread while this one waits for the rasterizer to finish the
+        // last picture and hands it to the window.
+        side_.start([&] { renderer_.prepare(game_.world(), target); });
+        renderer_.show(target);
+        window_.present();
+        side_.wait();
+    }
     renderer_.draw(game_.world(), target);
     drawn_ = true;
 }

@@ -36,10 +36,10 @@ void play(app::Game& game, window::Window& window) {
     render::FrameRenderer renderer;
     render::FrameRenderer::showColor(kLoadingColor, {0, window.drawableSize()});
     window.present();
-    // The start and the splash hold the screen for seconds and need only the overlay's program, so the others are
-    // compiled behind them.
-    renderer.warmUpInBackground();
     app::FrameLoop frames{game, renderer, window};
+    // The start and the splash hold the screen for seconds and need only the overlay's program, so the others are
+    // compiled behind them, for the picture that the frame loop draws into.
+    renderer.warmUpInBackground();
 
     Clock::time_point last = Clock::now();
     bool hadFocus = application.hasFocus();

@@ -1,5 +1,6 @@
 #include "platform/render/FrameRenderer.h"
 
+#include "platform/core/Strings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/OffscreenContext.h"
@@ -45,6 +46,10 @@ struct FrameRenderer::Device {
     device::ProgramSet programs;
     device::RenderTargets renderTargets{textures};
     device::ScenePicture scenePicture;
+    device::ScenePicture ownPicture; // The whole frame's, where it is drawn apart from the target.
+    bool drawsOwnPicture = false;
+    bool ownPictureDrawn = false;
+    bool onTheProcessor = false;
     device::DrawList drawList;
     device::SurfacePass surfaces;
     device::EffectPass effects;
@@ -85,7 +90,7 @@ struct FrameRenderer::Device {
     void drawSample(std::size_t index, core::IVec2 size);
     std::unique_ptr<device::StateSamples> samples;
 
-    // Collects what the scene cameras see: the processor's share of the frame, which needs the device for little.
+    // Collects what the scene cameras see: the processor's share of the frame, which touches no device state.
     void prepare(Graphics& graphics, DrawTarget target);
     core::IVec2 sceneSizeOf(const Graphics& graphics, DrawTarget target) const;
     core::Mat4 viewProjectionOf(const Camera& camera, core::IVec2 area, bool flipY) const;
@@ -100,6 +105,10 @@ struct FrameRenderer::Device {
 
 FrameRenderer::Device::Device() {
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    onTheProcessor = std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                                         [&](std::string_view software) { return core::contains(renderer, software); });
     glGenVertexArrays(1, &emptyVertexArray);
     glFrontFace(GL_CW);
 }
@@ -142,14 +151,16 @@ void FrameRenderer::Device::drawSample(std::size_t index, core::IVec2 size) {
 
 // The threads that compile every program, each in a context of its own, marking those they have finished. Each is
 // finished (drawn with and waited for) before it is marked, so that the driver has it by the time the frames ask for
-// it. Then they draw the state samples into a surface in the window's format, which leaves in the driver's cache the
-// code that the first frames of each screen would otherwise compile. A compile is one thread's work, so a few go at
-// once; more would crowd out the frames shown meanwhile.
+// it. Then they draw the state samples into a surface in the format that frames are drawn into (the window's, or one
+// like the renderer's own picture, which is then copied once into a surface in the window's format), which leaves in
+// the driver's cache the code that the first frames of each screen would otherwise compile. A compile is one thread's
+// work, so a few go at once; more would crowd out the frames shown meanwhile.
 class FrameRenderer::Background {
 public:
     static constexpr int kThreads = 3;
 
-    explicit Background(const SurfaceFormat& window) : window_(window), finished_(device::ProgramSet::warmUpCount()) {
+    Background(const SurfaceFormat& window, bool ownPicture)
+        : window_(window), ownPicture_(ownPicture), finished_(device::ProgramSet::warmUpCount()) {
         for (std::thread& thread : threads_)
             thread = std::thread{[this] { run(); }};
     }
@@ -199,10 +210,18 @@ private:
         while (!stopping_ && finishedCount_ < finished_.size())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         FrameRenderer renderer;
-        glBindFramebuffer(GL_FRAMEBUFFER, context->surface().framebuffer);
+        const DrawTarget frames = ownPicture_ ? context->target() : context->surface();
+        glBindFramebuffer(GL_FRAMEBUFFER, frames.framebuffer);
         for (std::size_t index = nextSample_++; !stopping_ && index < device::StateSamples::count();
              index = nextSample_++) {
             renderer.device_->drawSample(index, kSize);
+            if (ownPicture_ && index == 0) {
+                // The copy that shows the picture.
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, frames.framebuffer);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context->surface().framebuffer);
+                glBlitFramebuffer(0, 0, kSize.x, kSize.y, 0, 0, kSize.x, kSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                glBindFramebuffer(GL_FRAMEBUFFER, frames.framebuffer);
+            }
             glFinish();
             drewSamples_ = true;
         }
@@ -210,6 +229,7 @@ private:
 
     static constexpr core::IVec2 kSize{4, 4};
     const SurfaceFormat window_;
+    const bool ownPicture_; // Frames are drawn into the renderer's own picture, then copied into the window.
 
     std::vector<std::atomic<bool>> finished_;
     std::atomic<std::size_t> next_{0};
@@ -275,7 +295,10 @@ void FrameRenderer::Device::drawCamera(Graphics& graphics, Camera& camera, core:
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     device::DrawList& list = collected ? collected->surfaces : drawList;
-    if (!collected) list.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes, stats);
+    if (!collected) {
+        list.collect(graphics, camera, viewProjection, eye, area, staticBatches, meshes, stats);
+        list.upload(meshes);
+    }
     surfaces.draw(list.opaque(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
     if (camera.clearFlags == ClearFlags::Sky) drawSky(graphics, viewProjection);
     surfaces.draw(list.transparent(), programs, textures, graphics, viewProjection, eye, cameraAlpha, stats);
@@ -336,7 +359,8 @@ void FrameRenderer::warmUp() {
 }
 
 void FrameRenderer::warmUpInBackground() {
-    if (!isWarm() && !background_) background_ = std::make_unique<Background>(SurfaceFormat::ofCurrent());
+    if (!isWarm() && !background_)
+        background_ = std::make_unique<Background>(SurfaceFormat::ofCurrent(), device_->drawsOwnPicture);
 }
 
 void FrameRenderer::prepare(scene::World& world, DrawTarget target) {
@@ -367,6 +391,8 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     }
     Graphics& graphics = world.system<Graphics>();
     if (device.preparedFrame != device.frame || device.preparedSize != target.size) device.prepare(graphics, target);
+    for (std::size_t index = 0; index < device.sceneCameras.size(); ++index)
+        device.sceneCollected[index]->surfaces.upload(device.meshes);
     device.programs.beginFrame(device.frame, world.time().now());
     device.textures.setDroppedLevels(graphics.droppedMipLevels());
     device.textures.writeAllEdits();
@@ -386,12 +412,18 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         camera->target->markDrawn();
     }
 
+    // The renderer's own picture stands in for the target until `show`.
+    DrawTarget picture = target;
+    if (device.drawsOwnPicture) {
+        device.ownPicture.ensure(target.size, 0);
+        picture.framebuffer = device.ownPicture.framebuffer();
+    }
     const core::IVec2 sceneSize = device.sceneSizeOf(graphics, target);
     // Without anti-aliasing or a resolution of its own, the scene is drawn straight into the target: a copy of every
     // pixel is as dear as a whole pass of shading on a phone's or a software renderer's fill rate.
     const bool direct = samples == 0 && sceneSize == target.size;
     if (!direct) device.scenePicture.ensure(sceneSize, samples);
-    glBindFramebuffer(GL_FRAMEBUFFER, direct ? target.framebuffer : device.scenePicture.framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, direct ? picture.framebuffer : device.scenePicture.framebuffer());
     glViewport(0, 0, sceneSize.x, sceneSize.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -406,13 +438,13 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
         device.drawCamera(graphics, camera, area, false, slices[index], device.sceneCollected[index].get());
         glDisable(GL_SCISSOR_TEST);
     }
-    if (!direct) device.scenePicture.present(target.framebuffer, target.size);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.size.x, target.size.y);
+    if (!direct) device.scenePicture.present(picture.framebuffer, picture.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    glViewport(0, 0, picture.size.x, picture.size.y);
 
     // The overlay draws without depth; a camera shown in it clears the depth of its own rectangle.
     if (const Overlay* overlay = graphics.overlay()) {
-        device.overlay.draw(*overlay, target.size, device.programs, device.textures, device.stats,
+        device.overlay.draw(*overlay, picture.size, device.programs, device.textures, device.stats,
                             [&](Camera& camera, core::IVec2 size, float alpha) {
                                 device.cameraAlpha = alpha;
                                 device.drawCamera(graphics, camera, size, false);
@@ -421,7 +453,8 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     }
 
     for (auto& receive : graphics.takeCaptures())
-        receive(capture(target));
+        receive(capture(picture));
+    device.ownPictureDrawn = device.drawsOwnPicture;
 
     device.renderTargets.releaseUnheld();
     device.textures.collect(device.frame);
@@ -430,6 +463,19 @@ void FrameRenderer::draw(scene::World& world, DrawTarget target) {
     graphics.stats = device.stats;
     // To the rasterizer at once, so that it draws while the caller goes on with the next update.
     glFlush();
+}
+
+bool FrameRenderer::drawsOnTheProcessor() const { return device_->onTheProcessor; }
+
+void FrameRenderer::drawIntoOwnPicture(bool own) {
+    device_->drawsOwnPicture = own;
+    device_->ownPictureDrawn = false;
+}
+
+void FrameRenderer::show(DrawTarget target) {
+    // Only the picture's own members are touched here, none that `prepare` uses.
+    const Device& device = *device_;
+    if (device.drawsOwnPicture && device.ownPictureDrawn) device.ownPicture.present(target.framebuffer, target.size);
 }
 
 Image FrameRenderer::capture(DrawTarget target) const {

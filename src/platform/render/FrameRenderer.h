@@ -34,21 +34,36 @@ public:
     // fills the driver's shader cache, and each frame drawn from now on takes in the programs they have finished,
     // which are then quick to make again. The first frames can show at once, with the one program they need. Where no
     // second context can be had, each frame compiles one program itself. Then the threads draw with each program in
-    // each state that the passes set, into a surface in the format of the bound framebuffer (the window's), so that
-    // the first frame of a screen finds in the cache what a driver compiles for those states too.
+    // each state that the passes set, into a surface in the format that frames go into (the bound framebuffer's, the
+    // window's, or the renderer's own picture's when it draws into one: choose that first), so that the first frame
+    // of a screen finds in the cache what a driver compiles for those states too.
     void warmUpInBackground();
 
     // Whether every program has been compiled and drawn with once.
     bool isWarm() const;
 
     // Does the processor's share of the next frame ahead of drawing it: what each camera of the picture sees, culled,
-    // sorted and posed. It touches no picture, so it can run while the rasterizer still draws the last frame, before
-    // that is shown. The world must not change until `draw`.
+    // sorted and posed. It touches no device state, so it may run on another thread than the context's, such as while
+    // the context's thread shows the last picture; `draw` then hands the device what it gathered. Nothing else may
+    // use the renderer or the world meanwhile, and the world must not change until `draw`.
     void prepare(scene::World& world, DrawTarget target);
 
     // Hands the frame to the device without waiting for it: the rasterizer goes on while the caller does other work,
     // until the picture is shown or read. Without a `prepare` for this frame, it prepares the frame first.
     void draw(scene::World& world, DrawTarget target);
+
+    // Whether the device draws on the processor, as a software renderer does.
+    bool drawsOnTheProcessor() const;
+
+    // With a picture of its own, each frame is drawn into the renderer's picture, and `show` copies it into the
+    // target later, instead of each frame going straight into the target. Where showing the target sends it to a
+    // display server, the server so takes in one picture while the next is drawn, which it otherwise could not touch
+    // until the server is done.
+    void drawIntoOwnPicture(bool own);
+
+    // Copies the picture drawn last into the target, to be shown; without a picture of its own it does nothing. It
+    // may run while `prepare` runs on another thread.
+    void show(DrawTarget target);
 
     // What the target shows now, row 0 at the top.
     Image capture(DrawTarget target) const;

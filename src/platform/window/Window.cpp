@@ -3,6 +3,15 @@
 #include "platform/core/Log.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <sys/socket.h>
+#endif
 
 namespace window {
 
@@ -18,6 +27,37 @@ struct Window::Sdl {
 };
 
 namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// The display's connection, where the window is on an X server.
+std::optional<int> x11ConnectionOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return ConnectionNumber(info.info.x11.display);
+}
+#endif
+
+// A software renderer shows a picture by sending all its pixels to the X server over the display's connection. By
+// default that connection buffers a small part of a picture, so showing one waits until the server has read almost
+// all of it; with room for a whole picture it returns at once, and the server takes the picture in while the game
+// goes on with the next frame. The system may grant less than is asked, which only leaves the wait as it was.
+void makeRoomForPictures(SDL_Window* window, core::IVec2 size) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const std::optional<int> connection = x11ConnectionOf(window);
+    if (!connection) return;
+    const long picture = static_cast<long>(size.x) * size.y * 4;
+    int room = 0;
+    socklen_t length = sizeof room;
+    // The system reports twice what was asked, as it counts its own overhead in.
+    if (getsockopt(*connection, SOL_SOCKET, SO_SNDBUF, &room, &length) == 0 && room / 2 >= picture) return;
+    const int wanted = static_cast<int>(std::min<long>(picture, std::numeric_limits<int>::max() / 2));
+    setsockopt(*connection, SOL_SOCKET, SO_SNDBUF, &wanted, sizeof wanted);
+#else
+    (void)window;
+    (void)size;
+#endif
+}
 
 std::optional<input::Key> keyOf(SDL_Scancode code) {
     using input::Key;
@@ -90,7 +130,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     // The game keeps its own frame cap, and a measurement runs uncapped.
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
-    return std::unique_ptr<Window>{new Window{std::move(sdl)}};
+    auto window = std::unique_ptr<Window>{new Window{std::move(sdl)}};
+    makeRoomForPictures(window->sdl_->window, window->drawableSize());
+    return window;
 }
 
 Window::Window(std::unique_ptr<Sdl> sdl) : sdl_(std::move(sdl)) {}
@@ -104,6 +146,14 @@ core::IVec2 Window::drawableSize() const {
 }
 
 void Window::present() { SDL_GL_SwapWindow(sdl_->window); }
+
+bool Window::sendsPicturesToAServer() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    return x11ConnectionOf(sdl_->window).has_value();
+#else
+    return false;
+#endif
+}
 
 void Window::waitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
@@ -179,7 +229,10 @@ void Window::handleEvents(Application& application, input::Input& input) {
                 loseFocus();
                 break;
             case SDL_WINDOWEVENT_RESTORED: paused_ = false; break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: application.setScreenSize(drawableSize()); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                application.setScreenSize(drawableSize());
+                makeRoomForPictures(sdl_->window, drawableSize());
+                break;
             default: break;
             }
             break;

@@ -40,6 +40,10 @@ public:
     // Shows the frame drawn into framebuffer 0.
     void present();
 
+    // Whether the window is on a display server that a software renderer sends each picture to, pixel by pixel, to
+    // be shown: an X server. The server then takes a picture in while the next is drawn.
+    bool sendsPicturesToAServer() const;
+
 private:
     struct Sdl;
     explicit Window(std::unique_ptr<Sdl> sdl);

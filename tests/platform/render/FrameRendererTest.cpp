@@ -3,6 +3,8 @@
 #include "platform/render/Shapes.h"
 #include "support/DrawingTest.h"
 
+#include <thread>
+
 namespace {
 
 using render::Pixel;
@@ -161,6 +163,50 @@ TEST_F(FrameRendererTest, AFramePreparedAheadShowsWhatAFrameDrawnAtOnceShows) {
 
     box.object().setPosition({5, 0, 3});
     EXPECT_TRUE(support::isNear(centre(draw()), kBlack)) << "the box moved out of sight since the last prepared frame";
+}
+
+// Gathering touches no device state, so it may run on a thread that has no drawing context, as the frame loop's side
+// thread does while the last picture is shown: meshes drawn for the first time and batched parts still show.
+TEST_F(FrameRendererTest, AFramePreparedOnAThreadWithoutAContextShowsWhatAFrameDrawnAtOnceShows) {
+    addCamera();
+    addBox("Box", {0, 0, 3}, {1, 1, 1}, core::Color{0, 1, 0, 1});
+    const auto red = std::make_shared<render::Material>(nullptr, core::Color{1, 0, 0, 1});
+    red->shading = render::Shading::Unlit;
+    scene::Object& model = world.create("Model");
+    model.setPosition({0, 1.2f, 4});
+    for (const float x : {-1.0f, 1.0f}) {
+        scene::Object& part = model.addChild("Part");
+        part.setLocalPosition({x, 0, 0});
+        auto& renderer = part.add<render::MeshRenderer>();
+        renderer.setMesh(std::make_shared<render::Mesh>(render::shapes::box({0.5f, 0.5f, 0.5f})));
+        renderer.setSharedMaterial(red);
+    }
+    std::thread{[&] { renderer->prepare(world, context->target()); }}.join();
+    const render::Image prepared = draw();
+    EXPECT_EQ(graphics->stats.drawCalls, 2) << "the box, and the two parts together";
+    EXPECT_TRUE(support::isNear(centre(prepared), kGreen)) << "a mesh that was never drawn before";
+    EXPECT_TRUE(support::isNear(prepared.at(kSize.x / 2 - 10, kSize.y / 2 - 12), kRed)) << "the batched parts";
+    EXPECT_TRUE(std::ranges::equal(prepared.pixels(), draw().pixels()));
+}
+
+// With a picture of its own, a frame leaves the target as it was until it is shown; a screenshot taken during the
+// frame reads the frame all the same.
+TEST_F(FrameRendererTest, AFrameDrawnIntoTheRenderersOwnPictureReachesTheTargetWhenShown) {
+    addCamera();
+    addBox("Box", {0, 0, 3}, {1, 1, 1}, core::Color{0, 1, 0, 1});
+    const render::Image direct = draw();
+    ASSERT_TRUE(support::isNear(centre(direct), kGreen));
+
+    renderer->drawIntoOwnPicture(true);
+    render::FrameRenderer::showColor(core::Color{0, 0, 1, 1}, context->target());
+    std::optional<render::Image> screenshot;
+    graphics->captureNextFrame([&](render::Image image) { screenshot = std::move(image); });
+    renderer->draw(world, context->target());
+    EXPECT_TRUE(support::isNear(centre(renderer->capture(context->target())), kBlue)) << "not shown yet";
+    ASSERT_TRUE(screenshot.has_value());
+    EXPECT_TRUE(std::ranges::equal(screenshot->pixels(), direct.pixels()));
+    renderer->show(context->target());
+    EXPECT_TRUE(std::ranges::equal(renderer->capture(context->target()).pixels(), direct.pixels()));
 }
 
 TEST_F(FrameRendererTest, WeaponCameraDrawsOverTheWorld) {

@@ -45,8 +45,6 @@ core::Vec4 asSeen(core::Vec4 probe) {
 
 } // namespace
 
-DrawList::DrawList() { glGenBuffers(1, &pieceIndices_); }
-
 DrawList::~DrawList() { glDeleteBuffers(1, &pieceIndices_); }
 
 void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat4& viewProjection, core::Vec3 eye,
@@ -88,7 +86,7 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
     const auto push = [&](int variant, const Material& material, const MeshCache::Buffers& buffers,
                           const core::Mat4& model, const Bounds& bounds, const TexturePtr* lightmap,
                           core::Vec4 lightmapST, const SkinnedMeshRenderer* skinned, bool moves, GLsizei count,
-                          std::size_t first, GLuint elements) {
+                          std::size_t first, const GLuint* elements) {
         if (material.shading == Shading::Unlit) variant = (variant & ~kLightmapped) | kUnlit;
         if (material.hasStickers()) variant |= kStickered;
         if (material.specular > 0 && !(variant & kUnlit)) variant |= kSpecular;
@@ -117,7 +115,7 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
         // Of a sorted batch, the chunks of the run for this eye that it sees, still near to far.
         GLsizei count = buffers.indexCount;
         std::size_t first = 0;
-        GLuint elements = 0;
+        const GLuint* elements = nullptr;
         if (batch && batch->orders > 1) {
             const std::size_t triangles = static_cast<std::size_t>(buffers.indexCount) / 3 / kDrawOrders;
             const std::size_t perRun = (triangles + kChunkTriangles - 1) / kChunkTriangles;
@@ -148,11 +146,11 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
             } else {
                 first = pieceSize;
                 for (const auto& [start, end] : visibleRuns_) {
-                    indexCopies_.push_back({buffers.indices, start, end - start, pieceSize});
+                    indexCopies_.push_back({&buffers, start, end - start, pieceSize});
                     pieceSize += end - start;
                 }
                 count = static_cast<GLsizei>(pieceSize - first);
-                elements = pieceIndices_;
+                elements = &pieceIndices_;
             }
         }
         push(variant, material, buffers, model, bounds, lightmap, lightmapST, skinned, moves, count, first, elements);
@@ -160,7 +158,7 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
 
     for (const StaticBatch& batch : staticBatches) {
         if (!(camera.cullingMask & (scene::LayerMask{1} << batch.layer))) continue;
-        place(batch.lightmap ? kLightmapped : 0, *batch.material, meshes.get(batch.mesh), core::Mat4{1}, batch.bounds,
+        place(batch.lightmap ? kLightmapped : 0, *batch.material, meshes.claim(batch.mesh), core::Mat4{1}, batch.bounds,
               &batch.lightmap, {1, 1, 0, 0}, nullptr, false, &batch);
     }
     parts_.clear();
@@ -193,7 +191,7 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
                 parts_.addSkinned({&object, 0, renderer->sharedMaterial().get(), &shown, matrix, bounds}, poses_);
                 continue;
             }
-            place(kSkinned, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), core::Mat4{1}, bounds, nullptr,
+            place(kSkinned, *renderer->sharedMaterial(), meshes.claim(renderer->mesh()), core::Mat4{1}, bounds, nullptr,
                   {1, 1, 0, 0}, skinned, true);
             continue;
         }
@@ -207,33 +205,35 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
             parts_.add({model, 0, renderer->sharedMaterial().get(), &renderer->mesh(), matrix, bounds});
             continue;
         }
-        place(lightmapped ? kLightmapped : 0, *renderer->sharedMaterial(), meshes.get(renderer->mesh()), matrix, bounds,
-              lightmapped ? &meshRenderer->lightmap() : nullptr,
+        place(lightmapped ? kLightmapped : 0, *renderer->sharedMaterial(), meshes.claim(renderer->mesh()), matrix,
+              bounds, lightmapped ? &meshRenderer->lightmap() : nullptr,
               meshRenderer ? meshRenderer->lightmapScaleOffset() : core::Vec4{1, 1, 0, 0}, nullptr, true);
     }
     for (const PartBatches::Draw& draw : parts_.build()) {
         if (const PartBatches::Part* part = draw.part) {
-            const MeshCache::Buffers& buffers = meshes.get(*part->mesh);
+            const MeshCache::Buffers& buffers = meshes.claim(*part->mesh);
             push(part->variant, *part->material, buffers, part->matrix, part->bounds, nullptr, {1, 1, 0, 0}, nullptr,
-                 true, buffers.indexCount, 0, 0);
+                 true, buffers.indexCount, 0, nullptr);
         } else {
             push(draw.first->variant, *draw.first->material, parts_.buffers(), core::Mat4{1}, draw.bounds, nullptr,
-                 {1, 1, 0, 0}, nullptr, true, static_cast<GLsizei>(draw.indexCount), draw.firstIndex, 0);
+                 {1, 1, 0, 0}, nullptr, true, static_cast<GLsizei>(draw.indexCount), draw.firstIndex, nullptr);
         }
     }
     std::ranges::sort(opaque_, {}, &DrawItem::key);
     std::ranges::sort(transparent_, std::ranges::greater{}, &DrawItem::distance);
-    uploadPieces();
 }
 
-void DrawList::uploadPieces() {
+void DrawList::upload(MeshCache& meshes) {
+    meshes.upload();
+    parts_.upload();
     if (indexCopies_.empty()) return;
+    if (!pieceIndices_) glGenBuffers(1, &pieceIndices_);
     const IndexCopy& last = indexCopies_.back();
     // A fresh store each time, so that the device need not wait for the draws of the last camera that used it.
     glBindBuffer(GL_COPY_WRITE_BUFFER, pieceIndices_);
     glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>((last.to + last.count) * 4), nullptr, GL_STREAM_DRAW);
     for (const IndexCopy& copy : indexCopies_) {
-        glBindBuffer(GL_COPY_READ_BUFFER, copy.from);
+        glBindBuffer(GL_COPY_READ_BUFFER, copy.from->indices);
         glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(copy.first * 4),
                             static_cast<GLintptr>(copy.to * 4), static_cast<GLsizeiptr>(copy.count * 4));
     }

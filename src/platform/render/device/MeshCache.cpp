@@ -46,6 +46,12 @@ MeshCache::~MeshCache() {
 }
 
 const MeshCache::Buffers& MeshCache::get(const MeshPtr& mesh) {
+    const Buffers& buffers = claim(mesh);
+    upload();
+    return buffers;
+}
+
+const MeshCache::Buffers& MeshCache::claim(const MeshPtr& mesh) {
     const auto found = entries_.find(mesh.get());
     if (found != entries_.end()) {
         found->second.lastUsed = frame_;
@@ -54,9 +60,20 @@ const MeshCache::Buffers& MeshCache::get(const MeshPtr& mesh) {
     Buffers& buffers = entries_[mesh.get()];
     buffers.mesh = mesh;
     buffers.lastUsed = frame_;
-    const MeshData& data = mesh->data();
-    buffers.indexCount = static_cast<GLsizei>(data.indices.size());
+    buffers.indexCount = static_cast<GLsizei>(mesh->data().indices.size());
+    claimed_.push_back(&buffers);
+    return buffers;
+}
 
+void MeshCache::upload() {
+    for (Buffers* buffers : claimed_)
+        make(*buffers);
+    claimed_.clear();
+}
+
+void MeshCache::make(Buffers& buffers) {
+    const MeshPtr& mesh = buffers.mesh;
+    const MeshData& data = mesh->data();
     glGenVertexArrays(1, &buffers.vertexArray);
     glBindVertexArray(buffers.vertexArray);
     glGenBuffers(1, &buffers.vertices);
@@ -82,10 +99,10 @@ const MeshCache::Buffers& MeshCache::get(const MeshPtr& mesh) {
                  data.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     if (mesh->isForTheDeviceAlone()) mesh->dropData();
-    return buffers;
 }
 
 void MeshCache::collect(std::uint64_t frame) {
+    upload(); // No entry is let go while it waits for its buffers.
     frame_ = frame;
     std::erase_if(entries_, [&](auto& item) {
         const Buffers& buffers = item.second;

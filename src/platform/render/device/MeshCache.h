@@ -4,6 +4,7 @@
 #include "platform/render/device/Gl.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace render::device {
 
@@ -33,11 +34,22 @@ public:
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
 
+    // The mesh's buffers, made on the device first if they are not there yet.
     const Buffers& get(const MeshPtr& mesh);
+
+    // The mesh's entry, without touching the device, so that it may be asked for on another thread than the
+    // context's; a new one has no buffers until the next `upload`. The entry stays where it is until `collect`.
+    const Buffers& claim(const MeshPtr& mesh);
+    // Makes on the device the buffers of the entries claimed since the last upload.
+    void upload();
+
     void collect(std::uint64_t frame);
 
 private:
+    void make(Buffers& buffers);
+
     std::unordered_map<const Mesh*, Buffers> entries_;
+    std::vector<Buffers*> claimed_; // New entries that have no buffers yet.
     std::uint64_t frame_ = 0;
 };
 

@@ -44,14 +44,6 @@ Bounds joined(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min)
 
 } // namespace
 
-PartBatches::PartBatches() {
-    for (MeshCache::Buffers& buffers : buffers_) {
-        makeVertexArray(buffers.vertexArray, buffers.vertices, buffers.indices);
-        describeVertices();
-    }
-    glBindVertexArray(0);
-}
-
 PartBatches::~PartBatches() {
     for (const MeshCache::Buffers& buffers : buffers_) {
         glDeleteVertexArrays(1, &buffers.vertexArray);
@@ -155,19 +147,28 @@ std::span<const PartBatches::Draw> PartBatches::build() {
         start = end;
     }
 
-    if (!indices_.empty()) {
-        // A fresh store each time, so that the device need not wait for the draws of the last camera that used it.
-        glBindVertexArray(0);
-        const MeshCache::Buffers& buffers = buffers_[++next_ % kRing];
-        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                     GL_STREAM_DRAW);
-        glBindBuffer(GL_COPY_WRITE_BUFFER, buffers.indices);
-        glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-                     indices_.data(), GL_STREAM_DRAW);
-        glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
-    }
+    if (!indices_.empty()) ++next_;
     return draws_;
+}
+
+void PartBatches::upload() {
+    if (indices_.empty()) return;
+    if (!buffers_.front().vertexArray) {
+        for (MeshCache::Buffers& buffers : buffers_) {
+            makeVertexArray(buffers.vertexArray, buffers.vertices, buffers.indices);
+            describeVertices();
+        }
+    }
+    // A fresh store each time, so that the device need not wait for the draws of the last camera that used it.
+    glBindVertexArray(0);
+    const MeshCache::Buffers& buffers = buffers_[next_ % kRing];
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, buffers.indices);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
 }
 
 } // namespace render::device

@@ -42,7 +42,7 @@ public:
         std::size_t indexCount = 0;
     };
 
-    PartBatches();
+    PartBatches() = default;
     ~PartBatches();
     PartBatches(const PartBatches&) = delete;
     PartBatches& operator=(const PartBatches&) = delete;
@@ -65,10 +65,14 @@ public:
     // part's matrix is not used. Bones past the list stay where the part's model root is.
     void addSkinned(const Part& part, std::span<const core::Mat4> bones);
 
-    // Groups the parts and streams the batches' vertices to the device; valid until the next clear.
+    // Groups the parts and moves the batches' vertices; valid until the next clear. It touches no device state, so
+    // it may run on another thread than the context's.
     std::span<const Draw> build();
 
-    // The vertex array and buffers that the batches of the last build draw from.
+    // Streams the vertices of the last build to the device, on the context's thread.
+    void upload();
+
+    // The vertex array and buffers that the batches of the last build draw from, once uploaded.
     const MeshCache::Buffers& buffers() const { return buffers_[next_ % kRing]; }
 
 private:

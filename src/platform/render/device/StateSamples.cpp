@@ -165,7 +165,7 @@ void StateSamples::drawSurface(int variant, Material material, bool fading, cons
                         .probe = {1, 1, 1, 1},
                         .indexCount = 3,
                         .firstIndex = 0,
-                        .elements = 0};
+                        .elements = nullptr};
     passes.surfaces.draw({&item, 1}, passes.programs, passes.textures, graphics_, core::Mat4{1}, {},
                          fading ? 0.5f : 1.0f, stats_);
 }

@@ -106,7 +106,7 @@ void SurfacePass::draw(std::span<const DrawItem> items, ProgramSet& programs, Te
             currentElements = item.buffers->indices;
             glBindVertexArray(item.buffers->vertexArray);
         }
-        const GLuint elements = item.elements ? item.elements : item.buffers->indices;
+        const GLuint elements = item.elements ? *item.elements : item.buffers->indices;
         if (elements != currentElements) {
             currentElements = elements;
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);

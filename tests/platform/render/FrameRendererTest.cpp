@@ -36,6 +36,51 @@ protected:
     static Pixel centre(const render::Image& image) { return image.at(kSize.x / 2, kSize.y / 2); }
 };
 
+// An unmoving batch leaves out the pieces of walls that the eye sees from behind; what it shows from anywhere is what
+// the same boxes show when each is drawn on its own.
+TEST_F(FrameRendererTest, AnUnmovingBatchShowsEveryFaceThatTheSameBoxesShowOneByOne) {
+    render::Camera& camera = addCamera();
+    graphics->sky.towardsSun = glm::normalize(core::Vec3{0.4f, 0.8f, -0.3f});
+    graphics->sky.hazeDistance = 1e6f;
+    const auto grey = std::make_shared<render::Material>(nullptr, core::Color{0.6f, 0.6f, 0.6f, 1});
+    // Within one patch of ground, so that the boxes make one batch, large enough to be sorted.
+    constexpr core::Vec3 kMiddle{20, 0, 20};
+    std::vector<render::MeshRenderer*> boxes;
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            boxes.push_back(&addMesh(
+                "Box", kMiddle + core::Vec3{static_cast<float>(column) - 5.5f, 0, static_cast<float>(row) - 5.5f},
+                render::shapes::box({0.4f, 0.8f, 0.4f}), grey));
+        }
+    }
+    const auto drawn = [&](bool still) {
+        for (render::MeshRenderer* box : boxes)
+            box->setStatic(still);
+        return draw();
+    };
+    const std::array<std::pair<core::Vec3, float>, 5> views{{{{0.05f, 0, -9}, 0},
+                                                             {{0.5f, 0.2f, 0.5f}, 45},
+                                                             {{-0.5f, -0.1f, 0.5f}, 200},
+                                                             {{9, 1, 0.1f}, 270},
+                                                             {{0.5f, 0.3f, -0.5f}, 100}}};
+    for (const auto& [at, yaw] : views) {
+        camera.object().setPosition(kMiddle + at);
+        camera.object().setRotation(glm::angleAxis(glm::radians(yaw), core::Vec3{0, 1, 0}));
+        const render::Image batched = drawn(true);
+        const render::Image alone = drawn(false);
+        int differ = 0;
+        int shown = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                differ += !support::isNear(batched.at(x, y), alone.at(x, y));
+                shown += !support::isNear(alone.at(x, y), kBlack);
+            }
+        }
+        EXPECT_GT(shown, kSize.x * kSize.y / 8) << "from " << at.x << ", " << at.z << " the boxes fill the view";
+        EXPECT_LE(differ, kSize.x * kSize.y / 100) << "from " << at.x << ", " << at.z;
+    }
+}
+
 TEST_F(FrameRendererTest, LitMeshIsBrighterOnItsSunnySide) {
     addCamera();
     graphics->sky.towardsSun = {1, 0, 0};

@@ -118,18 +118,21 @@ void DrawList::collect(Graphics& graphics, const Camera& camera, const core::Mat
         const GLuint* elements = nullptr;
         if (batch && batch->orders > 1) {
             const std::size_t triangles = static_cast<std::size_t>(buffers.indexCount) / 3 / kDrawOrders;
-            const std::size_t perRun = (triangles + kChunkTriangles - 1) / kChunkTriangles;
-            const Bounds* chunks = batch->chunks.data() + perRun * static_cast<std::size_t>(order);
             const std::size_t runStart = triangles * static_cast<std::size_t>(order) * 3;
+            const auto run = static_cast<std::size_t>(order);
+            // Both faces of a double-sided material show, so none of its chunks is ever turned away.
+            const bool culls = !material.doubleSided;
             visibleRuns_.clear();
-            for (std::size_t chunk = 0; chunk < perRun; ++chunk) {
-                if (!frustum.sees(chunks[chunk])) continue;
-                if (occlusion_.hides(chunks[chunk])) {
+            for (std::size_t chunk = batch->runChunks[run]; chunk < batch->runChunks[run + 1]; ++chunk) {
+                const BatchChunk& piece = batch->chunks[chunk];
+                if (culls && piece.facesAwayFrom(eye)) continue;
+                if (!frustum.sees(piece.bounds)) continue;
+                if (occlusion_.hides(piece.bounds)) {
                     ++stats.occluded;
                     continue;
                 }
-                const std::size_t start = runStart + chunk * kChunkTriangles * 3;
-                const std::size_t end = runStart + std::min((chunk + 1) * kChunkTriangles, triangles) * 3;
+                const std::size_t start = runStart + static_cast<std::size_t>(piece.first) * 3;
+                const std::size_t end = start + static_cast<std::size_t>(piece.count) * 3;
                 if (!visibleRuns_.empty() && visibleRuns_.back().second == start) {
                     visibleRuns_.back().second = end;
                 } else {

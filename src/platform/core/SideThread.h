@@ -15,8 +15,6 @@ class SideThread {
 public:
     SideThread();
     ~SideThread();
-    SideThread(const SideThread&) = delete;
-    SideThread& operator=(const SideThread&) = delete;
 
     // Runs the task on the side thread; the last task must have been waited for.
     void start(std::function<void()> task);

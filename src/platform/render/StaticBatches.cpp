@@ -19,6 +19,7 @@ constexpr std::size_t kSortedFrom = 1500;
 // of that lean, and more than its sine.
 constexpr float kAlongAnAxis = 0.99999f;
 constexpr float kLeanFromAnAxis = 0.0045f;
+static_assert(kLeanFromAnAxis * kLeanFromAnAxis >= 1 - kAlongAnAxis * kAlongAnAxis);
 
 // The way a triangle's front faces, as one of the six along the axes, or mixed where it leans. Its front is the side
 // that its corners wind clockwise from, which is the side its cross product points to in this left-handed space.

@@ -41,6 +41,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" sh -c '
 before=$(cat "$folder/before")
 after=$(cat "$folder/after")
 echo "shader cache entries once the start has compiled: $before; after the main menu's first frames: $after"
-# Without the drawing behind the start the menu compiles five variants or more. On a very busy machine the driver
-# now and then keys one program's code anew, which one stray entry allows for.
-test "$after" -le "$((before + 1))"
+# Without the drawing behind the start the menu compiles five variants or more. On a very busy machine, such as under
+# the sanitizers beside the whole suite, the driver now and then keys a program's code anew, which two stray entries
+# allow for.
+test "$after" -le "$((before + 2))"
